@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/console/console_backend.h"
+
+namespace spw {
+
+// Mouse figures in the DOS driver's virtual pixels.
+struct MouseStatus {
+  int Buttons = 0;   // 1 left, 2 right, 4 middle
+  int X = 0, Y = 0;  // x = (col-1)*8 (16 in 40-column mode), y = (row-1)*8
+};
+
+struct ButtonEventStatus {
+  int Buttons = 0;   // buttons held now
+  int Count = 0;     // presses (or releases) since the last query of that kind and button
+  int X = 0, Y = 0;  // position of the last one
+};
+
+enum class ButtonEventKind { Presses = 0, Releases = 1 };
+
+// The 80 x 25 (40 x 25) cell screen with text window, cursor, colours, keyboard and mouse.
+// All drawing goes into the cell buffer; Flush() (called by every wait for input and by
+// Pause) hands the screen to the backend. Coordinates are 1-based.
+class Console {
+ public:
+  explicit Console(ConsoleBackend& backend);
+
+  // Text window and output.
+  void SetWindow(int x1, int y1, int x2, int y2);  // screen coordinates; clamped
+  void ClearWindow();                               // background colour; homes the cursor
+  void ClearToLineEnd();
+  void GotoCell(int col, int row);                  // window-relative
+  int CursorCol() const;                            // window-relative
+  int CursorRow() const;
+  void Write(const std::string& text);              // code page 437; CR, LF, BS, BEL act
+  void WriteLine(const std::string& text = "");
+  void SetForeground(int color);                    // 0-15, +128 blinks
+  void SetBackground(int color);                    // 0-7 (higher values use their low 3 bits)
+  int Foreground() const;
+  int Background() const;
+
+  // Sound and time.
+  void Tone(int hz);
+  void ToneOff();
+  void Pause(int ms);
+
+  // Keyboard. ReadKeyChar: extended keys give 0, then the scan code on the next call.
+  bool KeyWaiting();
+  uint8_t ReadKeyChar();
+  void ReadKeyWithScan(uint8_t& ch, uint8_t& scan);
+  // Queues the characters as typed keys (15 places); returns the rest from the first
+  // character that did not fit.
+  std::string StuffKeys(const std::string& text);
+  const std::deque<std::pair<uint8_t, uint8_t>>& TypeAhead() const { return typeAhead_; }
+
+  // Regions and attributes (screen coordinates). Buffers hold (char, attr) pairs row by row.
+  void SaveRegion(int left, int top, int right, int bottom, std::vector<uint8_t>& buffer) const;
+  void RestoreRegion(int left, int top, int right, int bottom, const std::vector<uint8_t>& buffer);
+  void PaintAttributes(int col, int row, int count, int fore, int back);
+  void WriteAttrText(int col, int row, const std::string& text, int count, int fore, int back);
+  void ReadCellAtCursor(uint8_t& ch, int& fore, int& back) const;
+
+  // Cursor.
+  void HideCursor();
+  void ShowCursor();                    // previous visible shape
+  void SetCursorShape(CursorShape shape);
+  CursorShape CursorShapeNow() const;
+
+  // Modes.
+  void SetTextMode(int mode);           // 1 = 40x25, 3 = 80x25; clears the screen
+  int TextMode() const;
+  int Columns() const;                  // 80 or 40
+  bool IsMonochrome() const;
+  void SetMonochrome(bool mono);
+
+  // Mouse. Without a mouse every operation returns non-zero and does nothing.
+  int MouseReset(int& buttons);         // 0 when present
+  int HidePointer();
+  int ShowPointer();
+  int MouseState(MouseStatus& status);
+  int ButtonEvents(ButtonEventKind kind, int button, ButtonEventStatus& status);
+  int PlacePointer(int col, int row);
+
+  // Whole-screen access for tests and for the backends.
+  const Cell& CellAt(int col, int row) const;  // screen coordinates
+  std::string RowText(int row) const;          // code page 437 characters of one row
+  void Flush();                                // hand the screen to the backend
+
+ private:
+  void PumpEvents(int timeoutMs);
+  void HandleMouse(const InputEvent& ev);
+  void PutChar(uint8_t ch);
+
+  ConsoleBackend& backend_;
+  std::vector<Cell> cells_;
+  int mode_ = 3;
+  int winX1_ = 1, winY1_ = 1, winX2_ = 80, winY2_ = 25;
+  int curCol_ = 1, curRow_ = 1;   // screen coordinates
+  uint8_t attr_ = 0x07;
+  CursorShape shape_ = CursorShape::Underline;
+  CursorShape lastVisibleShape_ = CursorShape::Underline;
+  bool mono_ = false;
+  bool mousePresent_ = false;
+  int pointerHidden_ = 1;         // hide count; shown when 0
+  MouseStatus mouse_;
+  ButtonEventStatus events_[2][3];
+  std::deque<std::pair<uint8_t, uint8_t>> keys_;       // decoded keys waiting
+  std::deque<std::pair<uint8_t, uint8_t>> typeAhead_;  // StuffKeys queue (15)
+  int pendingScan_ = -1;          // ReadKeyChar's second half
+};
+
+}  // namespace spw

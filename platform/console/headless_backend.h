@@ -1,0 +1,60 @@
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/console/console_backend.h"
+
+namespace spw {
+
+// Thrown when a test's script of input runs out while the program waits without a timeout.
+struct InputExhausted : std::runtime_error {
+  InputExhausted() : std::runtime_error("headless console: scripted input exhausted") {}
+};
+
+// Test backend: scripted keys and mouse events in, the last presented screen readable,
+// time advanced without sleeping.
+class HeadlessBackend : public ConsoleBackend {
+ public:
+  explicit HeadlessBackend(bool mouse = false) : mouse_(mouse) {}
+
+  void PushKey(uint8_t ch, uint8_t scan);
+  // Each character as typed on a PC keyboard (with its standard scan code; "\r" is Enter,
+  // "\x1b" Esc).
+  void PushText(const std::string& text);
+  // Mouse report at a 1-based cell with the buttons held after it.
+  void PushMouse(int col, int row, int buttons);
+  // A click: press and release of the left button at the cell.
+  void PushClick(int col, int row);
+  size_t Pending() const { return events_.size(); }
+
+  const std::vector<Cell>& Screen() const { return screen_; }
+  const ScreenFrame& LastFrame() const { return frame_; }
+  int Bells() const { return bells_; }
+  long long ElapsedMs() const { return elapsedMs_; }
+  int Presents() const { return presents_; }
+
+  void Present(const ScreenFrame& frame) override;
+  bool NextEvent(InputEvent& ev, int timeoutMs) override;
+  void Bell() override { ++bells_; }
+  void Sleep(int ms) override { elapsedMs_ += ms; }
+  bool HasMouse() const override { return mouse_; }
+  void Restore() override { restored_ = true; }
+  bool Restored() const { return restored_; }
+
+ private:
+  bool mouse_;
+  std::deque<InputEvent> events_;
+  std::vector<Cell> screen_;
+  ScreenFrame frame_;
+  int bells_ = 0;
+  long long elapsedMs_ = 0;
+  int presents_ = 0;
+  bool restored_ = false;
+};
+
+// The standard PC scan code of a typed ASCII character (0 above 127).
+uint8_t ScanCodeOfChar(uint8_t ch);
+
+}  // namespace spw

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace spw {
+
+class DriveSystem;
+
+inline constexpr uint8_t kAttrReadOnly = 0x01;
+inline constexpr uint8_t kAttrHidden = 0x02;
+inline constexpr uint8_t kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolume = 0x08;
+inline constexpr uint8_t kAttrDirectory = 0x10;
+inline constexpr uint8_t kAttrArchive = 0x20;
+
+// One directory entry as a DOS search returns it.
+struct DirEntry {
+  std::string Name;       // code page 437 DOS name
+  std::string HostName;   // the host's own name ("" for "." , ".." and overlay extras)
+  uint8_t Attr = 0;
+  uint64_t Size = 0;      // host size for files and links, 0 for everything else
+  uint16_t Date = 0;      // packed DOS date of the modification time (local)
+  uint16_t Time = 0;
+  uint64_t Inode = 0;     // host identity (0 when none)
+};
+
+// Reads one directory in host order (readdir), "." and ".." first unless it is a drive root,
+// keeping the entries the mask allows (normal entries always; hidden, system, directory
+// only with their bit; the volume label only with 08h) and whose DOS name matches the
+// pattern ("*.*", "*.", "A?C.T*"; case-insensitive; name and extension apart when the
+// pattern has a "."). Never follows links; a mount point inside the drive is listed as an
+// empty directory (its size and the entries below it are not read). Thread-safe.
+// Returns 0, or the DOS error of the directory (3 missing, 5 unreadable).
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+
+// True when the DOS name matches the DOS wildcard pattern.
+bool MatchesPattern(const std::string& pattern, const std::string& dosName);
+
+// Find first / find next over a DOS path with wildcards in its last component
+// ("C:\DOS\*.*"). FindFirst returns 0 with the first entry, 18 when nothing matches,
+// or 3/5 for the directory. FindNext returns 0 or 18.
+class DirSearch {
+ public:
+  int FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask);
+  int FindNext();
+  const DirEntry& Current() const { return entries_[index_]; }
+  const std::string& HostDirectory() const { return hostDir_; }
+
+ private:
+  std::vector<DirEntry> entries_;
+  size_t index_ = 0;
+  std::string hostDir_;
+};
+
+}  // namespace spw

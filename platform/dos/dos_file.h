@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace spw {
+
+class Clock;
+class DriveSystem;
+
+enum class FileMode { Read, Write, ReadWrite };
+
+// An open DOS file over a host file descriptor. Every operation returns 0 or a DOS
+// error code. On Close (and destruction) a file that was written gets the clock's time as
+// its last-write time, as DOS stamped files from its clock.
+class DosFile {
+ public:
+  DosFile() = default;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  ~DosFile();
+
+  // Opens an existing file (2 missing, 3 missing directory, 5 denied or a directory).
+  int Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode);
+  // Creates or truncates a file for reading and writing.
+  int Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath);
+  // Opens by host path (for walkers that already hold it).
+  int OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);
+
+  int Read(void* buffer, size_t bytes, size_t& got);    // got < bytes at the end
+  int Write(const void* buffer, size_t bytes);           // short write (disk full) -> 101
+  int Seek(uint64_t offset);
+  int Size(uint64_t& bytes) const;
+  int Position(uint64_t& offset) const;
+  int Truncate();                                         // at the current position
+  int Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& HostPath() const { return hostPath_; }
+
+ private:
+  int fd_ = -1;
+  bool written_ = false;
+  const Clock* clock_ = nullptr;
+  std::string hostPath_;
+};
+
+int DeleteFile(const DriveSystem& drives, const std::string& dosPath);
+int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+int MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
+bool FileExists(const DriveSystem& drives, const std::string& dosPath);
+// Last-write time as packed DOS date and time.
+int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date, uint16_t& time);
+int SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date, uint16_t time);
+
+}  // namespace spw

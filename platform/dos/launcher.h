@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace spw {
+
+// Starts a program with fork/exec and an argument vector (never through a shell) in the
+// process's working directory, waits for it and returns 0 with its exit code, or the DOS
+// error: 2 program not found, 5 not executable, 8 no memory.
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  virtual int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) = 0;
+};
+
+class HostLauncher : public Launcher {
+ public:
+  int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
+};
+
+}  // namespace spw
