@@ -91,9 +91,23 @@ class Console {
   void Flush();                                // hand the screen to the backend
 
  private:
-  void PumpEvents(int timeoutMs);
+  static constexpr int kRows = 25;
+  static constexpr size_t kTypeAheadKeys = 15;
+  int CellWidthPixels() const { return mode_ == 1 ? 16 : 8; }
+  Cell& At(int col, int row) { return cells_[static_cast<size_t>((row - 1) * Columns() + col - 1)]; }
+  const Cell& At(int col, int row) const {
+    return cells_[static_cast<size_t>((row - 1) * Columns() + col - 1)];
+  }
+  void Poll();
+  void WaitForKey();
+  bool KeyQueued() const { return !keys_.empty() || !typeAhead_.empty(); }
+  std::pair<uint8_t, uint8_t> TakeKey();
+  bool TakeEvent(const InputEvent& ev);  // true when the event should end a poll
   void HandleMouse(const InputEvent& ev);
   void PutChar(uint8_t ch);
+  void LineFeed();
+  void ScrollWindowUp();
+  bool PointerShown() const { return mousePresent_ && pointerHidden_ == 0; }
 
   ConsoleBackend& backend_;
   std::vector<Cell> cells_;
@@ -104,6 +118,7 @@ class Console {
   CursorShape shape_ = CursorShape::Underline;
   CursorShape lastVisibleShape_ = CursorShape::Underline;
   bool mono_ = false;
+  bool toneOn_ = false;
   bool mousePresent_ = false;
   int pointerHidden_ = 1;         // hide count; shown when 0
   MouseStatus mouse_;

@@ -1,0 +1,54 @@
+#include "platform/console/headless_backend.h"
+
+#include "platform/console/pc_keys.h"
+
+namespace spw {
+
+void HeadlessBackend::PushKey(uint8_t ch, uint8_t scan) {
+  InputEvent ev;
+  ev.Type = InputEvent::Kind::Key;
+  ev.Char = ch;
+  ev.Scan = scan;
+  events_.push_back(ev);
+}
+
+void HeadlessBackend::PushText(const std::string& text) {
+  for (char c : text) {
+    uint8_t ch = static_cast<uint8_t>(c);
+    PushKey(ch, ScanCodeOfChar(ch));
+  }
+}
+
+void HeadlessBackend::PushMouse(int col, int row, int buttons) {
+  InputEvent ev;
+  ev.Type = InputEvent::Kind::Mouse;
+  ev.Col = col;
+  ev.Row = row;
+  ev.Buttons = buttons;
+  events_.push_back(ev);
+}
+
+void HeadlessBackend::PushClick(int col, int row) {
+  PushMouse(col, row, 1);
+  PushMouse(col, row, 0);
+}
+
+void HeadlessBackend::Present(const ScreenFrame& frame) {
+  screen_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
+  frame_ = frame;
+  frame_.Cells = screen_.data();
+  ++presents_;
+}
+
+bool HeadlessBackend::NextEvent(InputEvent& ev, int timeoutMs) {
+  if (events_.empty()) {
+    if (timeoutMs < 0) throw InputExhausted();
+    elapsedMs_ += timeoutMs;
+    return false;
+  }
+  ev = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+}  // namespace spw
