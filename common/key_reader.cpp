@@ -1,0 +1,37 @@
+#include "common/key_code.h"
+#include "common/screen_services.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+uint8_t UpperLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<uint8_t>(ch - 'a' + 'A') : ch; }
+
+void ApplyShape(Console& con, char shape) {
+  switch (shape) {
+    case 'B': BlockCursor(con); break;
+    case 'S': LineCursor(con); break;
+    case 'O': CursorOff(con); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+KeyRead KeyReader::ReadKeyCode(Console& con, char shape) {
+  ApplyShape(con, shape);
+  KeyRead key;
+  key.Char = UpperLetter(con.ReadKeyChar());
+  if (key.Char == 0 && con.KeyWaiting()) {
+    key.Char = con.ReadKeyChar();
+    key.Extended = true;
+  }
+  key.Code = ClassifyKey(key.Char, key.Extended, key.Char);
+  if (key.Code == kKeyChar || key.Code == kKeyNumeric) LastChar = key.Char;
+  return key;
+}
+
+KeyCode KeyReader::ReadKeyCode(Console& con) { return ReadKeyCode(con, 'O').Code; }
+
+}  // namespace spw

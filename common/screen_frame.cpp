@@ -1,0 +1,54 @@
+#include "common/screen_frame.h"
+
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kBottomRow = 25;
+constexpr size_t kBottomLineWidth = 79;  // column 80 is never written, so nothing scrolls
+
+struct FrameChars {
+  char TopLeft, TopRight, BottomLeft, BottomRight, Horizontal, Vertical;
+};
+
+constexpr FrameChars kSingleFrame = {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
+constexpr FrameChars kDoubleFrame = {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
+
+void WriteAt(Console& con, int col, int row, const std::string& text) {
+  con.GotoCell(col, row);
+  con.Write(text);
+}
+
+void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const std::string line(static_cast<size_t>(x2 - x1 - 1), f.Horizontal);
+  WriteAt(con, x1, y1, std::string(1, f.TopLeft) + line + f.TopRight);
+  for (int row = y1 + 1; row < y2; ++row) {
+    WriteAt(con, x1, row, std::string(1, f.Vertical));
+    WriteAt(con, x2, row, std::string(1, f.Vertical));
+  }
+  WriteAt(con, x1, y2, std::string(1, f.BottomLeft) + line + f.BottomRight);
+}
+
+}  // namespace
+
+ServiceColors ServiceColorsFor(bool monochrome) {
+  if (monochrome) return ServiceColors{7, 0, 0, 7};
+  return ServiceColors{11, 1, 1, 7};
+}
+
+void BottomLine(Console& con, const ServiceColors& colors, const std::string& text) {
+  std::string line = text.substr(0, kBottomLineWidth);
+  line.resize(kBottomLineWidth, ' ');
+  con.WriteAttrText(1, kBottomRow, line, static_cast<int>(kBottomLineWidth), colors.HighFg, colors.HighBg);
+  con.SetForeground(colors.NormalFg);
+  con.SetBackground(colors.NormalBg);
+}
+
+void SingleBox(Console& con, int x1, int y1, int x2, int y2) { DrawFrame(con, x1, y1, x2, y2, kSingleFrame); }
+
+void DoubleBox(Console& con, int x1, int y1, int x2, int y2) { DrawFrame(con, x1, y1, x2, y2, kDoubleFrame); }
+
+}  // namespace spw
