@@ -8,6 +8,7 @@ inline constexpr int kDosPathNotFound = 3;
 inline constexpr int kDosAccessDenied = 5;
 inline constexpr int kDosBadHandle = 6;
 inline constexpr int kDosNotEnoughMemory = 8;
+inline constexpr int kDosInvalidDrive = 15;
 inline constexpr int kDosNoMoreFiles = 18;
 inline constexpr int kDosReadFault = 100;   // run-time "disk read error"
 inline constexpr int kDosWriteFault = 101;  // run-time "disk write error"

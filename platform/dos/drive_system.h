@@ -48,12 +48,37 @@ class DriveSystem {
   // or the root is writable; else $XDG_STATE_HOME/spwk/L (made when first needed).
   std::string DataDirectoryHost(char letter) const;
 
+ // The walk's stay-on-the-drive rule: the device of the root of the drive whose tree
+  // holds hostDir (longest root prefix). False when hostDir lies inside a drive's data
+  // directory (which may live on another file system) or in no drive's tree.
+  bool RootDeviceFor(const std::string& hostDir, uint64_t& device) const;
+  // The drive whose root is the longest prefix of the host path; nullptr when none.
+  const DriveEntry* DriveOfHost(const std::string& hostPath) const;
+
  private:
+  struct DriveState {
+    std::string CurrentDir;        // "C:\A\B"
+    bool RootDeviceKnown = false;
+    uint64_t RootDevice = 0;
+    std::string DataHost;          // host folder of L:\SPWK
+    bool DataIsFallback = false;   // under $XDG_STATE_HOME, made when first needed
+  };
+  // A DOS path taken apart: its drive (index into the table) and its components from the
+  // root, "." and ".." already applied.
+  struct SplitPath {
+    size_t Drive = 0;
+    std::vector<std::string> Parts;
+  };
+  int Split(const std::string& dosPath, SplitPath& out) const;
+  int Resolve(const SplitPath& path, std::string& hostPath, std::string* foundDos) const;
+  int IndexOf(char letter) const;
+  std::string FallbackDataDirectory(char letter) const;
+
   std::vector<DriveEntry> table_;
   const Environment& env_;
   const VolumeOverlay* overlay_;
   char current_ = 'C';
-  std::vector<std::string> currentDirs_;  // per table entry, DOS path
+  std::vector<DriveState> state_;  // per table entry
 };
 
 // Code page 437 DOS name of a host (UTF-8) name: characters without a code page 437

@@ -1,0 +1,309 @@
+#include "platform/dos/drive_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <memory>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_name.h"
+#include "platform/dos/environment.h"
+
+namespace spw {
+namespace {
+
+constexpr const char* kDataDirName = "SPWK";
+
+std::string JoinHost(const std::string& dir, const std::string& name) {
+  return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+// True when root is the path itself or one of its leading directories.
+bool RootHolds(const std::string& root, const std::string& path) {
+  if (root == "/") return !path.empty() && path[0] == '/';
+  return path.compare(0, root.size(), root) == 0 &&
+         (path.size() == root.size() || path[root.size()] == '/');
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+void AppendComponents(const std::string& text, std::vector<std::string>& parts) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsSeparator(text[end])) ++end;
+    const std::string part = text.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+}
+
+std::string DosPathText(char letter, const std::vector<std::string>& parts) {
+  std::string path(1, letter);
+  path += ":\\";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) path += '\\';
+    path += parts[i];
+  }
+  return path;
+}
+
+bool IsDirectoryPath(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeDirectories(const std::string& path) {
+  for (size_t at = 1; at <= path.size(); ++at) {
+    if (at == path.size() || path[at] == '/') mkdir(path.substr(0, at).c_str(), 0777);
+  }
+}
+
+// The first entry of the host directory whose DOS name equals the component regardless of
+// case; "" when none.
+std::string FindByDosName(const std::string& hostDir, const std::string& component) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(hostDir.c_str()), closedir);
+  if (!dir) return "";
+  while (dirent* e = readdir(dir.get())) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (SameDosName(DosNameFromHost(name), component)) return name;
+  }
+  return "";
+}
+
+}  // namespace
+
+DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
+                         const VolumeOverlay* overlay)
+    : table_(std::move(table)), env_(env), overlay_(overlay), state_(table_.size()) {
+  for (size_t i = 0; i < table_.size(); ++i) {
+    DriveEntry& drive = table_[i];
+    drive.Letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive.Letter)));
+    DriveState& state = state_[i];
+    state.CurrentDir = DosPathText(drive.Letter, {});
+    struct stat st {};
+    if (stat(drive.Root.c_str(), &st) == 0) {
+      state.RootDeviceKnown = true;
+      state.RootDevice = static_cast<uint64_t>(st.st_dev);
+    }
+    if (!drive.Data.empty()) {
+      state.DataHost = drive.Data;
+    } else {
+      const std::string found = FindByDosName(drive.Root, kDataDirName);
+      if (!found.empty() && IsDirectoryPath(JoinHost(drive.Root, found))) {
+        state.DataHost = JoinHost(drive.Root, found);
+      } else if (access(drive.Root.c_str(), W_OK) == 0) {
+        state.DataHost = JoinHost(drive.Root, kDataDirName);
+      } else {
+        state.DataHost = FallbackDataDirectory(drive.Letter);
+        state.DataIsFallback = true;
+      }
+    }
+  }
+  if (table_.empty()) return;
+  // The current drive is the one whose root is the longest prefix of the working
+  // directory; its current directory is the rest of that path.
+  current_ = table_[0].Letter;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return;
+  const std::string here = cwd;
+  const DriveEntry* drive = DriveOfHost(here);
+  if (!drive) return;
+  current_ = drive->Letter;
+  std::vector<std::string> parts;
+  const std::string rest = drive->Root == "/" ? here : here.substr(drive->Root.size());
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    if (end > start) parts.push_back(DosNameFromHost(rest.substr(start, end - start)));
+    start = end + 1;
+  }
+  state_[IndexOf(current_)].CurrentDir = DosPathText(current_, parts);
+}
+
+std::string DriveSystem::FallbackDataDirectory(char letter) const {
+  std::string base = env_.EnvValue("XDG_STATE_HOME");
+  if (base.empty() || base[0] != '/') {
+    std::string home = env_.EnvValue("HOME");
+    if (home.empty()) home = "/tmp";
+    base = JoinHost(home, ".local/state");
+  }
+  return JoinHost(JoinHost(base, "spwk"), std::string(1, letter));
+}
+
+int DriveSystem::IndexOf(char letter) const {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (size_t i = 0; i < table_.size(); ++i)
+    if (table_[i].Letter == upper) return static_cast<int>(i);
+  return -1;
+}
+
+const DriveEntry* DriveSystem::Find(char letter) const {
+  const int i = IndexOf(letter);
+  return i < 0 ? nullptr : &table_[i];
+}
+
+const DriveEntry* DriveSystem::DriveOfHost(const std::string& hostPath) const {
+  const DriveEntry* best = nullptr;
+  for (const DriveEntry& drive : table_)
+    if (RootHolds(drive.Root, hostPath) && (!best || drive.Root.size() > best->Root.size()))
+      best = &drive;
+  return best;
+}
+
+bool DriveSystem::RootDeviceFor(const std::string& hostDir, uint64_t& device) const {
+  for (const DriveState& state : state_)
+    if (!state.DataHost.empty() && RootHolds(state.DataHost, hostDir)) return false;
+  const DriveEntry* drive = DriveOfHost(hostDir);
+  if (!drive) return false;
+  const DriveState& state = state_[drive - table_.data()];
+  if (!state.RootDeviceKnown) return false;
+  device = state.RootDevice;
+  return true;
+}
+
+int DriveSystem::Split(const std::string& dosPath, SplitPath& out) const {
+  char letter = current_;
+  std::string rest = dosPath;
+  if (dosPath.size() >= 2 && dosPath[1] == ':') {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(dosPath[0])));
+    rest = dosPath.substr(2);
+  }
+  const int index = IndexOf(letter);
+  if (index < 0) return kDosInvalidDrive;
+  out.Drive = static_cast<size_t>(index);
+  out.Parts.clear();
+  if (rest.empty() || !IsSeparator(rest[0]))
+    AppendComponents(state_[index].CurrentDir.substr(3), out.Parts);
+  AppendComponents(rest, out.Parts);
+  return kDosOk;
+}
+
+int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
+                         std::string* foundDos) const {
+  const DriveEntry& drive = table_[path.Drive];
+  std::vector<std::string> found;
+  std::string host = drive.Root;
+  for (size_t i = 0; i < path.Parts.size(); ++i) {
+    const std::string& part = path.Parts[i];
+    const bool last = i + 1 == path.Parts.size();
+    std::string next;
+    if (i == 0 && SameDosName(part, kDataDirName)) {
+      next = DataDirectoryHost(drive.Letter);
+    } else {
+      next = JoinHost(host, HostNameFromDos(part));
+      struct stat st {};
+      if (lstat(next.c_str(), &st) != 0) {
+        if (errno == EACCES) return kDosAccessDenied;
+        const std::string name = FindByDosName(host, part);
+        if (!name.empty()) next = JoinHost(host, name);
+      }
+    }
+    if (!last && !IsDirectoryPath(next)) return kDosPathNotFound;
+    found.push_back(DosNameFromHost(next.substr(next.rfind('/') + 1)));
+    if (i == 0 && SameDosName(part, kDataDirName)) found.back() = part;
+    host = std::move(next);
+  }
+  hostPath = host;
+  if (foundDos) *foundDos = DosPathText(drive.Letter, found);
+  return kDosOk;
+}
+
+int DriveSystem::SetCurrentDrive(char letter) {
+  const int index = IndexOf(letter);
+  if (index < 0) return kDosInvalidDrive;
+  SplitPath path;
+  Split(DosPathText(table_[index].Letter, {}) + state_[index].CurrentDir.substr(3), path);
+  std::string host;
+  if (Resolve(path, host, nullptr) != kDosOk || chdir(host.c_str()) != 0) {
+    // The directory went away: the drive falls back to its root.
+    state_[index].CurrentDir = DosPathText(table_[index].Letter, {});
+    if (chdir(table_[index].Root.c_str()) != 0) return DosErrorFromErrno(errno);
+  }
+  current_ = table_[index].Letter;
+  return kDosOk;
+}
+
+std::string DriveSystem::CurrentDirectory(char letter) const {
+  const int index = IndexOf(letter);
+  return index < 0 ? "" : state_[index].CurrentDir;
+}
+
+int DriveSystem::ChangeDirectory(const std::string& dosPath) {
+  if (dosPath.empty()) return kDosPathNotFound;
+  SplitPath path;
+  if (int err = Split(dosPath, path)) return err;
+  std::string host, found;
+  if (int err = Resolve(path, host, &found)) return err;
+  if (!IsDirectoryPath(host)) return kDosPathNotFound;
+  if (table_[path.Drive].Letter == current_ && chdir(host.c_str()) != 0) {
+    const int err = DosErrorFromErrno(errno);
+    return err == kDosFileNotFound ? kDosPathNotFound : err;
+  }
+  state_[path.Drive].CurrentDir = found;
+  return kDosOk;
+}
+
+std::string DriveSystem::FullPath(const std::string& dosPath) const {
+  SplitPath path;
+  if (Split(dosPath, path) != kDosOk) {
+    std::string upper = dosPath;
+    if (!upper.empty()) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+    return upper;
+  }
+  return DosPathText(table_[path.Drive].Letter, path.Parts);
+}
+
+int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) const {
+  SplitPath path;
+  if (int err = Split(dosPath, path)) return err;
+  return Resolve(path, hostPath, nullptr);
+}
+
+int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
+  const DriveEntry* drive = Find(letter);
+  if (!drive) return kDosInvalidDrive;
+  if (drive->Size) {
+    bytes = *drive->Size;
+    return kDosOk;
+  }
+  struct statvfs fs {};
+  if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
+  bytes = static_cast<uint64_t>(fs.f_blocks) * fs.f_frsize;
+  return kDosOk;
+}
+
+int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
+  const DriveEntry* drive = Find(letter);
+  if (!drive) return kDosInvalidDrive;
+  if (drive->Free) {
+    bytes = *drive->Free;
+    return kDosOk;
+  }
+  struct statvfs fs {};
+  if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
+  bytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+  return kDosOk;
+}
+
+std::string DriveSystem::DataDirectoryHost(char letter) const {
+  const int index = IndexOf(letter);
+  if (index < 0) return "";
+  const DriveState& state = state_[index];
+  if (state.DataIsFallback && !IsDirectoryPath(state.DataHost)) MakeDirectories(state.DataHost);
+  return state.DataHost;
+}
+
+}  // namespace spw
