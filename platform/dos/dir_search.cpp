@@ -1,0 +1,267 @@
+#include "platform/dos/dir_search.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos/clock.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_name.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/local_time_cache.h"
+
+namespace spw {
+namespace {
+
+constexpr uint8_t kSpecialBits = kAttrHidden | kAttrSystem | kAttrVolume | kAttrDirectory;
+
+bool IsWildcard(char c) { return c == '*' || c == '?'; }
+
+// DOS wildcard match of one part: "*" any run, "?" one character, or none at the end.
+bool GlobMatch(const char* p, const char* pEnd, const char* n, const char* nEnd) {
+  const char* starP = nullptr;
+  const char* starN = nullptr;
+  while (n < nEnd) {
+    if (p < pEnd && *p == '*') {
+      starP = ++p;
+      starN = n;
+    } else if (p < pEnd && (*p == '?' || UpperCase437(static_cast<uint8_t>(*p)) ==
+                                             UpperCase437(static_cast<uint8_t>(*n)))) {
+      ++p;
+      ++n;
+    } else if (starP) {
+      p = starP;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pEnd && IsWildcard(*p)) ++p;
+  return p == pEnd;
+}
+
+bool GlobMatch(const std::string& pattern, const std::string& name) {
+  return GlobMatch(pattern.data(), pattern.data() + pattern.size(), name.data(),
+                   name.data() + name.size());
+}
+
+bool MatchesEverything(const std::string& pattern) { return pattern == "*.*" || pattern == "*"; }
+
+bool MaskAllows(uint8_t mask, uint8_t attr) { return (attr & kSpecialBits & ~mask) == 0; }
+
+void StampEntry(DirEntry& e, int64_t mtime) {
+  const DosDateTime t = LocalFromEpochCached(mtime);
+  e.Date = PackDosDate(t);
+  e.Time = PackDosTime(t);
+}
+
+uint8_t AttributeOf(const struct stat& st, const char* name) {
+  uint8_t attr;
+  if (S_ISDIR(st.st_mode)) attr = kAttrDirectory;
+  else if (S_ISREG(st.st_mode)) attr = kAttrArchive;
+  else attr = kAttrSystem;  // links, devices, pipes, sockets
+  if (!(st.st_mode & S_IWUSR)) attr |= kAttrReadOnly;
+  if (name[0] == '.') attr |= kAttrHidden;
+  return attr;
+}
+
+uint64_t SizeOf(const struct stat& st) {
+  return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+int SearchErrorFromErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP: return kDosPathNotFound;
+    default: return DosErrorFromErrno(err);
+  }
+}
+
+// Fills the caller's vector in place: entries already there are reused, so a walker that
+// keeps one vector per depth does not allocate per entry.
+class EntrySink {
+ public:
+  explicit EntrySink(std::vector<DirEntry>& out) : out_(out) {}
+  ~EntrySink() { out_.resize(count_); }
+  DirEntry& Next() {
+    if (count_ == out_.size()) out_.emplace_back();
+    return out_[count_++];
+  }
+  void Drop() { --count_; }
+  void Clear() { count_ = 0; }
+
+ private:
+  std::vector<DirEntry>& out_;
+  size_t count_ = 0;
+};
+
+void AddDotEntry(EntrySink& sink, const char* name, const struct stat& dirStat) {
+  DirEntry& e = sink.Next();
+  e.Name = name;
+  e.HostName.clear();
+  e.Attr = kAttrDirectory;
+  e.Size = 0;
+  e.Inode = 0;
+  StampEntry(e, dirStat.st_mtim.tv_sec);
+}
+
+}  // namespace
+
+bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
+  if (MatchesEverything(pattern)) return true;
+  if (dosName == "." || dosName == "..") return GlobMatch(pattern, dosName);
+  const size_t pDot = pattern.rfind('.');
+  if (pDot == std::string::npos) return GlobMatch(pattern, dosName);
+  const size_t nDot = dosName.rfind('.');
+  const char* n = dosName.data();
+  const char* nBaseEnd = n + (nDot == std::string::npos ? dosName.size() : nDot);
+  const char* nExt = nDot == std::string::npos ? n + dosName.size() : n + nDot + 1;
+  const char* p = pattern.data();
+  return GlobMatch(p, p + pDot, n, nBaseEnd) &&
+         GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
+}
+
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  EntrySink sink(out);
+  const VolumeOverlay* overlay = drives.Overlay();
+  if (overlay) {
+    auto failing = overlay->FailingDirs.find(hostDir);
+    if (failing != overlay->FailingDirs.end()) return failing->second;
+  }
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
+  const int fd = open(hostDir.c_str(), flags);
+  if (fd < 0) return SearchErrorFromErrno(errno);
+  DIR* dir = fdopendir(fd);
+  if (!dir) {
+    const int err = errno;
+    close(fd);
+    return SearchErrorFromErrno(err);
+  }
+  struct stat dirStat {};
+  fstat(fd, &dirStat);
+  const bool everything = MatchesEverything(pattern);
+  const auto wanted = [&](uint8_t attr, const std::string& name) {
+    return MaskAllows(mask, attr) && (everything || MatchesPattern(pattern, name));
+  };
+
+  if (!isDriveRoot && (mask & kAttrDirectory)) {
+    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat);
+    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat);
+  }
+  if (overlay) {
+    auto extras = overlay->Extras.find(hostDir);
+    if (extras != overlay->Extras.end()) {
+      for (const ExtraEntry& x : extras->second) {
+        if (!wanted(x.Attr, x.Name)) continue;
+        DirEntry& e = sink.Next();
+        e.Name = x.Name;
+        e.HostName.clear();
+        e.Attr = x.Attr;
+        e.Size = x.Size;
+        e.Date = x.Date;
+        e.Time = x.Time;
+        e.Inode = 0;
+      }
+    }
+  }
+
+  // A mount point inside the drive reads as an empty directory.
+  uint64_t rootDevice = 0;
+  const bool foreign = !isDriveRoot && drives.RootDeviceFor(hostDir, rootDevice) &&
+                       static_cast<uint64_t>(dirStat.st_dev) != rootDevice;
+  const bool overrides = overlay && !overlay->Overrides.empty();
+  std::string key;
+  while (!foreign) {
+    errno = 0;
+    const dirent* d = readdir(dir);
+    if (!d) break;
+    const char* name = d->d_name;
+    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+    struct stat st {};
+    if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished meanwhile
+    uint8_t attr = AttributeOf(st, name);
+    uint64_t size = SizeOf(st);
+    const EntryOverride* over = nullptr;
+    if (overrides) {
+      key = hostDir == "/" ? "/" : hostDir + "/";
+      key += name;
+      auto it = overlay->Overrides.find(key);
+      if (it != overlay->Overrides.end()) {
+        over = &it->second;
+        if (over->Attr) attr = *over->Attr;
+        if (over->Size) size = *over->Size;
+      }
+    }
+    if (!MaskAllows(mask, attr)) continue;
+    DirEntry& e = sink.Next();
+    e.HostName.assign(name);
+    if (IsPlainDosAscii(e.HostName)) e.Name.assign(e.HostName);
+    else e.Name = DosNameFromHost(e.HostName);
+    if (!everything && !MatchesPattern(pattern, e.Name)) {
+      sink.Drop();
+      continue;
+    }
+    e.Attr = attr;
+    e.Size = size;
+    e.Inode = static_cast<uint64_t>(st.st_ino);
+    StampEntry(e, st.st_mtim.tv_sec);
+    if (over && over->Date) e.Date = *over->Date;
+    if (over && over->Time) e.Time = *over->Time;
+  }
+  const int readError = errno;
+  closedir(dir);
+  if (!foreign && readError != 0) {
+    sink.Clear();
+    return SearchErrorFromErrno(readError);
+  }
+  return kDosOk;
+}
+
+int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
+  entries_.clear();
+  index_ = 0;
+  size_t cut = dosPattern.find_last_of("\\/");
+  std::string dirPart, pattern;
+  if (cut == std::string::npos) {
+    cut = dosPattern.size() >= 2 && dosPattern[1] == ':' ? 2 : 0;
+    dirPart = dosPattern.substr(0, cut);
+    pattern = dosPattern.substr(cut);
+  } else {
+    dirPart = dosPattern.substr(0, cut + 1);
+    pattern = dosPattern.substr(cut + 1);
+  }
+  if (pattern.empty()) pattern = "*.*";
+  const std::string fullDir = drives.FullPath(dirPart);
+  if (int err = drives.ResolvePath(fullDir, hostDir_)) return err;
+  const bool isRoot = fullDir.size() == 3;
+  if (int err = ReadDirectory(drives, hostDir_, isRoot, pattern, mask, entries_)) return err;
+
+  // A data directory that lives outside the drive's tree is still found by its own name.
+  if (entries_.empty() && isRoot && (mask & kAttrDirectory) &&
+      pattern.find_first_of("*?") == std::string::npos && SameDosName(pattern, "SPWK")) {
+    const std::string data = drives.DataDirectoryHost(fullDir[0]);
+    struct stat st {};
+    if (stat(data.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      DirEntry e;
+      e.Name = pattern;
+      e.Attr = kAttrDirectory;
+      StampEntry(e, st.st_mtim.tv_sec);
+      e.Inode = static_cast<uint64_t>(st.st_ino);
+      entries_.push_back(e);
+    }
+  }
+  return entries_.empty() ? kDosNoMoreFiles : kDosOk;
+}
+
+int DirSearch::FindNext() {
+  if (index_ + 1 >= entries_.size()) return kDosNoMoreFiles;
+  ++index_;
+  return kDosOk;
+}
+
+}  // namespace spw

@@ -1,0 +1,263 @@
+#include "platform/dos/dos_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/dos/clock.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
+
+namespace spw {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kNewDirMode = 0777;
+
+int OpenFlags(FileMode mode) {
+  switch (mode) {
+    case FileMode::Read: return O_RDONLY;
+    case FileMode::Write: return O_WRONLY;
+    case FileMode::ReadWrite: return O_RDWR;
+  }
+  return O_RDONLY;
+}
+
+int WriteErrorFromErrno(int err) {
+  switch (err) {
+    case EIO:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kDosWriteFault;
+    default: return DosErrorFromErrno(err);
+  }
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+DosFile::DosFile(DosFile&& other) noexcept { *this = std::move(other); }
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+    written_ = std::exchange(other.written_, false);
+    clock_ = other.clock_;
+    hostPath_ = std::move(other.hostPath_);
+  }
+  return *this;
+}
+
+DosFile::~DosFile() { Close(); }
+
+int DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+                  FileMode mode) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  return OpenHost(clock, host, mode);
+}
+
+int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode) {
+  Close();
+  const int fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return kDosAccessDenied;
+  }
+  fd_ = fd;
+  written_ = false;
+  clock_ = &clock;
+  hostPath_ = hostPath;
+  return kDosOk;
+}
+
+int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  Close();
+  if (IsDirectory(host)) return kDosAccessDenied;
+  const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) {
+    const int err = DosErrorFromErrno(errno);
+    return err == kDosFileNotFound ? kDosPathNotFound : err;
+  }
+  fd_ = fd;
+  written_ = true;  // created or truncated: stamped on close
+  clock_ = &clock;
+  hostPath_ = host;
+  return kDosOk;
+}
+
+int DosFile::Read(void* buffer, size_t bytes, size_t& got) {
+  got = 0;
+  if (fd_ < 0) return kDosBadHandle;
+  char* to = static_cast<char*>(buffer);
+  while (got < bytes) {
+    const ssize_t n = read(fd_, to + got, bytes - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno == EIO ? kDosReadFault : DosErrorFromErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return kDosOk;
+}
+
+int DosFile::Write(const void* buffer, size_t bytes) {
+  if (fd_ < 0) return kDosBadHandle;
+  const char* from = static_cast<const char*>(buffer);
+  size_t done = 0;
+  while (done < bytes) {
+    const ssize_t n = write(fd_, from + done, bytes - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return WriteErrorFromErrno(errno);
+    }
+    if (n == 0) return kDosWriteFault;
+    written_ = true;
+    done += static_cast<size_t>(n);
+  }
+  written_ = true;
+  return kDosOk;
+}
+
+int DosFile::Seek(uint64_t offset) {
+  if (fd_ < 0) return kDosBadHandle;
+  if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+int DosFile::Size(uint64_t& bytes) const {
+  if (fd_ < 0) return kDosBadHandle;
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return DosErrorFromErrno(errno);
+  bytes = static_cast<uint64_t>(st.st_size);
+  return kDosOk;
+}
+
+int DosFile::Position(uint64_t& offset) const {
+  if (fd_ < 0) return kDosBadHandle;
+  const off_t at = lseek(fd_, 0, SEEK_CUR);
+  if (at < 0) return DosErrorFromErrno(errno);
+  offset = static_cast<uint64_t>(at);
+  return kDosOk;
+}
+
+int DosFile::Truncate() {
+  if (fd_ < 0) return kDosBadHandle;
+  const off_t at = lseek(fd_, 0, SEEK_CUR);
+  if (at < 0 || ftruncate(fd_, at) != 0) return WriteErrorFromErrno(errno);
+  written_ = true;
+  return kDosOk;
+}
+
+int DosFile::Close() {
+  if (fd_ < 0) return kDosBadHandle;
+  int result = kDosOk;
+  if (written_ && clock_) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(clock_->NowEpoch());
+    times[1].tv_nsec = 0;
+    futimens(fd_, times);
+  }
+  if (close(fd_) != 0 && errno != EINTR) result = WriteErrorFromErrno(errno);
+  fd_ = -1;
+  written_ = false;
+  return result;
+}
+
+int DeleteFile(const DriveSystem& drives, const std::string& dosPath) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  struct stat st {};
+  if (lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
+  std::string hostFrom, hostTo;
+  if (int err = drives.ResolvePath(from, hostFrom)) return err;
+  if (int err = drives.ResolvePath(to, hostTo)) return err;
+  struct stat st {};
+  if (lstat(hostFrom.c_str(), &st) != 0) return DosErrorFromErrno(errno);
+  if (hostTo == hostFrom) {
+    // The new name differs only in case: it resolved to the file itself.
+    const size_t slash = hostTo.rfind('/');
+    const size_t cut = to.find_last_of("\\/:");
+    hostTo = hostTo.substr(0, slash + 1) +
+             HostNameFromDos(cut == std::string::npos ? to : to.substr(cut + 1));
+    if (hostTo == hostFrom) return kDosOk;
+    if (rename(hostFrom.c_str(), hostTo.c_str()) != 0) return DosErrorFromErrno(errno);
+    return kDosOk;
+  }
+  if (renameat2(AT_FDCWD, hostFrom.c_str(), AT_FDCWD, hostTo.c_str(), RENAME_NOREPLACE) == 0)
+    return kDosOk;
+  if (errno != EINVAL && errno != ENOSYS) {
+    const int err = DosErrorFromErrno(errno);
+    return err == kDosFileNotFound ? kDosPathNotFound : err;
+  }
+  // A file system without no-replace renames: check first.
+  if (lstat(hostTo.c_str(), &st) == 0) return kDosAccessDenied;
+  if (rename(hostFrom.c_str(), hostTo.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  if (mkdir(host.c_str(), kNewDirMode) != 0) {
+    const int err = DosErrorFromErrno(errno);
+    return err == kDosFileNotFound ? kDosPathNotFound : err;
+  }
+  return kDosOk;
+}
+
+bool FileExists(const DriveSystem& drives, const std::string& dosPath) {
+  std::string host;
+  if (drives.ResolvePath(dosPath, host) != kDosOk) return false;
+  struct stat st {};
+  return lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date,
+                uint16_t& time) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  struct stat st {};
+  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno);
+  const DosDateTime t = LocalFromEpoch(st.st_mtim.tv_sec);
+  date = PackDosDate(t);
+  time = PackDosTime(t);
+  return kDosOk;
+}
+
+int SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date,
+                uint16_t time) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(EpochFromLocal(UnpackDosDateTime(date, time)));
+  times[1].tv_nsec = 0;
+  if (utimensat(AT_FDCWD, host.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+    return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+}  // namespace spw
