@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "tracker/engine/engine_context.h"
+#include "tracker/engine/run_values.h"
+#include "tracker/engine/snapshot_record.h"
+
+namespace spw {
+
+inline constexpr const char* kAddedReport = "SPWX.ADD";
+inline constexpr const char* kDeletedReport = "SPWX.DEL";
+inline constexpr const char* kChangedReport = "SPWX.CHG";
+inline constexpr const char* kSummaryReport = "SPWX.SUM";
+inline constexpr const char* kInitialRunLine = " === Initial Run. Nothing Added. ===";
+
+// One merge pass over SPWX.OLD and SPWX.DAT writing SPWX.ADD, SPWX.DEL and SPWX.CHG and
+// filling the values of the run; SPWX.OLD is deleted afterwards. Without SPWX.OLD the run
+// is the first one.
+void CompareSnapshots(EngineContext& ctx, RunScreen& screen, const SnapshotState& snapshot,
+                      const PreviousValues& previous, RunValues& run);
+
+// The group directory of a record: columns 1-38 without trailing blanks, last character
+// dropped ("C:" for the root, "C:\DOS\BIN" below it).
+std::string GroupDirectory(const SnapshotRecord& r);
+// The marker line of a changed file: "^" under columns 39-61 where the records differ.
+std::string ChangeMarker(const SnapshotRecord& previous, const SnapshotRecord& now);
+
+}  // namespace spw

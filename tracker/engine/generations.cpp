@@ -1,0 +1,51 @@
+#include "tracker/engine/generations.h"
+
+#include <vector>
+
+#include "platform/dos/clock.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/drive_system.h"
+#include "tracker/engine/data_paths.h"
+#include "tracker/engine/io_failure.h"
+#include "tracker/engine/record_stream.h"
+#include "tracker/engine/report_text.h"
+
+namespace spw {
+
+namespace {
+constexpr const char* kSpaceInUseLabel = "New  Space in Use";
+}
+
+std::string ReportSetFile(int generation, const std::string& extension) {
+  return "SPWX" + (generation > 0 ? std::to_string(generation) : std::string()) + "." + extension;
+}
+
+PreviousValues RotateGenerations(const DriveSystem& drives, const Clock& clock, char drive) {
+  for (int n = kGenerations; n >= 2; --n) {
+    for (const char* ext : kReportExtensions) {
+      const std::string older = DataFilePath(drive, ReportSetFile(n, ext));
+      if (FileExists(drives, older)) DeleteFile(drives, older);
+      RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
+    }
+  }
+  PreviousValues prev;
+  const std::string add = DataFilePath(drive, ReportSetFile(0, "ADD"));
+  if (FileExists(drives, add)) {
+    uint16_t date = 0, time = 0;
+    CheckIo(GetFileTime(drives, add, date, time));
+    const DosDateTime t = UnpackDosDateTime(date, time);
+    prev.PreviousDate = FormatDate(t.Month, t.Day, t.Year);
+    prev.PreviousTime = FormatTime(t.Hour, t.Minute);
+    std::vector<std::string> lines;
+    CheckIo(ReadTextLines(drives, clock, DataFilePath(drive, ReportSetFile(0, "SUM")), lines));
+    for (const std::string& line : lines) {
+      if (line.find(kSpaceInUseLabel) != std::string::npos) prev.PreviousSpaceText = SummaryValueText(line);
+    }
+  }
+  for (const char* ext : kReportExtensions) {
+    RenameFile(drives, DataFilePath(drive, ReportSetFile(0, ext)), DataFilePath(drive, ReportSetFile(1, ext)));
+  }
+  return prev;
+}
+
+}  // namespace spw

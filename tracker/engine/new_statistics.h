@@ -1,0 +1,12 @@
+#pragma once
+#include "tracker/engine/engine_context.h"
+#include "tracker/engine/run_values.h"
+
+namespace spw {
+
+// The whole run behind "New Stats": TakeSnapshot, then the compare, the summary, and the
+// saved screen restored (whole-screen window, light grey on black). False when the user
+// refused to create the data directory (nothing was compared then).
+bool RunNewStatistics(EngineContext& ctx, const PreviousValues& previous, SnapshotState& snapshot, RunValues& run);
+
+}  // namespace spw

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace spw {
+
+class Console;
+class RandomSource;
+class ScreenPacer;
+
+// The small box of the sort and the compare at a random place of the saved screen:
+// "Sorting..." with the percentage when it was forced, "Comparing..." otherwise; drawn on
+// every 900th call.
+class ProgressBox {
+ public:
+  ProgressBox(Console& con, RandomSource& random, ScreenPacer& pacer,
+              const std::vector<uint8_t>& savedScreen)
+      : con_(con), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
+
+  void Reset() { counter_ = 0; }
+  // The sort's forced call: the next Show draws the "Sorting..." box.
+  void Force() { counter_ = -1; }
+  void Show(int64_t percent);
+  int64_t Counter() const { return counter_; }
+
+ private:
+  Console& con_;
+  RandomSource& random_;
+  ScreenPacer& pacer_;
+  const std::vector<uint8_t>& savedScreen_;
+  int64_t counter_ = 0;
+};
+
+}  // namespace spw
