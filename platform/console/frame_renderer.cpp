@@ -1,0 +1,151 @@
+#include "platform/console/frame_renderer.h"
+
+#include <array>
+
+#include "platform/dos/code_page.h"
+
+namespace spw {
+namespace {
+
+constexpr int kScreenTerminalColumns = 80;
+constexpr int kScreenRows = 25;
+constexpr uint8_t kPointerXor = 0x77;
+// PC colour number -> ANSI colour number (PC: blue 1, green 2, cyan 3, red 4 ...).
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string Utf8Of(char32_t u) {
+  std::string s;
+  if (u < 0x80) {
+    s.push_back(static_cast<char>(u));
+  } else if (u < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (u >> 6)));
+    s.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xE0 | (u >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  }
+  return s;
+}
+
+std::array<std::string, 256> BuildGlyphs() {
+  std::array<std::string, 256> glyphs;
+  for (int c = 0; c < 256; ++c) {
+    char32_t u = UnicodeOf437(static_cast<uint8_t>(c));
+    bool control = u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFFFF;
+    glyphs[c] = control ? std::string(" ") : Utf8Of(u);
+  }
+  return glyphs;
+}
+
+std::string MoveTo(int row, int col) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+}
+
+}  // namespace
+
+const std::string& GlyphOf437(uint8_t ch) {
+  static const std::array<std::string, 256> glyphs = BuildGlyphs();
+  return glyphs[ch];
+}
+
+std::string SgrOfAttribute(uint8_t attr) {
+  int fore = attr & 0x0F;
+  int back = (attr >> 4) & 0x07;
+  std::string s = "\x1b[0;";
+  s += std::to_string((fore < 8 ? 30 : 90) + kAnsiOfPc[fore & 7]);
+  s += ";" + std::to_string(40 + kAnsiOfPc[back]);
+  if (attr & 0x80) s += ";5";
+  return s + "m";
+}
+
+std::string TerminalSetupSequence(bool mouse) {
+  std::string s = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
+  if (mouse) s += "\x1b[?1003h\x1b[?1006h";
+  return s;
+}
+
+std::string TerminalResetSequence() {
+  return "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+}
+
+void FrameRenderer::SetTerminalSize(int cols, int rows) {
+  termCols_ = cols;
+  termRows_ = rows;
+  valid_ = false;
+  noticeShown_ = false;
+}
+
+std::string FrameRenderer::Render(const ScreenFrame& frame) {
+  std::string out;
+  if (termCols_ < kScreenTerminalColumns || termRows_ < kScreenRows) {
+    if (!noticeShown_) {
+      std::string notice = "Terminal too small: 80 x 25 needed, this one is " + std::to_string(termCols_) +
+                           " x " + std::to_string(termRows_) + ".";
+      if (static_cast<int>(notice.size()) > termCols_) notice.resize(static_cast<size_t>(std::max(termCols_, 0)));
+      out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice;
+      noticeShown_ = true;
+      valid_ = false;
+      attrNow_ = rowNow_ = colNow_ = cursorVisibleNow_ = -1;
+    }
+    return out;
+  }
+  RenderCells(frame, out);
+  RenderCursor(frame, out);
+  return out;
+}
+
+void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
+  size_t count = static_cast<size_t>(frame.Columns * frame.Rows);
+  bool whole = !valid_ || shownColumns_ != frame.Columns || shown_.size() != count;
+  if (whole) {
+    out += "\x1b[0m\x1b[2J";
+    attrNow_ = rowNow_ = colNow_ = -1;
+    shown_.assign(count, Cell{});
+  }
+  int scale = frame.Columns == 40 ? 2 : 1;
+  for (int r = 1; r <= frame.Rows; ++r) {
+    for (int c = 1; c <= frame.Columns; ++c) {
+      size_t i = static_cast<size_t>((r - 1) * frame.Columns + c - 1);
+      Cell cell = frame.Cells[i];
+      if (frame.PointerVisible && r == frame.PointerRow && c == frame.PointerCol) cell.Attr ^= kPointerXor;
+      if (!whole && cell == shown_[i]) continue;
+      shown_[i] = cell;
+      int termCol = (c - 1) * scale + 1;
+      if (rowNow_ != r || colNow_ != termCol) out += MoveTo(r, termCol);
+      if (attrNow_ != cell.Attr) {
+        out += SgrOfAttribute(cell.Attr);
+        attrNow_ = cell.Attr;
+      }
+      out += GlyphOf437(cell.Ch);
+      if (scale == 2) out += ' ';
+      rowNow_ = r;
+      colNow_ = termCol + scale;
+      if (colNow_ > kScreenTerminalColumns) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
+    }
+  }
+  valid_ = true;
+  shownColumns_ = frame.Columns;
+}
+
+void FrameRenderer::RenderCursor(const ScreenFrame& frame, std::string& out) {
+  bool visible = frame.Cursor != CursorShape::Hidden;
+  if (visible) {
+    int scale = frame.Columns == 40 ? 2 : 1;
+    int termCol = (frame.CursorCol - 1) * scale + 1;
+    if (rowNow_ != frame.CursorRow || colNow_ != termCol) out += MoveTo(frame.CursorRow, termCol);
+    rowNow_ = frame.CursorRow;
+    colNow_ = termCol;
+    int shape = frame.Cursor == CursorShape::Block ? 1 : 3;  // blinking block, blinking underline
+    if (cursorShapeNow_ != shape) {
+      out += "\x1b[" + std::to_string(shape) + " q";
+      cursorShapeNow_ = shape;
+    }
+  }
+  if (cursorVisibleNow_ != static_cast<int>(visible)) {
+    out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    cursorVisibleNow_ = visible;
+  }
+}
+
+}  // namespace spw

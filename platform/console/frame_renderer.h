@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/console/console_backend.h"
+
+namespace spw {
+
+// Turns console frames into the bytes a VT-style terminal (xterm, VTE, tmux, the Linux
+// console) needs to show them at its top-left corner, sending only the cells that changed
+// since the last frame. Characters are code page 437 shown as their Unicode glyphs (the
+// control range as its symbols, 00h a blank), so no byte of the screen's data ever reaches
+// the terminal as a control. Attributes become the 16 colours (SGR 30-37/90-97 on 40-47),
+// bit 7 blinks (SGR 5). In 40-column mode every cell takes two terminal columns (the glyph
+// and a blank). The mouse pointer is the cell under it with its colours inverted (attribute
+// XOR 77h, as the DOS driver's text pointer). The cursor is positioned, shaped (DECSCUSR
+// blinking block or underline) and shown or hidden (DECTCEM).
+// A terminal smaller than 80 x 25 gets a one-line notice instead of the screen.
+class FrameRenderer {
+ public:
+  std::string Render(const ScreenFrame& frame);
+  // The terminal's size changed (or its contents are unknown): the next frame is drawn whole.
+  void SetTerminalSize(int cols, int rows);
+  void Invalidate() { valid_ = false; }
+
+ private:
+  void RenderCells(const ScreenFrame& frame, std::string& out);
+  void RenderCursor(const ScreenFrame& frame, std::string& out);
+
+  int termCols_ = 80, termRows_ = 25;
+  bool valid_ = false;        // shown_ is what the terminal shows
+  bool noticeShown_ = false;  // the too-small notice is on the terminal
+  int shownColumns_ = 80;
+  std::vector<Cell> shown_;
+  int attrNow_ = -1;          // the terminal's current attribute; -1 unknown
+  int rowNow_ = -1, colNow_ = -1;  // the terminal's cursor; -1 unknown
+  int cursorShapeNow_ = -1;   // DECSCUSR sent last; -1 unknown
+  int cursorVisibleNow_ = -1;
+};
+
+// Escape sequences of the terminal set-up and reset.
+std::string TerminalSetupSequence(bool mouse);
+std::string TerminalResetSequence();
+// The SGR sequence of a PC attribute.
+std::string SgrOfAttribute(uint8_t attr);
+// The UTF-8 glyph of a code page 437 character (never a control).
+const std::string& GlyphOf437(uint8_t ch);
+
+}  // namespace spw

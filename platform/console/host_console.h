@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "platform/console/console.h"
+#include "platform/console/console_backend.h"
+#include "platform/dos/environment.h"
+
+namespace spw {
+
+// Setting up the console of a program run on the host. The entry points do:
+//
+//   HostEnvironment env;
+//   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
+//   Console con(*backend);
+//   ApplyDisplaySettings(con, env);
+//   ... run the program; every way out goes through ProgramExit / RuntimeErrorExit
+//   ... (platform/dos/runtime_error.h), or at the normal end:
+//   HandOffAndExit(con, *backend, exitHostDir, env, exitCode);   (type_ahead.h)
+//
+// MakeHostBackend gives the TerminalBackend when standard input and output are both a
+// terminal, else the NullBackend (which has no input: a wait for a key then ends the
+// program with exit code 1; an entry point that needs a terminal checks HostHasTerminal()
+// first and says so). The terminal backend takes over the terminal at once and puts it back
+// on every way out (normal end, ProgramExit, RuntimeErrorExit, exit(), SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT and the crash signals): the entry points install no signal handlers.
+// SPW_NOMOUSE (any non-empty value) turns mouse reporting off, so MouseReset finds no mouse.
+// TERM=linux selects the Linux console's key sequences; XTERM_VERSION (outside tmux and
+// screen) the 8-bit Alt letters of xterm's default set-up.
+std::unique_ptr<ConsoleBackend> MakeHostBackend(const Environment& env);
+bool HostHasTerminal();
+
+// SPW_MONO (any non-empty value): the console reports a monochrome display.
+void ApplyDisplaySettings(Console& con, const Environment& env);
+
+}  // namespace spw

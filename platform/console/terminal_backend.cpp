@@ -1,0 +1,185 @@
+#include "platform/console/terminal_backend.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "platform/console/terminal_guard.h"
+#include "platform/dos/runtime_error.h"
+
+namespace spw {
+namespace {
+
+constexpr int kInFd = STDIN_FILENO;
+constexpr int kOutFd = STDOUT_FILENO;
+constexpr auto kEscTimeout = std::chrono::milliseconds(50);
+// A program that polls the keyboard in a loop doing nothing else would spin a CPU: after this
+// long without input or screen change, polls closer together than kSpinGap wait a little.
+constexpr auto kIdleAfter = std::chrono::milliseconds(250);
+constexpr auto kSpinGap = std::chrono::microseconds(50);
+constexpr int kIdlePollMs = 2;
+
+termios RawModes(termios t) {
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(TerminalOptions options)
+    : options_(options), decoder_(options.Keys), lastActivity_(SteadyClock::now()) {
+  tcgetattr(kInFd, &saved_);
+  terminal_guard::Arm(kOutFd, saved_, TerminalResetSequence());
+  termios raw = RawModes(saved_);
+  tcsetattr(kInFd, TCSADRAIN, &raw);
+  WriteAll(TerminalSetupSequence(options_.Mouse));
+  ApplyTerminalSize();
+  SetRuntimeErrorHook([this] { Restore(); });
+}
+
+TerminalBackend::~TerminalBackend() {
+  Restore();
+  SetRuntimeErrorHook(nullptr);
+}
+
+void TerminalBackend::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  terminal_guard::RestoreNow();
+}
+
+void TerminalBackend::WriteAll(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t n = bytes.size();
+  while (n > 0) {
+    ssize_t w = write(kOutFd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+void TerminalBackend::ApplyTerminalSize() {
+  winsize ws{};
+  if (ioctl(kOutFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    renderer_.SetTerminalSize(ws.ws_col, ws.ws_row);
+  } else {
+    renderer_.SetTerminalSize(80, 25);
+  }
+}
+
+void TerminalBackend::Present(const ScreenFrame& frame) {
+  if (restored_) return;
+  std::string out = renderer_.Render(frame);
+  if (!out.empty()) {
+    WriteAll(out);
+    lastActivity_ = SteadyClock::now();
+  }
+  lastCells_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
+  lastFrame_ = frame;
+  lastFrame_.Cells = lastCells_.data();
+  havePresented_ = true;
+}
+
+void TerminalBackend::Bell() {
+  if (!restored_) WriteAll("\a");
+}
+
+void TerminalBackend::Sleep(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+TerminalBackend::Wait TerminalBackend::WaitForInput(int timeoutMs) {
+  pollfd fds[2] = {{kInFd, POLLIN, 0}, {terminal_guard::ResizeFd(), POLLIN, 0}};
+  int n = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeoutMs);
+  if (n < 0) return errno == EINTR ? Wait::Resize : Wait::Timeout;
+  if (n == 0) return Wait::Timeout;
+  if (fds[1].fd >= 0 && (fds[1].revents & POLLIN)) return Wait::Resize;
+  if (fds[0].revents & POLLIN) return Wait::Input;
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Wait::Closed;
+  return Wait::Timeout;
+}
+
+void TerminalBackend::ReadInput() {
+  char buf[512];
+  ssize_t n = read(kInFd, buf, sizeof buf);
+  if (n > 0) {
+    decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)));
+    if (decoder_.Pending()) pendingSince_ = SteadyClock::now();
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    closed_ = true;
+  }
+}
+
+int TerminalBackend::ThrottledPollMs(SteadyClock::time_point now) {
+  bool idle = now - lastActivity_ > kIdleAfter;
+  bool spinning = now - lastEmptyPoll_ < kSpinGap;
+  return idle && spinning ? kIdlePollMs : 0;
+}
+
+// Waits up to timeoutMs (-1: without end) for a key or mouse event. An unfinished escape
+// sequence is completed by bytes that come within 50 ms, else taken as it stands (Esc).
+bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
+  auto start = SteadyClock::now();
+  int budgetMs = timeoutMs == 0 ? ThrottledPollMs(start) : timeoutMs;
+  auto deadline = start + std::chrono::milliseconds(budgetMs < 0 ? 0 : budgetMs);
+  for (;;) {
+    if (decoder_.Next(ev)) {
+      if (ev.Type == InputEvent::Kind::Mouse && lastFrame_.Columns == 40) ev.Col = (ev.Col + 1) / 2;
+      lastActivity_ = SteadyClock::now();
+      return true;
+    }
+    auto now = SteadyClock::now();
+    if (decoder_.Pending() && now - pendingSince_ >= kEscTimeout) {
+      decoder_.Expire();
+      continue;
+    }
+    if (closed_) return false;
+    // How long to wait: to the caller's deadline, and no longer than the Esc timeout.
+    int waitMs = -1;
+    if (budgetMs >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+      waitMs = static_cast<int>(std::max<long long>(left, 0));
+    }
+    if (decoder_.Pending()) {
+      auto escLeft =
+          std::chrono::duration_cast<std::chrono::milliseconds>(pendingSince_ + kEscTimeout - now).count() + 1;
+      int e = static_cast<int>(std::max<long long>(escLeft, 0));
+      waitMs = waitMs < 0 ? e : std::min(waitMs, e);
+    }
+    switch (WaitForInput(waitMs)) {
+      case Wait::Input:
+        ReadInput();
+        continue;
+      case Wait::Resize:
+        terminal_guard::DrainResize();
+        ApplyTerminalSize();
+        if (havePresented_) Present(lastFrame_);
+        continue;
+      case Wait::Closed:
+        closed_ = true;
+        continue;
+      case Wait::Timeout:
+        break;
+    }
+    // Timed out: the caller's time may be up; else an unfinished sequence is now due.
+    if (budgetMs >= 0 && SteadyClock::now() >= deadline) {
+      if (timeoutMs == 0) lastEmptyPoll_ = SteadyClock::now();
+      return false;
+    }
+  }
+}
+
+}  // namespace spw

@@ -1,0 +1,65 @@
+#pragma once
+#include <termios.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/console/console_backend.h"
+#include "platform/console/frame_renderer.h"
+#include "platform/console/key_decoder.h"
+
+namespace spw {
+
+struct TerminalOptions {
+  bool Mouse = true;          // SGR (1006) any-event (1003) mouse reporting
+  KeyDecoderOptions Keys;     // the terminal family's key sequences
+};
+
+// The console on the terminal of standard input and output (both must be a terminal):
+// raw mode, the alternate screen, frames drawn by FrameRenderer (only changed cells),
+// keys and mouse reports decoded by KeyDecoder with a 50 ms timeout for a lone Esc.
+// Mouse events carry console cells (in 40-column mode two terminal columns are one cell).
+// The terminal is put back by Restore(), by the destructor, by the run-time error exit
+// (the hook of platform/dos/runtime_error.h) and by terminal_guard on exit and signals.
+// Raw mode makes Ctrl+C, Ctrl+Z and Ctrl+S keys like any other (as a PC keyboard's).
+class TerminalBackend : public ConsoleBackend {
+ public:
+  explicit TerminalBackend(TerminalOptions options);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void Present(const ScreenFrame& frame) override;
+  bool NextEvent(InputEvent& ev, int timeoutMs) override;
+  void Bell() override;
+  void Sleep(int ms) override;
+  bool HasMouse() const override { return options_.Mouse; }
+  void Restore() override;
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+  enum class Wait { Input, Timeout, Resize, Closed };
+  Wait WaitForInput(int timeoutMs);
+  void ReadInput();
+  void ApplyTerminalSize();
+  void WriteAll(const std::string& bytes);
+  int ThrottledPollMs(SteadyClock::time_point now);
+
+  TerminalOptions options_;
+  termios saved_{};
+  bool restored_ = false;
+  bool closed_ = false;
+  FrameRenderer renderer_;
+  KeyDecoder decoder_;
+  SteadyClock::time_point pendingSince_{};
+  // The last frame, kept to redraw after a resize.
+  ScreenFrame lastFrame_;
+  std::vector<Cell> lastCells_;
+  bool havePresented_ = false;
+  // Idle throttling of polling loops (see NextEvent).
+  SteadyClock::time_point lastActivity_{};
+  SteadyClock::time_point lastEmptyPoll_{};
+};
+
+}  // namespace spw

@@ -1,0 +1,120 @@
+#include "platform/console/terminal_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace spw::terminal_guard {
+namespace {
+
+constexpr size_t kResetMax = 256;
+
+// The one process-wide record the signal handlers read (see the header).
+struct GuardState {
+  volatile sig_atomic_t Armed = 0;
+  int Fd = -1;
+  termios Saved{};
+  char Reset[kResetMax] = {};
+  size_t ResetLength = 0;
+  int ResizePipe[2] = {-1, -1};
+  bool HandlersInstalled = false;
+};
+
+GuardState& State() {
+  static GuardState state;
+  return state;
+}
+
+void WriteAllSafe(int fd, const char* data, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, data, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+void OnFatalSignal(int sig) {
+  int savedErrno = errno;
+  RestoreNow();
+  errno = savedErrno;
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered with the default action once this handler returns
+}
+
+void OnResize(int) {
+  int savedErrno = errno;
+  GuardState& s = State();
+  if (s.ResizePipe[1] >= 0) {
+    char b = 1;
+    ssize_t ignored = write(s.ResizePipe[1], &b, 1);
+    (void)ignored;
+  }
+  errno = savedErrno;
+}
+
+void RestoreAtExit() { RestoreNow(); }
+
+void InstallHandlers() {
+  GuardState& s = State();
+  if (s.HandlersInstalled) return;
+  s.HandlersInstalled = true;
+  if (pipe(s.ResizePipe) == 0) {
+    for (int fd : s.ResizePipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = OnFatalSignal;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    sigaction(sig, &sa, nullptr);
+  struct sigaction winch {};
+  sigemptyset(&winch.sa_mask);
+  winch.sa_handler = OnResize;
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, nullptr);
+  std::atexit(RestoreAtExit);
+}
+
+}  // namespace
+
+void Arm(int fd, const termios& saved, const std::string& reset) {
+  InstallHandlers();
+  GuardState& s = State();
+  s.Armed = 0;
+  s.Fd = fd;
+  s.Saved = saved;
+  s.ResetLength = std::min(reset.size(), kResetMax);
+  std::memcpy(s.Reset, reset.data(), s.ResetLength);
+  s.Armed = 1;
+}
+
+void RestoreNow() {
+  GuardState& s = State();
+  if (!s.Armed) return;
+  s.Armed = 0;
+  WriteAllSafe(s.Fd, s.Reset, s.ResetLength);
+  tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
+}
+
+int ResizeFd() { return State().ResizePipe[0]; }
+
+void DrainResize() {
+  int fd = State().ResizePipe[0];
+  if (fd < 0) return;
+  char buf[64];
+  while (read(fd, buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace spw::terminal_guard

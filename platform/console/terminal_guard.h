@@ -1,0 +1,27 @@
+#pragma once
+#include <termios.h>
+
+#include <string>
+
+namespace spw {
+
+// Puts the terminal back on every way out of the process: normal exit (atexit), SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT and the crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL).
+// The handlers write a reset string prepared beforehand and the saved terminal modes with
+// async-signal-safe calls only, then raise the signal again with its default action.
+// Signal handlers can reach only process-wide state, so the guard keeps one such record;
+// one terminal is guarded at a time. It also gives the window-size change (SIGWINCH) as a
+// readable descriptor.
+namespace terminal_guard {
+
+// Starts guarding: fd is the terminal, saved its modes to put back, reset the bytes that
+// undo the set-up. Installs the handlers (once).
+void Arm(int fd, const termios& saved, const std::string& reset);
+// Puts the terminal back now (idempotent, async-signal-safe) and stops guarding.
+void RestoreNow();
+// A descriptor that becomes readable after each SIGWINCH; Drain it after waking.
+int ResizeFd();
+void DrainResize();
+
+}  // namespace terminal_guard
+}  // namespace spw

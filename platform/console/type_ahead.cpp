@@ -1,0 +1,113 @@
+#include "platform/console/type_ahead.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dos/code_page.h"
+#include "platform/dos/runtime_error.h"
+
+namespace spw {
+namespace {
+
+constexpr uint8_t kCarriageReturn = 0x0D;
+constexpr uint8_t kTab = 0x09;
+constexpr int kExecFailedExitCode = 127;
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool WriteFileNoFollow(const std::string& path, const std::string& text) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const char* p = text.data();
+  size_t n = text.size();
+  bool ok = true;
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+std::string InstalledProgramName(const std::string& line) {
+  size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) return line;
+  size_t end = line.find_first_of(" \t", start);
+  if (end == std::string::npos) end = line.size();
+  std::string word = LowerAscii(line.substr(start, end - start));
+  if (word != "spwk" && word != "spwtrk" && word != "kln") return line;
+  return line.substr(0, start) + word + line.substr(end);
+}
+
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const auto& key : keys) {
+    uint8_t ch = key.first;
+    if (ch == kCarriageReturn) {
+      lines.push_back(InstalledProgramName(line));
+      line.clear();
+    } else if (ch >= 0x80) {
+      line += Utf8From437(std::string(1, static_cast<char>(ch)));
+    } else if (ch >= 0x20 || ch == kTab) {
+      line.push_back(static_cast<char>(ch));
+    }
+  }
+  return lines;
+}
+
+std::string ShellQuote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  return quoted + "'";
+}
+
+std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines) {
+  std::string script = "cd -- " + ShellQuote(exitHostDir) + "\n";
+  for (const auto& line : lines) script += line + "\n";
+  return script;
+}
+
+void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
+                    const Environment& env, int exitCode) {
+  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
+  backend.Restore();
+  const std::string file = env.EnvValue("SPW_TYPEAHEAD");
+  if (!file.empty()) {
+    if (!WriteFileNoFollow(file, TypeAheadScript(exitHostDir, lines)))
+      std::fprintf(stderr, "cannot write the type-ahead file %s: %s\n", file.c_str(), std::strerror(errno));
+    ProgramExit(exitCode);
+  }
+  if (lines.empty()) ProgramExit(exitCode);
+  std::string command;
+  for (const auto& line : lines) command += (command.empty() ? "" : "\n") + line;
+  if (chdir(exitHostDir.c_str()) != 0)
+    std::fprintf(stderr, "cannot change to %s: %s\n", exitHostDir.c_str(), std::strerror(errno));
+  std::fflush(nullptr);
+  execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+  std::fprintf(stderr, "cannot run /bin/sh: %s\n", std::strerror(errno));
+  ProgramExit(kExecFailedExitCode);
+}
+
+}  // namespace spw

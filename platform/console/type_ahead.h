@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "platform/dos/environment.h"
+
+namespace spw {
+
+// The hand-off of the type-ahead queue (StuffKeys) to the user's shell at program end, as
+// a DOS command interpreter read the keys left in the keyboard buffer.
+
+// The command lines the queued keys type: the characters before each carriage return
+// (code page 437 shown as UTF-8; other control characters but Tab left out). Keys after the
+// last carriage return type no command (the DOS prompt would only show them) and are
+// dropped. A first word SPWK, SPWTRK or KLN (any case) becomes the installed lower-case name.
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys);
+std::string InstalledProgramName(const std::string& line);
+
+// The text in single quotes for sh, embedded ' written as '\''.
+std::string ShellQuote(const std::string& text);
+
+// The script for the shell functions: "cd -- 'DIR'" on the first line, then the queued
+// command lines, each as typed (running them is the point).
+std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines);
+
+// Ends the program: puts the terminal back, then
+// - SPW_TYPEAHEAD names a file: writes TypeAheadScript there (mode 0600, a symbolic link is
+//   not followed) and exits with exitCode;
+// - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
+//   /bin/sh -c with the lines;
+// - otherwise exits with exitCode.
+[[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
+                                 const Environment& env, int exitCode = 0);
+
+}  // namespace spw
