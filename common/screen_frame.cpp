@@ -21,6 +21,14 @@ void WriteAt(Console& con, int col, int row, const std::string& text) {
   con.Write(text);
 }
 
+// True when (col, row) is the last cell of the screen and the whole screen is the text
+// window: a write there would scroll the window.
+bool IsScreensLastCell(Console& con, int col, int row) {
+  if (col != con.Columns() || row != kBottomRow) return false;
+  con.GotoCell(col, row);
+  return con.CursorCol() == col && con.CursorRow() == row;
+}
+
 void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f) {
   if (x2 <= x1 || y2 <= y1) return;
   const std::string line(static_cast<size_t>(x2 - x1 - 1), f.Horizontal);
@@ -29,7 +37,12 @@ void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f
     WriteAt(con, x1, row, std::string(1, f.Vertical));
     WriteAt(con, x2, row, std::string(1, f.Vertical));
   }
-  WriteAt(con, x1, y2, std::string(1, f.BottomLeft) + line + f.BottomRight);
+  WriteAt(con, x1, y2, std::string(1, f.BottomLeft) + line);
+  if (IsScreensLastCell(con, x2, y2)) {
+    con.WriteAttrText(x2, y2, std::string(1, f.BottomRight), 1, con.Foreground(), con.Background());
+  } else {
+    WriteAt(con, x2, y2, std::string(1, f.BottomRight));
+  }
 }
 
 }  // namespace
