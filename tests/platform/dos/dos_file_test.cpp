@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/dos/clock.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/environment.h"
+#include "tests/platform/dos/dos_test_support.h"
+
+namespace spw {
+namespace {
+
+using test::MakeHostDir;
+using test::ReadHostFile;
+using test::TempDir;
+using test::WriteHostFile;
+
+class DosFileTest : public ::testing::Test {
+ protected:
+  DosFileTest() : clock({2024, 3, 15, 10, 20, 30}), drives(Table(), env) {
+    MakeHostDir(tmp / "Dir");
+  }
+  std::vector<DriveEntry> Table() {
+    DriveEntry c;
+    c.Letter = 'C';
+    c.Root = tmp.Path();
+    return {c};
+  }
+  TempDir tmp;
+  MapEnvironment env;
+  FixedClock clock;
+  DriveSystem drives;
+};
+
+TEST_F(DosFileTest, CreateWriteSeekReadSizeTruncate) {
+  DosFile f;
+  ASSERT_EQ(f.Create(drives, clock, "C:\\DIR\\DATA.BIN"), kDosOk);
+  EXPECT_EQ(f.Write("hello world", 11), kDosOk);
+  uint64_t size = 0, at = 0;
+  EXPECT_EQ(f.Size(size), kDosOk);
+  EXPECT_EQ(size, 11u);
+  EXPECT_EQ(f.Seek(6), kDosOk);
+  char buf[16] = {};
+  size_t got = 0;
+  EXPECT_EQ(f.Read(buf, sizeof buf, got), kDosOk);
+  EXPECT_EQ(std::string(buf, got), "world");
+  EXPECT_EQ(f.Read(buf, sizeof buf, got), kDosOk);
+  EXPECT_EQ(got, 0u);  // at the end
+  EXPECT_EQ(f.Seek(5), kDosOk);
+  EXPECT_EQ(f.Position(at), kDosOk);
+  EXPECT_EQ(at, 5u);
+  EXPECT_EQ(f.Truncate(), kDosOk);
+  EXPECT_EQ(f.Close(), kDosOk);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_EQ(ReadHostFile(tmp / "Dir/DATA.BIN"), "hello");
+
+  EXPECT_EQ(f.Open(drives, clock, "c:\\dir\\data.bin", FileMode::ReadWrite), kDosOk);
+  EXPECT_EQ(f.HostPath(), tmp / "Dir/DATA.BIN");
+  EXPECT_EQ(f.Seek(5), kDosOk);
+  EXPECT_EQ(f.Write("!", 1), kDosOk);
+  DosFile moved = std::move(f);
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_EQ(moved.Close(), kDosOk);
+  EXPECT_EQ(ReadHostFile(tmp / "Dir/DATA.BIN"), "hello!");
+}
+
+TEST_F(DosFileTest, ErrorCodes) {
+  DosFile f;
+  EXPECT_EQ(f.Open(drives, clock, "C:\\NONE.TXT", FileMode::Read), kDosFileNotFound);
+  EXPECT_EQ(f.Open(drives, clock, "C:\\NODIR\\X.TXT", FileMode::Read), kDosPathNotFound);
+  EXPECT_EQ(f.Open(drives, clock, "C:\\DIR", FileMode::Read), kDosAccessDenied);
+  EXPECT_EQ(f.Create(drives, clock, "C:\\DIR"), kDosAccessDenied);
+  EXPECT_EQ(f.Create(drives, clock, "C:\\NODIR\\X.TXT"), kDosPathNotFound);
+  EXPECT_EQ(f.Create(drives, clock, "Q:\\X.TXT"), kDosInvalidDrive);
+  char buf[4];
+  size_t got;
+  EXPECT_EQ(f.Read(buf, 4, got), kDosBadHandle);
+  EXPECT_EQ(f.Write(buf, 4), kDosBadHandle);
+  EXPECT_EQ(f.Close(), kDosBadHandle);
+  EXPECT_EQ(MakeDirectory(drives, "C:\\DIR"), kDosAccessDenied);
+  EXPECT_EQ(MakeDirectory(drives, "C:\\NODIR\\SUB"), kDosPathNotFound);
+  EXPECT_EQ(DeleteFile(drives, "C:\\NONE.TXT"), kDosFileNotFound);
+  EXPECT_EQ(DeleteFile(drives, "C:\\DIR"), kDosAccessDenied);
+  EXPECT_EQ(RenameFile(drives, "C:\\NONE.TXT", "C:\\B.TXT"), kDosFileNotFound);
+}
+
+TEST_F(DosFileTest, RenameDeleteAndExists) {
+  WriteHostFile(tmp / "a.txt", "A");
+  WriteHostFile(tmp / "b.txt", "B");
+  EXPECT_TRUE(FileExists(drives, "C:\\A.TXT"));
+  EXPECT_FALSE(FileExists(drives, "C:\\DIR"));
+  EXPECT_EQ(RenameFile(drives, "C:\\A.TXT", "C:\\B.TXT"), kDosAccessDenied);  // target exists
+  EXPECT_EQ(RenameFile(drives, "C:\\A.TXT", "C:\\NODIR\\C.TXT"), kDosPathNotFound);
+  EXPECT_EQ(RenameFile(drives, "C:\\A.TXT", "C:\\DIR\\C.TXT"), kDosOk);
+  EXPECT_EQ(ReadHostFile(tmp / "Dir/C.TXT"), "A");
+  EXPECT_EQ(RenameFile(drives, "C:\\b.txt", "C:\\B.TXT"), kDosOk);  // case only
+  EXPECT_EQ(ReadHostFile(tmp / "B.TXT"), "B");
+  EXPECT_EQ(DeleteFile(drives, "C:\\b.txt"), kDosOk);
+  EXPECT_FALSE(FileExists(drives, "C:\\B.TXT"));
+}
+
+TEST_F(DosFileTest, WrittenFilesGetTheClockTimeOnClose) {
+  WriteHostFile(tmp / "kept.txt", "x");
+  ASSERT_EQ(SetFileTime(drives, "C:\\KEPT.TXT", 0x2A21, 0x1000), kDosOk);
+  {
+    DosFile reader;
+    ASSERT_EQ(reader.Open(drives, clock, "C:\\KEPT.TXT", FileMode::Read), kDosOk);
+  }  // read only: the time stays
+  uint16_t date = 0, time = 0;
+  ASSERT_EQ(GetFileTime(drives, "C:\\KEPT.TXT", date, time), kDosOk);
+  EXPECT_EQ(date, 0x2A21);
+  EXPECT_EQ(time, 0x1000);
+
+  DosFile f;
+  ASSERT_EQ(f.Create(drives, clock, "C:\\NEW.TXT"), kDosOk);
+  clock.AdvanceSeconds(60);  // the time of closing counts
+  EXPECT_EQ(f.Write("data", 4), kDosOk);
+  EXPECT_EQ(f.Close(), kDosOk);
+  ASSERT_EQ(GetFileTime(drives, "C:\\NEW.TXT", date, time), kDosOk);
+  EXPECT_EQ(date, ((2024 - 1980) << 9) | (3 << 5) | 15);
+  EXPECT_EQ(time, (10 << 11) | (21 << 5) | 15);
+}
+
+}  // namespace
+}  // namespace spw

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/dos/clock.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+#include "platform/dos/local_time_cache.h"
+
+namespace spw {
+namespace {
+
+TEST(DosErrors, MapTable) {
+  const struct {
+    int err;
+    int dos;
+  } cases[] = {
+      {0, 0},        {ENOENT, 2},  {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5},     {EROFS, 5},
+      {EEXIST, 5},   {EISDIR, 5},  {EBADF, 6},   {ENOMEM, 8}, {EIO, 100},     {ENOSPC, 101},
+      {EDQUOT, 101}, {EINVAL, 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DosErrorFromErrno(c.err), c.dos) << c.err;
+}
+
+TEST(DosDates, PackingAndClamping) {
+  const struct {
+    DosDateTime t;
+    uint16_t date, time;
+  } cases[] = {
+      {{1980, 1, 1, 0, 0, 0}, 0x0021, 0x0000},
+      {{2024, 2, 29, 13, 45, 59}, ((44) << 9) | (2 << 5) | 29, (13 << 11) | (45 << 5) | 29},
+      {{2107, 12, 31, 23, 59, 58}, (127 << 9) | (12 << 5) | 31, (23 << 11) | (59 << 5) | 29},
+      {{1979, 12, 31, 23, 59, 59}, 0x0021, 0x0000},                                 // clamped up
+      {{2200, 6, 1, 12, 0, 0}, (127 << 9) | (12 << 5) | 31, (23 << 11) | (59 << 5) | 29},  // down
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PackDosDate(c.t), c.date) << c.t.Year;
+    EXPECT_EQ(PackDosTime(c.t), c.time) << c.t.Year;
+  }
+  const DosDateTime back = UnpackDosDateTime(((44) << 9) | (2 << 5) | 29, (13 << 11) | (45 << 5) | 29);
+  EXPECT_EQ(back.Year, 2024);
+  EXPECT_EQ(back.Month, 2);
+  EXPECT_EQ(back.Day, 29);
+  EXPECT_EQ(back.Second, 58);
+  EXPECT_EQ(back.DayOfWeek, 4);  // a Thursday
+}
+
+TEST(Clock, ParsesStartTextAndKeepsFixedTime) {
+  DosDateTime t;
+  EXPECT_TRUE(ParseClockText("2031-07-04 09:08:07", t));
+  EXPECT_EQ(t.Year, 2031);
+  EXPECT_EQ(t.Second, 7);
+  for (const char* bad : {"", "2031-07-04", "2031-13-01 00:00:00", "2031-02-29 00:00:00",
+                          "2031-07-04 24:00:00", "2031-07-04 09:08:07x"})
+    EXPECT_FALSE(ParseClockText(bad, t)) << bad;
+
+  FixedClock fixed({2000, 2, 29, 23, 59, 59});
+  fixed.AdvanceSeconds(1);
+  const DosDateTime now = fixed.Now();
+  EXPECT_EQ(now.Month, 3);
+  EXPECT_EQ(now.Day, 1);
+  EXPECT_EQ(now.Hour, 0);
+  EXPECT_EQ(now.DayOfWeek, 3);
+
+  HostClock started("1999-12-31 23:59:00");
+  const DosDateTime s = started.Now();
+  EXPECT_EQ(s.Year, 1999);
+  EXPECT_EQ(s.Day, 31);
+}
+
+TEST(Clock, CachedLocalTimeAgreesWithLocaltime) {
+  for (int64_t t : {0LL, 315532800LL, 951782399LL, 1711846800LL, 1711850400LL, 1729990800LL,
+                    4354819199LL, 1700000000LL}) {
+    const DosDateTime a = LocalFromEpoch(t), b = LocalFromEpochCached(t);
+    EXPECT_EQ(PackDosDate(a), PackDosDate(b)) << t;
+    EXPECT_EQ(PackDosTime(a), PackDosTime(b)) << t;
+    EXPECT_EQ(a.DayOfWeek, b.DayOfWeek) << t;
+  }
+}
+
+TEST(Environment, NamesAndSearchPath) {
+  MapEnvironment env(std::map<std::string, std::string>{{"SPWBR", "less"}});
+  EXPECT_EQ(env.EnvValue("spwbr"), "less");
+  EXPECT_EQ(env.EnvValue("SPWBR="), "less");
+  EXPECT_EQ(env.EnvValue("NONE"), "");
+  setenv("SPW_TEST_VAR", "v1", 1);
+  HostEnvironment host;
+  EXPECT_EQ(host.EnvValue("spw_test_var="), "v1");
+  EXPECT_EQ(SplitSearchPath("/bin::/usr/bin:"),
+            (std::vector<std::string>{"/bin", ".", "/usr/bin", "."}));
+  EXPECT_EQ(SplitSearchPath("/x"), std::vector<std::string>{"/x"});
+}
+
+TEST(Launcher, ExitCodesAndMissingPrograms) {
+  HostLauncher launcher;
+  int code = -1;
+  EXPECT_EQ(launcher.Run("sh", {"-c", "exit 7"}, code), kDosOk);
+  EXPECT_EQ(code, 7);
+  EXPECT_EQ(launcher.Run("/bin/true", {}, code), kDosOk);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(launcher.Run("sh", {"-c", "test \"$1\" = \"a b\" || exit 3", "sh", "a b"}, code), kDosOk);
+  EXPECT_EQ(code, 0);  // arguments pass unsplit, no shell in between
+  EXPECT_EQ(launcher.Run("no-such-program-spw", {}, code), kDosFileNotFound);
+  EXPECT_EQ(launcher.Run("/no/such/program", {}, code), kDosFileNotFound);
+  EXPECT_EQ(launcher.Run("/etc/passwd", {}, code), kDosAccessDenied);
+}
+
+}  // namespace
+}  // namespace spw
