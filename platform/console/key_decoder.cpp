@@ -123,10 +123,7 @@ void KeyDecoder::Decode() {
     size_t used = 0;
     std::string_view rest(held_.data() + pos, held_.size() - pos);
     if (DecodeOne(rest, used) == Step::NeedMore) {
-      if (rest.size() > kLongestSequence) {
-        ++pos;  // noise: drop its first byte and go on
-        continue;
-      }
+      if (rest.size() > kLongestSequence) pos = held_.size();  // noise: dropped
       break;
     }
     pos += used;
