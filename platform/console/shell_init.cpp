@@ -19,7 +19,9 @@ constexpr const char* kRunnerHead = R"(__spw_run() {
 constexpr const char* kHistory = R"(  [ -n "$__spw_cmd" ] && history -s "$__spw_cmd"
 )";
 
-constexpr const char* kRunnerTail = R"(  eval "$__spw_script"
+// The queued command runs without the function's arguments, as typed at the prompt.
+constexpr const char* kRunnerTail = R"(  set --
+  eval "$__spw_script"
   local __spw_st=$?
   [ -n "$__spw_cmd" ] && return $__spw_st
   return $__spw_rc

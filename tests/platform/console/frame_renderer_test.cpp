@@ -1,0 +1,112 @@
+#include "platform/console/frame_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace spw {
+namespace {
+
+struct Screen {
+  int Columns = 80;
+  std::vector<Cell> Cells = std::vector<Cell>(80 * 25);
+  ScreenFrame Frame(CursorShape cursor = CursorShape::Hidden) const {
+    ScreenFrame f;
+    f.Columns = Columns;
+    f.Cells = Cells.data();
+    f.Cursor = cursor;
+    return f;
+  }
+  Cell& At(int col, int row) { return Cells[static_cast<size_t>((row - 1) * Columns + col - 1)]; }
+};
+
+// The output with every escape sequence (CSI ... final) taken out.
+std::string TextOnly(const std::string& out) {
+  std::string text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\x1b' && i + 1 < out.size() && out[i + 1] == '[') {
+      i += 2;
+      while (i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E)) ++i;
+      continue;
+    }
+    text.push_back(out[i]);
+  }
+  return text;
+}
+
+TEST(FrameRenderer, CodePage437GlyphsAndNoControlBytesFromData) {
+  Screen s;
+  for (int c = 0; c < 256; ++c) s.At(c % 80 + 1, c / 80 + 1).Ch = static_cast<uint8_t>(c);
+  FrameRenderer r;
+  std::string out = r.Render(s.Frame());
+  std::string text = TextOnly(out);
+  for (unsigned char b : text) EXPECT_GE(b, 0x20) << "control byte in the screen text";
+  // 00h blank, 01h-1Fh their symbols, 7Fh the house; the box-drawing characters.
+  EXPECT_EQ(text.substr(0, 1 + 3 * 4), " \u263A\u263B\u2665\u2666");
+  EXPECT_NE(text.find("\u25D9\u2642"), std::string::npos);  // 0Ah 0Bh: not a line feed
+  EXPECT_NE(text.find("\u25BA\u25C4\u2195"), std::string::npos);  // 10h-12h
+  EXPECT_NE(text.find("~\u2302"), std::string::npos);
+  EXPECT_NE(text.find("\u2554\u2569\u2566\u2560\u2550\u256C"), std::string::npos);  // C9h-CEh
+  EXPECT_NE(text.find("\u2557\u255D"), std::string::npos);                          // BBh BCh
+  EXPECT_EQ(GlyphOf437(0xC4), "\u2500");
+  EXPECT_EQ(GlyphOf437(0x1B), "\u2190");
+}
+
+TEST(FrameRenderer, ColoursAndBlink) {
+  EXPECT_EQ(SgrOfAttribute(0x07), "\x1b[0;37;40m");
+  EXPECT_EQ(SgrOfAttribute(0x1E), "\x1b[0;93;44m");  // yellow on blue
+  EXPECT_EQ(SgrOfAttribute(0x4B), "\x1b[0;96;41m");  // light cyan on red
+  EXPECT_EQ(SgrOfAttribute(0xF6), "\x1b[0;33;47;5m");  // brown on light grey, blinking
+}
+
+TEST(FrameRenderer, SendsOnlyTheCellsThatChanged) {
+  Screen s;
+  FrameRenderer r;
+  std::string first = r.Render(s.Frame());
+  EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(r.Render(s.Frame()), "");  // nothing changed: nothing sent
+  s.At(5, 3) = Cell{'A', 0x1E};
+  s.At(6, 3) = Cell{'B', 0x1E};
+  s.At(80, 25) = Cell{0xDB, 0x07};
+  EXPECT_EQ(r.Render(s.Frame()), "\x1b[3;5H\x1b[0;93;44mAB\x1b[25;80H\x1b[0;37;40m\u2588");
+  // The cursor is placed, shaped and shown; the pointer cell inverted; both only as they change.
+  ScreenFrame f = s.Frame(CursorShape::Block);
+  f.CursorCol = 10;
+  f.CursorRow = 2;
+  f.PointerVisible = true;
+  f.PointerCol = 5;
+  f.PointerRow = 3;
+  EXPECT_EQ(r.Render(f), "\x1b[3;5H\x1b[0;94;43mA\x1b[2;10H\x1b[1 q\x1b[?25h");
+  EXPECT_EQ(r.Render(f), "");
+  f.Cursor = CursorShape::Underline;
+  f.PointerVisible = false;
+  EXPECT_EQ(r.Render(f), "\x1b[3;5H\x1b[0;93;44mA\x1b[2;10H\x1b[3 q");
+}
+
+TEST(FrameRenderer, FortyColumnsTakeTwoTerminalColumnsPerCell) {
+  Screen s;
+  s.Columns = 40;
+  s.Cells.assign(40 * 25, Cell{});
+  FrameRenderer r;
+  r.Render(s.Frame());
+  s.At(3, 1).Ch = 'x';
+  s.At(4, 1).Ch = 'y';
+  EXPECT_EQ(r.Render(s.Frame()), "\x1b[1;5Hx y ");
+}
+
+TEST(FrameRenderer, TooSmallTerminalIsToldOnOneLineThenRedrawnWhenLarger) {
+  Screen s;
+  s.At(1, 1).Ch = 'Q';
+  FrameRenderer r;
+  r.SetTerminalSize(70, 20);
+  std::string out = r.Render(s.Frame());
+  EXPECT_NE(TextOnly(out).find("Terminal too small: 80 x 25 needed, this one is 70 x 20."), std::string::npos);
+  EXPECT_EQ(TextOnly(out).find('Q'), std::string::npos);
+  EXPECT_EQ(r.Render(s.Frame()), "");
+  r.SetTerminalSize(100, 30);
+  EXPECT_NE(TextOnly(r.Render(s.Frame())).find('Q'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spw
