@@ -106,7 +106,9 @@ TEST_F(DriveSystemTest, ResolvesCaseInsensitivelyAndNamesTheMissingParts) {
   for (const auto& x : cases) {
     std::string host;
     EXPECT_EQ(drives.ResolvePath(x.dos, host), x.err) << x.dos;
-    if (x.err == kDosOk) EXPECT_EQ(host, x.host) << x.dos;
+    if (x.err == kDosOk) {
+      EXPECT_EQ(host, x.host) << x.dos;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/local_time_cache.h"
+#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -105,6 +106,27 @@ TEST(Launcher, ExitCodesAndMissingPrograms) {
   EXPECT_EQ(launcher.Run("no-such-program-spw", {}, code), kDosFileNotFound);
   EXPECT_EQ(launcher.Run("/no/such/program", {}, code), kDosFileNotFound);
   EXPECT_EQ(launcher.Run("/etc/passwd", {}, code), kDosAccessDenied);
+}
+
+}  // namespace
+}  // namespace spw
+
+namespace spw {
+namespace {
+
+TEST(RuntimeErrorDeathTest, RestoresThroughTheHookThenReportsAndExitsWithTheCode) {
+  EXPECT_EXIT(
+      {
+        SetRuntimeErrorHook([] { fputs("restored\n", stderr); });
+        RuntimeErrorExit(101);
+      },
+      ::testing::ExitedWithCode(101), "restored\nRuntime error 101\n");
+  EXPECT_EXIT(
+      {
+        SetRuntimeErrorHook([] { fputs("restored\n", stderr); });
+        ProgramExit(0);
+      },
+      ::testing::ExitedWithCode(0), "restored");
 }
 
 }  // namespace
