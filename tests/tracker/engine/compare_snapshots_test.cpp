@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "common/screen_services.h"
+#include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/compare_snapshots.h"
+#include "tracker/engine/report_text.h"
+#include "tracker/engine/summary.h"
+
+namespace spw::test {
+namespace {
+
+const std::string kRule = std::string(34, '\xC4') + " ";
+
+std::string Entry(const SnapshotRecord& r) { return std::string(r.Columns(39, 79)); }
+
+struct CompareRun {
+  EngineFixture f;
+  SnapshotState snapshot;
+  RunValues run;
+  PreviousValues previous{"03/01/26", "09:00", "   1,000,000"};
+
+  void Run(const std::vector<SnapshotRecord>* old, const std::vector<SnapshotRecord>& now) {
+    if (old) f.WriteRecords("SPWK/SPWX.OLD", *old);
+    f.WriteRecords("SPWK/SPWX.DAT", now);
+    RunScreen screen(f.Con, f.Random);
+    SaveScreen(f.Con, screen.Saved());
+    CompareSnapshots(*f.Ctx, screen, snapshot, previous, run);
+  }
+};
+
+TEST(CompareSnapshots, ChangesGroupedByDirectory) {
+  const SnapshotRecord keep = FileRecord("C:\\", "AUTOEXEC.BAT", 1230);
+  const SnapshotRecord grewOld = FileRecord("C:\\DOS\\", "GROW.EXE", 1230);
+  const SnapshotRecord grewNew = FileRecord("C:\\DOS\\", "GROW.EXE", 1233, DosDate(2026, 3, 3), 0);
+  const SnapshotRecord datedOld = FileRecord("C:\\DOS\\", "DATED.TXT", 10, DosDate(2020, 1, 1), 0);
+  const SnapshotRecord datedNew = FileRecord("C:\\DOS\\", "DATED.TXT", 10, DosDate(2026, 1, 1), DosTime(1, 2, 4));
+  const SnapshotRecord movedOld = FileRecord("C:\\DOS\\", "MOVED.TXT", 500);
+  const SnapshotRecord movedNew = FileRecord("C:\\NEW\\", "MOVED.TXT", 500);
+  const SnapshotRecord big = FileRecord("C:\\DOS\\", "BIG.DAT", 123456789);
+  const SnapshotRecord shrankOld = FileRecord("C:\\OLD\\", "SHRINK.TXT", 900);
+  const SnapshotRecord shrankNew = FileRecord("C:\\OLD\\", "SHRINK.TXT", 400);
+  const SnapshotRecord rootNew = FileRecord("C:\\", "ROOTNEW.TXT", 7);
+  const SnapshotRecord b = FileRecord("C:\\NEW\\", "B.TXT", 1);
+  const std::vector<SnapshotRecord> old = {keep, big, datedOld, grewOld, movedOld, shrankOld};
+  const std::vector<SnapshotRecord> now = {keep, rootNew, datedNew, grewNew, b, movedNew, shrankNew};
+
+  CompareRun c;
+  c.Run(&old, now);
+  const std::string head = "03/01/26 09:00 thru 03/04/26 10:20";
+  EXPECT_EQ(c.f.DataLines("SPWX.ADD"),
+            (std::vector<std::string>{head, kRule, " ", "Files added to directory C:", Entry(rootNew), " ",
+                                      "Files added to directory C:\\NEW", Entry(b), Entry(movedNew)}));
+  EXPECT_EQ(c.f.DataLines("SPWX.DEL"),
+            (std::vector<std::string>{head, kRule, " ", "Files deleted from directory C:\\DOS", Entry(big),
+                                      Entry(movedOld)}));
+  EXPECT_EQ(c.f.DataLines("SPWX.CHG"),
+            (std::vector<std::string>{head, kRule, "Files changed in directory C:\\DOS", " ", Entry(grewOld),
+                                      Entry(grewNew), std::string(22, ' ') + "^", "Files changed in directory C:\\OLD",
+                                      " ", Entry(shrankOld), Entry(shrankNew), std::string(20, ' ') + "^  "}));
+  EXPECT_EQ(Entry(grewNew), "GROW.EXE          1,233 03/03/26 00:00:00");
+  EXPECT_FALSE(c.run.FirstRun);
+  EXPECT_EQ(c.run.AddedCount, 3);
+  EXPECT_EQ(c.run.AddedBytes, 508);
+  EXPECT_EQ(c.run.DeletedCount, 2);
+  EXPECT_EQ(c.run.DeletedBytes, 123456789 + 500);
+  EXPECT_EQ(c.run.GrownCount, 1);
+  EXPECT_EQ(c.run.GrownBytes, 3);
+  EXPECT_EQ(c.run.ShrunkCount, 1);
+  EXPECT_EQ(c.run.ShrunkBytes, 500);
+  EXPECT_FALSE(c.f.Exists("SPWK/SPWX.OLD"));
+}
+
+TEST(CompareSnapshots, NoChangeLeavesOnlyTheHeads) {
+  const std::vector<SnapshotRecord> same = {FileRecord("C:\\", "A.TXT", 1), FileRecord("C:\\D\\", "B.TXT", 2)};
+  CompareRun c;
+  c.Run(&same, same);
+  const std::vector<std::string> head = {"03/01/26 09:00 thru 03/04/26 10:20", kRule};
+  EXPECT_EQ(c.f.DataLines("SPWX.ADD"), head);
+  EXPECT_EQ(c.f.DataLines("SPWX.DEL"), head);
+  EXPECT_EQ(c.f.DataLines("SPWX.CHG"), head);
+  EXPECT_EQ(c.run.AddedCount + c.run.DeletedCount + c.run.GrownCount + c.run.ShrunkCount, 0);
+}
+
+TEST(CompareSnapshots, FirstRunReportsNothingAdded) {
+  CompareRun c;
+  c.f.Time.Set(DosDateTime{2000, 1, 5, 8, 7, 0});
+  c.Run(nullptr, {FileRecord("C:\\", "A.TXT", 1)});
+  const std::string head = "Initial Run: 01/05/00 08:07";
+  EXPECT_EQ(c.f.DataLines("SPWX.ADD"), (std::vector<std::string>{head, kRule, " === Initial Run. Nothing Added. ==="}));
+  EXPECT_EQ(c.f.DataLines("SPWX.DEL"), (std::vector<std::string>{head, kRule}));
+  EXPECT_EQ(c.f.DataLines("SPWX.CHG"), (std::vector<std::string>{head, kRule}));
+  EXPECT_TRUE(c.run.FirstRun);
+  EXPECT_EQ(c.run.AddedCount, 0);
+}
+
+TEST(Summary, FixedColumnsAndWiderValues) {
+  SnapshotState snapshot;
+  snapshot.SpaceInUse = 1234567;
+  RunValues run;
+  run.RunDate = "03/04/26";
+  run.RunTime = "10:20";
+  run.AddedCount = 3, run.AddedBytes = 508, run.GrownCount = 1, run.GrownBytes = 3;
+  run.DeletedCount = 2, run.DeletedBytes = 123457289, run.ShrunkCount = 1, run.ShrunkBytes = 500;
+  const PreviousValues previous{"03/01/26", "09:00", "   1,000,000"};
+  EXPECT_EQ(SummaryLines(snapshot, previous, run),
+            (std::vector<std::string>{"SPWK Track Summary a/o 03/04/26 10:20 Drive C", std::string(37, '\xC4') + " ",
+                                      "Prev Space in Use    :   1,000,000", "+    3 Files Added   :         508",
+                                      "+    1 Files Grown   :           3", "-    2 Files Deleted : 123,457,289",
+                                      "-    1 Files Shrunk  :         500", "                       -----------",
+                                      "New  Space in Use    :   1,234,567"}));
+  run.AddedCount = 10000;
+  run.AddedBytes = 5000;
+  snapshot.SpaceInUse = 4321000000000;
+  const std::vector<std::string> wide = SummaryLines(snapshot, previous, run);
+  EXPECT_EQ(wide[3], "+ 10000 Files Added   :       5,000");
+  EXPECT_EQ(wide[8], "New  Space in Use    : 4,321,000,000,000");
+  // Readers take the whole number of lines that left the fixed columns.
+  EXPECT_EQ(DigitsValue(SummaryValueText(wide[3])), 5000);
+  EXPECT_EQ(DigitsValue(SummaryValueText(wide[8])), 4321000000000);
+  EXPECT_EQ(SummaryValueText("New  Space in Use    :   1,234,567"), "   1,234,567");
+}
+
+TEST(ReportText, DigitsAndTwoDigits) {
+  EXPECT_EQ(DigitsValue(" 123,456,789"), 123456789);
+  EXPECT_EQ(DigitsValue("   "), 0);
+  EXPECT_EQ(DigitsValue("1,000,000,0"), 10000000);
+  EXPECT_EQ(TwoDigits(1993), "93");
+  EXPECT_EQ(TwoDigits(2000), "00");
+  EXPECT_EQ(TwoDigits(2001), "01");
+  EXPECT_EQ(TwoDigits(2107), "07");
+  EXPECT_EQ(TwoDigits(7), "07");
+  EXPECT_EQ(FormatDate(7, 4, 2000), "07/04/00");
+  EXPECT_EQ(FormatTime(9, 5), "09:05");
+}
+
+}  // namespace
+}  // namespace spw::test

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/take_snapshot.h"
+
+namespace spw::test {
+namespace {
+
+std::vector<std::string> Texts(const std::vector<SnapshotRecord>& records) {
+  std::vector<std::string> out;
+  for (const SnapshotRecord& r : records) out.emplace_back(r.Text());
+  return out;
+}
+
+// Directory field and name field of the records, for compact expectations.
+std::vector<std::string> Keys(const std::vector<SnapshotRecord>& records) {
+  std::vector<std::string> out;
+  for (const SnapshotRecord& r : records) {
+    std::string dir(r.Columns(1, 38)), name(r.Columns(39, 50));
+    while (!dir.empty() && dir.back() == ' ') dir.pop_back();
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    out.push_back(dir + name);
+  }
+  return out;
+}
+
+TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
+  EngineFixture f;
+  f.MakeFile("TOP.TXT", 5);
+  f.MakeFile("RO/IN_RO.TXT", 6);         // 11h: read-only directory, recursed
+  f.MakeFile("HID/IN_HID.TXT", 7);       // 32h: archive hidden directory, recursed
+  f.MakeFile("ODD.DAT", 8);              // 28h: recorded as a file
+  f.MakeDir("NOTDIR");                   // a directory whose entry reads 08h: a file
+  f.MakeFile("NOTDIR/INSIDE.TXT", 1);
+  f.MakeFile("LOCKED/SECRET.TXT", 1);    // unreadable: skipped
+  std::filesystem::create_symlink(f.Host("RO"), f.Host("LINK"));  // a link is a file
+  f.Overlay.Overrides[f.Host("RO")].Attr = 0x11;
+  f.Overlay.Overrides[f.Host("HID")].Attr = 0x32;
+  f.Overlay.Overrides[f.Host("ODD.DAT")].Attr = 0x28;
+  f.Overlay.Overrides[f.Host("NOTDIR")].Attr = 0x08;
+  f.Overlay.Overrides[f.Host("LINK")].Date = DosDate(2026, 1, 2);
+  f.Overlay.Overrides[f.Host("LINK")].Time = 0;
+  f.Overlay.FailingDirs[f.Host("LOCKED")] = 5;
+  f.Overlay.Extras[f.Root()].push_back(ExtraEntry{"MYDISK", 0x08, 0, DosDate(1993, 5, 6), 0});
+
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+
+  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
+  EXPECT_EQ(Keys(dat), (std::vector<std::string>{"C:\\LINK", "C:\\MYDISK", "C:\\NOTDIR", "C:\\ODD.DAT",
+                                                 "C:\\TOP.TXT", "C:\\HID\\IN_HID.TXT", "C:\\RO\\IN_RO.TXT",
+                                                 "C:\\SPWK\\SPWX.TMP"}));
+  EXPECT_EQ(state.FilesCounted, 8);
+  EXPECT_EQ(state.FilesProcessed, 8);
+  const uint64_t linkSize = std::filesystem::read_symlink(f.Host("LINK")).string().size();
+  EXPECT_EQ(state.SpaceInUse, static_cast<int64_t>(5 + 6 + 7 + 8 + linkSize));
+  char linkSizeField[kSizeWidth];
+  FormatSizeField(linkSize, linkSizeField);
+  EXPECT_EQ(std::string(dat[0].Columns(51, 79)), std::string(linkSizeField, kSizeWidth) + " 01/02/26 00:00:00");
+  EXPECT_EQ(std::string(dat[1].Columns(51, 79)), "          0 05/06/93 00:00:00");
+  EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));
+  EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
+  EXPECT_FALSE(f.Exists("SPWK/SPWX.OLD"));
+  EXPECT_EQ(f.Question.asked, 0);
+}
+
+TEST(TakeSnapshot, ScreensOfTheWalk) {
+  EngineFixture f;
+  for (int i = 0; i < 250; ++i) f.MakeFile("D/F" + std::to_string(i) + ".TXT", 10);
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  // The screen after counting: the frame, the message and the count at column 43 of row 3
+  // of the window (screen column 47, row 6).
+  const std::vector<std::string>* counted = nullptr;
+  const std::vector<std::string>* recorded = nullptr;
+  for (const auto& frame : f.Backend.Frames) {
+    if (frame[5].find("Counting files...please wait...") != std::string::npos) counted = &frame;
+    if (frame[24].find("Processing   (251 of 251)") == 0) recorded = &frame;
+  }
+  ASSERT_NE(counted, nullptr);
+  EXPECT_EQ((*counted)[2], "   \xDA" + std::string(72, '\xC4') + "\xBF   ");
+  EXPECT_EQ((*counted)[5].substr(0, 49), "   \xB3         Counting files...please wait...  251");
+  EXPECT_EQ((*counted)[23], "   \xC0" + std::string(72, '\xC4') + "\xD9   ");
+  ASSERT_NE(recorded, nullptr);
+  // Echo lines every 100 files from row 3 of the window; the first replaced the message.
+  EXPECT_EQ((*recorded)[5].substr(0, 14), "   \xB3   100 C:\\");
+  EXPECT_EQ((*recorded)[6].substr(0, 14), "   \xB3   200 C:\\");
+  EXPECT_EQ((*recorded)[24], "Processing   (251 of 251)" + std::string(54, ' ') + " ");
+  // Afterwards the saved screen is back.
+  EXPECT_EQ(f.Con.RowText(6), std::string(80, ' '));
+}
+
+TEST(TakeSnapshot, MissingDataDirectoryAskedAndCreated) {
+  EngineFixture f(false);
+  f.MakeFile("A.TXT", 1);
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  EXPECT_EQ(f.Question.asked, 1);
+  EXPECT_TRUE(f.Exists("SPWK/SPWX.DAT"));
+}
+
+TEST(TakeSnapshot, RefusingTheDataDirectoryWritesNothing) {
+  EngineFixture f(false);
+  f.MakeFile("A.TXT", 1);
+  ScriptedQuestion no(false);
+  EngineContext ctx{*f.Sys, f.Ctx->Colors, f.Random, no, {}};
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  EXPECT_FALSE(TakeSnapshot(ctx, screen, state));
+  EXPECT_EQ(no.refused, 1);
+  EXPECT_FALSE(f.Exists("SPWK"));
+}
+
+TEST(TakeSnapshot, InterruptedRunKeepsThePreviousSnapshot) {
+  EngineFixture f;
+  f.MakeFile("A.TXT", 1);
+  const std::vector<SnapshotRecord> previous = {FileRecord("C:\\", "GONE.TXT", 3)};
+  f.WriteRecords("SPWK/SPWX.OLD", previous);  // SPWX.DAT missing: the last run stopped after the rename
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  EXPECT_TRUE(state.KeptPreviousSnapshot);
+  EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(previous));
+}
+
+}  // namespace
+}  // namespace spw::test
