@@ -1,0 +1,98 @@
+#!/bin/bash
+# Terminal test of the console: runs build/keyshow in tmux (80 x 25), sends keys and a mouse
+# click, checks the decoded (character, scan code) pairs and the code page 437 glyphs on the
+# screen, then ends keyshow with SIGTERM and checks the terminal is back to normal.
+# Usage: keys.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: keys.sh BUILD_DIR}
+KEYSHOW=$(cd "$BUILD" && pwd)/keyshow
+[ -x "$KEYSHOW" ] || { echo "no $KEYSHOW"; exit 1; }
+command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
+
+SOCK=spw-keys-$$
+T() { tmux -L "$SOCK" "$@"; }
+WORK=$(mktemp -d)
+cleanup() { T kill-server 2> /dev/null; rm -rf "$WORK"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { T capture-pane -p -t k; }
+# Waits up to 5 s for a text on the screen.
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+expect() { wait_for "$1" || fail "screen lacks \"$1\""; }
+
+T -f /dev/null new-session -d -x 80 -y 25 -s k "env PS1='READY\$ ' sh" || exit 1
+T set-option -t k status off
+wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+echo "TERM inside tmux: $(T show-options -gv default-terminal)"
+
+# Start keyshow from the shell, recording its process id.
+T send-keys -t k "sh -c 'echo \$\$ > $WORK/pid; exec $KEYSHOW'" Enter
+expect "ready (mouse)"
+
+# Frame and glyphs of code page 437.
+expect "╔════"
+expect "═╗"
+expect "╚════"
+expect "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+expect "┌─┐├┼┤└┘░▒▓█"
+
+# Keys: F1, Shift+F2, Alt+X, Ctrl+Right, Up, keypad 5 (application sequence SS3 u),
+# a plain letter.
+T send-keys -t k F1;      expect "KEY 00 3B"
+T send-keys -t k S-F2;    expect "KEY 00 55"
+T send-keys -t k M-x;     expect "KEY 00 2D"
+T send-keys -t k C-Right; expect "KEY 00 74"
+T send-keys -t k Up;      expect "KEY 00 48"
+T send-keys -t k -H 1b 4f 75; expect "KEY 35 4C"
+T send-keys -t k q;       expect "KEY 71 10"
+# A lone Esc (after the timeout), then a key: not the end.
+T send-keys -t k Escape; expect "KEY 1B 01"
+T send-keys -t k a;      expect "KEY 61 1E"
+# An SGR mouse click at column 21, row 11: virtual pixels (160, 80), left button.
+T send-keys -t k -H 1b 5b 3c 30 3b 32 31 3b 31 31 4d 1b 5b 3c 30 3b 32 31 3b 31 31 6d
+expect "MOUSE 160 80 1"
+
+[ "$(T display -p -t k '#{alternate_on}')" = 1 ] || fail "keyshow is not on the alternate screen"
+
+# SIGTERM: keyshow ends and the terminal is as before.
+pid=$(cat "$WORK/pid" 2> /dev/null)
+[ -n "$pid" ] && kill -TERM "$pid" || fail "no keyshow process id"
+for _ in $(seq 50); do
+  [ "$(T display -p -t k '#{pane_current_command}')" = sh ] && break
+  sleep 0.1
+done
+state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}')
+[ "$state" = "0 1 0 0" ] || fail "terminal not restored after SIGTERM (alternate, cursor, mouse, sgr: $state)"
+T send-keys -t k "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo -e isig | tr '\n' ' '; echo" Enter
+expect "isig icanon echo"
+screen | grep -q "KEY 00 3B" && fail "keyshow's screen is still shown"
+
+# Esc twice ends keyshow the normal way, also restoring the terminal.
+T send-keys -t k clear Enter
+T send-keys -t k "$KEYSHOW; echo exit=\$?" Enter
+expect "ready (mouse)"
+T send-keys -t k Escape Escape
+expect "exit=0"
+state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')
+[ "$state" = "0 1 0" ] || fail "terminal not restored after Esc Esc ($state)"
+
+# SPW_NOMOUSE: no mouse is found, and no mouse reporting is asked of the terminal.
+T send-keys -t k clear Enter
+T send-keys -t k "SPW_NOMOUSE=1 $KEYSHOW; echo nomouse-exit=\$?" Enter
+expect "ready (no mouse)"
+[ "$(T display -p -t k '#{mouse_any_flag}')" = 0 ] || fail "mouse reporting on with SPW_NOMOUSE"
+T send-keys -t k Escape Escape
+expect "nomouse-exit=0"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- screen:"; screen
+  exit 1
+fi
+echo "keys.sh: all checks passed"

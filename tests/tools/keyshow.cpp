@@ -1,0 +1,91 @@
+// keyshow: shows what the console makes of the keyboard and the mouse, for the terminal
+// tests. Draws a double frame, a row of the code page 437 glyphs 00h-1Fh and the box
+// characters, then logs each key as "KEY cc ss" (character and scan code in hex) and each
+// button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it.
+#include <cstdio>
+#include <string>
+
+#include "platform/console/console.h"
+#include "platform/console/host_console.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/runtime_error.h"
+
+namespace {
+
+using spw::Console;
+
+constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
+
+void DrawFrame(Console& con) {
+  const std::string top = "\xC9" + std::string(78, '\xCD') + "\xBB";
+  const std::string bottom = "\xC8" + std::string(78, '\xCD') + "\xBC";
+  con.WriteAttrText(1, 1, top, 80, kFrameColor, kBackColor);
+  for (int row = 2; row <= 23; ++row) {
+    con.WriteAttrText(1, row, "\xBA", 1, kFrameColor, kBackColor);
+    con.WriteAttrText(80, row, "\xBA", 1, kFrameColor, kBackColor);
+  }
+  con.WriteAttrText(1, 24, bottom, 80, kFrameColor, kBackColor);
+  con.WriteAttrText(34, 1, " KEYSHOW ", 9, kTextColor, kBackColor);
+}
+
+void DrawGlyphs(Console& con) {
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) controls.push_back(static_cast<char>(c));
+  con.WriteAttrText(3, 2, "00-1F:", 6, kTextColor, kBackColor);
+  con.WriteAttrText(10, 2, controls, 32, kTextColor, kBackColor);
+  con.WriteAttrText(44, 2, "box:", 4, kTextColor, kBackColor);
+  con.WriteAttrText(49, 2, "\xDA\xC4\xBF\xC3\xC5\xB4\xC0\xD9\xB0\xB1\xB2\xDB", 12, kTextColor, kBackColor);
+  con.WriteAttrText(3, 25, "Esc twice ends", 14, 7, 0);
+}
+
+void Log(Console& con, const std::string& line) {
+  con.SetWindow(3, 4, 78, 23);
+  con.GotoCell(1, 20);
+  con.WriteLine(line);
+  con.SetWindow(1, 1, 80, 25);
+}
+
+std::string Hex2(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
+  return buf;
+}
+
+}  // namespace
+
+int main() {
+  spw::HostEnvironment env;
+  auto backend = spw::MakeHostBackend(env);
+  Console con(*backend);
+  spw::ApplyDisplaySettings(con, env);
+  con.SetBackground(kBackColor);
+  con.SetForeground(kTextColor);
+  con.ClearWindow();
+  DrawFrame(con);
+  DrawGlyphs(con);
+  int buttons = 0;
+  bool mouse = con.MouseReset(buttons) == 0;
+  if (mouse) con.ShowPointer();
+  con.HideCursor();
+  Log(con, mouse ? "ready (mouse)" : "ready (no mouse)");
+  int escapes = 0;
+  for (;;) {
+    if (con.KeyWaiting()) {
+      uint8_t ch = 0, scan = 0;
+      con.ReadKeyWithScan(ch, scan);
+      Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
+      escapes = ch == 0x1B ? escapes + 1 : 0;
+      if (escapes == 2) break;
+      continue;
+    }
+    static constexpr int kBits[3] = {1, 2, 4};
+    for (int b = 0; mouse && b < 3; ++b) {
+      spw::ButtonEventStatus st;
+      con.ButtonEvents(spw::ButtonEventKind::Presses, b, st);
+      if (st.Count > 0)
+        Log(con, "MOUSE " + std::to_string(st.X) + " " + std::to_string(st.Y) + " " + std::to_string(kBits[b]));
+    }
+    con.Pause(10);
+  }
+  spw::ProgramExit(0);
+}
