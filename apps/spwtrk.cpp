@@ -1,1 +1,69 @@
-int main() { return 0; }
+// SPWTRK, the change tracker. For now the batch mode only:
+//   spwtrk --new-stats [D:]
+// rotates the report generations, takes a new snapshot of the drive, compares it with the
+// previous one, writes the reports and prints the new summary.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/screen_frame.h"
+#include "common/system.h"
+#include "platform/console/host_console.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/code_page.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/drive_table.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+#include "platform/dos/runtime_error.h"
+#include "tracker/engine/batch_run.h"
+
+namespace {
+
+constexpr int kUsageExitCode = 2;
+constexpr int kInvalidDriveExitCode = 15;
+
+void Usage() { std::fputs("usage: spwtrk --new-stats [D:]\n", stderr); }
+
+// "D:" (any case) gives the letter; anything else 0.
+char DriveArgument(const std::string& arg) {
+  if (arg.size() != 2 || arg[1] != ':') return 0;
+  const char c = arg[0];
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  if (c >= 'A' && c <= 'Z') return c;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace spw;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] != "--new-stats" || args.size() > 2) {
+    Usage();
+    return kUsageExitCode;
+  }
+  char drive = 0;
+  if (args.size() == 2 && (drive = DriveArgument(args[1])) == 0) {
+    Usage();
+    return kUsageExitCode;
+  }
+
+  HostEnvironment env;
+  DriveSystem drives(HostDriveTable(env.EnvValue("SPW_DRIVES")), env);
+  if (drive != 0 && drives.SetCurrentDrive(drive) != 0) {
+    std::fprintf(stderr, "spwtrk: there is no drive %c:\n", drive);
+    return kInvalidDriveExitCode;
+  }
+  HostClock clock(env.EnvValue("SPW_CLOCK"));
+  HostLauncher exec;
+  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
+  Console con(*backend);
+  ApplyDisplaySettings(con, env);
+  System sys{con, drives, clock, env, exec};
+
+  const std::vector<std::string> summary = RunBatchNewStatistics(sys);
+  backend->Restore();
+  for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
+  ProgramExit(0);
+}
