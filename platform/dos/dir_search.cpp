@@ -125,8 +125,15 @@ bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
          GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
 }
 
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  // Overlay keys and the drive lookup take the folder without a trailing "/".
+  std::string trimmed;
+  if (hostDirGiven.size() > 1 && hostDirGiven.back() == '/') {
+    trimmed = hostDirGiven;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  }
+  const std::string& hostDir = trimmed.empty() ? hostDirGiven : trimmed;
   EntrySink sink(out);
   const VolumeOverlay* overlay = drives.Overlay();
   if (overlay) {
@@ -171,9 +178,14 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool is
   }
 
   // A mount point inside the drive reads as an empty directory.
-  uint64_t rootDevice = 0;
-  const bool foreign = !isDriveRoot && drives.RootDeviceFor(hostDir, rootDevice) &&
-                       static_cast<uint64_t>(dirStat.st_dev) != rootDevice;
+  bool foreign = false;
+  DriveSystem::DeviceScope scope;
+  if (!isDriveRoot && drives.RootDeviceFor(hostDir, scope)) {
+    foreign = static_cast<uint64_t>(dirStat.st_dev) != scope.RootDevice;
+    struct stat parent {};
+    if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
+      foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
+  }
   const bool overrides = overlay && !overlay->Overrides.empty();
   std::string key;
   while (!foreign) {

@@ -111,6 +111,10 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
       }
     }
   }
+  for (size_t i = 0; i < table_.size(); ++i)
+    for (size_t j = 0; j < table_.size(); ++j)
+      if (i != j && table_[j].Root != table_[i].Root && RootHolds(table_[j].Root, table_[i].Root))
+        state_[i].InnerDrive = true;
   if (table_.empty()) return;
   // The current drive is the one whose root is the longest prefix of the working
   // directory; its current directory is the rest of that path.
@@ -163,14 +167,15 @@ const DriveEntry* DriveSystem::DriveOfHost(const std::string& hostPath) const {
   return best;
 }
 
-bool DriveSystem::RootDeviceFor(const std::string& hostDir, uint64_t& device) const {
+bool DriveSystem::RootDeviceFor(const std::string& hostDir, DeviceScope& scope) const {
   for (const DriveState& state : state_)
     if (!state.DataHost.empty() && RootHolds(state.DataHost, hostDir)) return false;
   const DriveEntry* drive = DriveOfHost(hostDir);
   if (!drive) return false;
   const DriveState& state = state_[drive - table_.data()];
   if (!state.RootDeviceKnown) return false;
-  device = state.RootDevice;
+  scope.RootDevice = state.RootDevice;
+  scope.InnerDrive = state.InnerDrive;
   return true;
 }
 

@@ -49,9 +49,15 @@ class DriveSystem {
   std::string DataDirectoryHost(char letter) const;
 
  // The walk's stay-on-the-drive rule: the device of the root of the drive whose tree
-  // holds hostDir (longest root prefix). False when hostDir lies inside a drive's data
-  // directory (which may live on another file system) or in no drive's tree.
-  bool RootDeviceFor(const std::string& hostDir, uint64_t& device) const;
+  // holds hostDir (longest root prefix), and whether that drive's root lies inside another
+  // drive's tree (then a folder on the same device may still be a mount point met by the
+  // outer drive's walk). False when hostDir lies inside a drive's data directory (which
+  // may live on another file system) or in no drive's tree.
+  struct DeviceScope {
+    uint64_t RootDevice = 0;
+    bool InnerDrive = false;
+  };
+  bool RootDeviceFor(const std::string& hostDir, DeviceScope& scope) const;
   // The drive whose root is the longest prefix of the host path; nullptr when none.
   const DriveEntry* DriveOfHost(const std::string& hostPath) const;
 
@@ -60,6 +66,7 @@ class DriveSystem {
     std::string CurrentDir;        // "C:\A\B"
     bool RootDeviceKnown = false;
     uint64_t RootDevice = 0;
+    bool InnerDrive = false;       // its root lies in another drive's tree
     std::string DataHost;          // host folder of L:\SPWK
     bool DataIsFallback = false;   // under $XDG_STATE_HOME, made when first needed
   };

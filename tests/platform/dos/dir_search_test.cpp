@@ -159,7 +159,7 @@ TEST_F(DirSearchTest, OverlayGivesLabelsAttributesSizesTimesAndFailures) {
   EXPECT_EQ(sub->Time, 0x6000);
   EXPECT_EQ(Named(out, "file.txt")->Size, 5'000'000'000ull);
 
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "MY*", 0x08, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path() + "/", true, "MY*", 0x08, out), kDosOk);
   EXPECT_EQ(Names(out), std::vector<std::string>{"MYDISK"});
   EXPECT_EQ(ReadDirectory(drives, tmp / ".cfg", false, "*.*", kAll, out), kDosAccessDenied);
 }
@@ -192,6 +192,19 @@ TEST_F(DirSearchTest, MountPointInsideTheDriveReadsAsEmpty) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].Attr & 0x10, 0x10);
   EXPECT_EQ(out[0].Size, 0u);
+
+  // With the mount as a drive of its own it reads in full as that drive's root, and
+  // still as an empty folder of the outer drive.
+  DriveEntry d;
+  d.Letter = 'D';
+  d.Root = "/proc";
+  DriveSystem nested({c, d}, env);
+  ASSERT_EQ(ReadDirectory(nested, "/proc", true, "*.*", kAll, out), kDosOk);
+  EXPECT_GT(out.size(), 2u);
+  ASSERT_EQ(ReadDirectory(nested, "/proc/", false, "*.*", kAll, out), kDosOk);
+  EXPECT_EQ(Names(out), (std::vector<std::string>{".", ".."}));
+  ASSERT_EQ(ReadDirectory(nested, "/proc/sys", false, "*.*", kAll, out), kDosOk);
+  EXPECT_GT(out.size(), 2u);
 }
 
 TEST_F(DirSearchTest, NamesOutsideTheCodePageAndTimeStamps) {
