@@ -1,13 +1,20 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dos_file.h"
+#include "tree/build_options.h"
+#include "tree/fatal_context.h"
 #include "tree/tree_record.h"
 
 namespace spw {
 
 struct System;
+
+inline constexpr char kTreeMapFileName[] = "SPW32.TRE";
+inline constexpr char kDataDirName[] = "SPWK";
+inline constexpr int kBranchTextWidth = 12;
 
 // The last branch result of BranchTotal, kept for the charts.
 struct BranchResult {
@@ -27,11 +34,19 @@ class TreeMapFile {
   int64_t RecordCount = 0;
   BranchResult LastBranch;
 
+  System& Sys() { return sys_; }
+  // The open file. Whoever writes through it directly calls DropReadBuffer afterwards.
   DosFile& File() { return file_; }
-  void ReadTreeRecord(int64_t n, TreeRecord& rec);   // seek + read
+  void DropReadBuffer() { bufferCount_ = 0; }
+
+  void ReadTreeRecord(int64_t n, TreeRecord& rec);   // seek + read; fatal on failure
+  // The same without the fatal end: 0, or the DOS error with the operation ("seek", "read").
+  int TryReadTreeRecord(int64_t n, TreeRecord& rec, std::string& operation);
   bool ReadNext(TreeRecord& rec);                    // sequential; false at the end
+  void Seek(int64_t n);                              // ReadNext continues at record n
   void WriteTreeRecord(int64_t n, const TreeRecord& rec);
   void RefreshCount();                               // from the file size
+  void Close();
 
   // Branch text, total and count of record n with reference record ref; stored in LastBranch.
   std::string BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count);
@@ -40,28 +55,42 @@ class TreeMapFile {
   bool IsTopLevel(int64_t n);
 
  private:
+  int FillBuffer(int64_t n);
+
   System& sys_;
   DosFile file_;
+  std::vector<uint8_t> buffer_;  // whole records read ahead, from bufferFirst_ on
+  int64_t bufferFirst_ = 0;
+  int64_t bufferCount_ = 0;
+  int64_t next_ = 0;             // the record ReadNext reads
 };
 
 // True when path b lies in the branch of path a (C:\DOS\BIN in C:\DOS; C:\DOSAPPS not).
 bool InBranch(const std::string& a, const std::string& b);
 int PathDepth(const std::string& path);          // number of backslashes
 std::string LastComponent(const std::string& path);
+// CumSizeText of a branch: NumberText(total, 12), or 12 blanks when the total is the
+// directory's own size. A total too long for the 15-character field is stored as the
+// field's largest value, 999,999,999,999.
+std::string BranchText(int64_t total, int64_t ownSize);
 
-// Hook that puts the user's screen back before a fatal message (RestoreAndRelease).
-using RestoreHook = void (*)(void* context);
-struct FatalContext {
-  RestoreHook Restore = nullptr;
-  void* Context = nullptr;
-};
+// "C:\SPWK\SPW32.TRE" and "C:\SPW32.TRE".
+std::string DataDirTreeMapName(char drive);
+std::string RootTreeMapName(char drive);
 
 // Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it when missing
 // or empty; the fatal open message ends the program. On return the file is open at record 0
 // and RecordCount is known.
-void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal);
+void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
+                 const BuildOptions& options = {});
 
 // Does nothing for code 0; otherwise the fatal message "fatal io error on ..." and exit 0.
 void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation);
+void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation,
+                   const FatalContext& fatal);
+
+// Ends the program with a fatal message as FatalContext describes (restore, lines, exit 0).
+[[noreturn]] void FatalExit(System& sys, const FatalContext& fatal, const std::vector<std::string>& lines,
+                            int exitCode = 0);
 
 }  // namespace spw

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tree/build_options.h"
+#include "tree/scan_walk.h"
+#include "tree/tree_record.h"
+
+namespace spw {
+
+class ProgressArea;
+struct System;
+class TreeMapFile;
+
+// What the two ways of building share while one build runs.
+struct BuildContext {
+  System& Sys;
+  TreeMapFile& Tree;
+  const BuildOptions& Options;
+  ProgressArea* Progress;   // null in batch mode
+  std::string RootHost;     // host directory of the drive's root
+  TreeFileId TreeFile;
+};
+
+// The root's record before the branch fields: "\ (ROOT)", attribute " ", path "C:\".
+TreeRecord RootRecord(char drive, uint64_t ownSize);
+// " " + name: the line the progress list shows for a directory found.
+std::string FoundLine(const std::string& name);
+// Path "C:\DOS\BIN" of the data directory's record.
+std::string DataDirPath(char drive);
+// Step of the build after the file is complete: close and open it again.
+void ReopenTreeMap(BuildContext& ctx);
+
+// The scan, the aligning passes and the branch fields written straight from one walk
+// (one enumeration per directory, parallel), byte for byte what the reference writes.
+void FastBuild(BuildContext& ctx);
+// The same by the plain algorithm: recursive scan with three enumerations per directory,
+// the aligning passes over the file, and branch totals by re-reading the file.
+void ReferenceBuild(BuildContext& ctx);
+
+}  // namespace spw

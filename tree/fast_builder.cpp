@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "common/system.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/runtime_error.h"
+#include "tree/build_steps.h"
+#include "tree/dir_summary.h"
+#include "tree/progress_area.h"
+#include "tree/tree_map_file.h"
+#include "tree/tree_prefix.h"
+
+namespace spw {
+namespace {
+
+constexpr size_t kWriteChunkRecords = 4096;
+constexpr int64_t kAligningLinesShown = 40;  // more than the progress list can still show
+
+// One directory in record order, with what the records need of its place in the tree.
+struct FlatDir {
+  const DirNode* Node;
+  int64_t Parent;    // record number; -1 for the root
+  int Depth;         // 0 for the root, 1 for a first-level directory
+  bool Later;        // a later sibling follows
+  uint64_t Own;      // own size as the scan measured it
+};
+
+// Pre-order over the walked tree. The tree-map file, found in its directory during the
+// scan, counts with the size it has when a record-by-record scan reaches that directory:
+// one record per directory written before it.
+std::vector<FlatDir> Flatten(const DirNode& root) {
+  std::vector<FlatDir> flat;
+  flat.push_back(FlatDir{&root, -1, 0, false, root.OwnSize});
+  struct Frame {
+    const DirNode* Node;
+    size_t Next;
+    int64_t Index;
+  };
+  std::vector<Frame> stack{{&root, 0, 0}};
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.Next == top.Node->Children.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const DirNode& child = top.Node->Children[top.Next++];
+    const bool later = top.Next < top.Node->Children.size();
+    const int64_t parent = top.Index;
+    const int64_t index = static_cast<int64_t>(flat.size());
+    const uint64_t fileSize = child.HoldsTreeFile ? static_cast<uint64_t>(index) * kTreeRecordSize : 0;
+    flat.push_back(FlatDir{&child, parent, static_cast<int>(stack.size()), later, child.OwnSize + fileSize});
+    stack.push_back(Frame{&child, 0, index});
+  }
+  return flat;
+}
+
+struct BranchFigures {
+  std::vector<int64_t> Total;
+  std::vector<int64_t> Count;
+};
+
+BranchFigures SumBranches(const std::vector<FlatDir>& flat) {
+  BranchFigures b;
+  b.Total.resize(flat.size());
+  b.Count.assign(flat.size(), 1);
+  for (size_t i = 0; i < flat.size(); ++i) b.Total[i] = static_cast<int64_t>(flat[i].Own);
+  for (size_t i = flat.size(); i-- > 1;) {
+    b.Total[static_cast<size_t>(flat[i].Parent)] += b.Total[i];
+    b.Count[static_cast<size_t>(flat[i].Parent)] += b.Count[i];
+  }
+  return b;
+}
+
+std::string CutPath(const std::string& path) { return path.substr(0, kTreePathCapacity); }
+
+// Writes every record in one sequential pass; returns the data directory's record (0 when
+// there is none).
+int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
+  const char drive = ctx.Tree.Drive;
+  const std::string dataPath = DataDirPath(drive);
+  DosFile& file = ctx.Tree.File();
+  if (int err = file.Seek(0)) RuntimeErrorExit(err);
+  std::vector<uint8_t> buffer;
+  buffer.reserve(kWriteChunkRecords * kTreeRecordSize);
+  const auto flush = [&] {
+    if (int err = file.Write(buffer.data(), buffer.size())) RuntimeErrorExit(err);
+    buffer.clear();
+  };
+  std::vector<std::string> pathAt{std::string(1, drive) + ":"};
+  std::vector<bool> later;
+  int64_t dataRecord = 0;
+  const int64_t n = static_cast<int64_t>(flat.size());
+  TreeRecord rec;
+  for (int64_t i = 0; i < n; ++i) {
+    const FlatDir& dir = flat[static_cast<size_t>(i)];
+    if (i == 0) {
+      rec = RootRecord(drive, dir.Own);
+    } else {
+      const size_t depth = static_cast<size_t>(dir.Depth);
+      pathAt.resize(depth + 1);
+      pathAt[depth] = pathAt[depth - 1] + "\\" + dir.Node->Name;
+      later.resize(depth);
+      later[depth - 1] = dir.Later;
+      rec.Path = CutPath(pathAt[depth]);
+      rec.Name = TreeName(AlignedPrefix(later, i == n - 1), dir.Node->Name);
+      rec.AttrChar = std::string(1, static_cast<char>(dir.Node->Attr));
+      rec.OwnSize = static_cast<int64_t>(dir.Own);
+      if (rec.Path == dataPath) dataRecord = i;
+    }
+    rec.CumSizeText = BranchText(branches.Total[static_cast<size_t>(i)], static_cast<int64_t>(dir.Own));
+    rec.FileCount = static_cast<int64_t>(dir.Node->FileCount);
+    rec.BranchDirCount = branches.Count[static_cast<size_t>(i)];
+    buffer.resize(buffer.size() + kTreeRecordSize);
+    EncodeTreeRecord(rec, buffer.data() + buffer.size() - kTreeRecordSize);
+    if (buffer.size() >= kWriteChunkRecords * kTreeRecordSize) flush();
+  }
+  flush();
+  ctx.Tree.DropReadBuffer();
+  return dataRecord;
+}
+
+std::string ProvisionalName(const FlatDir& dir, char drive) {
+  if (dir.Depth == 0) return RootRecord(drive, 0).Name;
+  return TreeName(ScanPrefix(dir.Depth), dir.Node->Name);
+}
+
+// The lines the aligning passes leave in the progress list.
+void ShowAligning(ProgressArea& progress, const std::vector<FlatDir>& flat, char drive) {
+  progress.Clear();
+  const int64_t n = static_cast<int64_t>(flat.size());
+  for (int64_t k = std::max<int64_t>(0, n - 1 - kAligningLinesShown); k + 1 < n; ++k)
+    progress.AddLine(AligningLine(ProvisionalName(flat[static_cast<size_t>(k)], drive)));
+  ShowFormattingLines(progress);
+  progress.Show();
+}
+
+std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
+  if (dir.Depth == 0) return ctx.RootHost;
+  DirEntry e;
+  e.Name = dir.Node->Name;
+  e.HostName = dir.Node->HostName.empty() ? dir.Node->Name : dir.Node->HostName;
+  return ChildHostPath(ctx.RootHost, e);
+}
+
+// The data directory (else the root) is counted again with the finished file in it, and
+// the root's branch fields follow from its new size.
+void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches,
+                          int64_t dataRecord) {
+  ReopenTreeMap(ctx);
+  const FlatDir& data = flat[static_cast<size_t>(dataRecord)];
+  const std::string host = HostPathOf(ctx, data);
+  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0);
+  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0);
+  TreeRecord rec;
+  ctx.Tree.ReadTreeRecord(dataRecord, rec);
+  rec.OwnSize = static_cast<int64_t>(own);
+  rec.FileCount = static_cast<int64_t>(files);
+  ctx.Tree.WriteTreeRecord(dataRecord, rec);
+
+  const int64_t rootTotal = branches.Total[0] - static_cast<int64_t>(data.Own) + static_cast<int64_t>(own);
+  const uint64_t rootOwn = dataRecord == 0 ? own : flat[0].Own;
+  ctx.Tree.ReadTreeRecord(0, rec);
+  rec.CumSizeText = BranchText(rootTotal, static_cast<int64_t>(rootOwn));
+  rec.BranchDirCount = branches.Count[0];
+  ctx.Tree.WriteTreeRecord(0, rec);
+}
+
+}  // namespace
+
+void FastBuild(BuildContext& ctx) {
+  const char drive = ctx.Tree.Drive;
+  WalkSettings settings;
+  settings.Threads = ctx.Options.Threads;
+  if (ProgressArea* progress = ctx.Progress) {
+    progress->AddLine(FoundLine(RootRecord(drive, 0).Name));
+    progress->Show();
+    settings.Found = [progress](int depth, const std::string& name) {
+      progress->AddLine(FoundLine(TreeName(ScanPrefix(depth), name)));
+    };
+    settings.Tick = [progress] { progress->Show(); };
+  }
+  const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.TreeFile, settings);
+  const std::vector<FlatDir> flat = Flatten(root);
+  const BranchFigures branches = SumBranches(flat);
+  const int64_t dataRecord = WriteRecords(ctx, flat, branches);
+  if (ctx.Progress) ShowAligning(*ctx.Progress, flat, drive);
+  RecountDataDirectory(ctx, flat, branches, dataRecord);
+}
+
+}  // namespace spw

@@ -1,0 +1,84 @@
+#include "tree/progress_area.h"
+
+#include <algorithm>
+
+#include "platform/console/console.h"
+
+namespace spw {
+namespace {
+
+constexpr auto kRedrawInterval = std::chrono::milliseconds(50);
+
+uint8_t MakeAttr(int fg, int bg) { return static_cast<uint8_t>(((bg & 7) << 4) | (fg & 0x8F)); }
+
+}  // namespace
+
+ProgressArea::ProgressArea(Console& con, int left, int top, int right, int bottom, int fg, int bg,
+                           ProgressRefresh refresh)
+    : con_(con),
+      left_(left),
+      top_(top),
+      width_(right - left + 1),
+      height_(bottom - top + 1),
+      attr_(MakeAttr(fg, bg)),
+      refresh_(refresh),
+      grid_(static_cast<size_t>(width_ * height_)) {}
+
+void ProgressArea::Clear() {
+  lines_.clear();
+  if (refresh_ == ProgressRefresh::EveryLine) Show();
+}
+
+void ProgressArea::AddLine(const std::string& text) { AddLine(text, attr_ & 0x8F, (attr_ >> 4) & 7); }
+
+void ProgressArea::AddLine(const std::string& text, int fg, int bg) {
+  lines_.push_back(Line{text, MakeAttr(fg, bg)});
+  // Every line moves the cursor down at least one row, so once more lines than twice the
+  // height have been written, every row in view was made by the latest of them.
+  const size_t keep = static_cast<size_t>(2 * height_ + 1);
+  if (lines_.size() > keep) lines_.pop_front();
+  if (refresh_ == ProgressRefresh::EveryLine) Render();
+}
+
+bool ProgressArea::Due() const { return std::chrono::steady_clock::now() - lastShown_ >= kRedrawInterval; }
+
+void ProgressArea::Show() {
+  Render();
+  con_.Flush();
+  lastShown_ = std::chrono::steady_clock::now();
+}
+
+void ProgressArea::Put(uint8_t ch, uint8_t attr) {
+  grid_[static_cast<size_t>(row_ * width_ + col_)] = Cell{ch, attr};
+  if (++col_ >= width_) {
+    col_ = 0;
+    LineFeed(attr);
+  }
+}
+
+void ProgressArea::LineFeed(uint8_t attr) {
+  if (row_ < height_ - 1) {
+    ++row_;
+    return;
+  }
+  std::copy(grid_.begin() + width_, grid_.end(), grid_.begin());
+  std::fill(grid_.end() - width_, grid_.end(), Cell{' ', attr});
+}
+
+void ProgressArea::Render() {
+  std::fill(grid_.begin(), grid_.end(), Cell{' ', attr_});
+  col_ = row_ = 0;
+  for (const Line& line : lines_) {
+    for (char c : line.Text) Put(static_cast<uint8_t>(c), line.Attr);
+    col_ = 0;
+    LineFeed(line.Attr);
+  }
+  for (int r = 0; r < height_; ++r)
+    for (int c = 0; c < width_; ++c) {
+      const Cell& cell = grid_[static_cast<size_t>(r * width_ + c)];
+      con_.WriteAttrText(left_ + c, top_ + r, std::string(1, static_cast<char>(cell.Ch)), 1, cell.Attr & 0x8F,
+                         (cell.Attr >> 4) & 7);
+    }
+}
+
+}  // namespace spw

@@ -1,0 +1,125 @@
+#include "tree/title_screen.h"
+
+#include <string>
+
+#include "common/screen_frame.h"
+#include "platform/console/console.h"
+#include "platform/dos/clock.h"
+
+namespace spw {
+namespace {
+
+constexpr int kProductCol = 5;
+constexpr int kProductFg = 14, kProductBg = 4;
+constexpr const char* kProductLines[] = {"   Spanwicke-Survey 3.2   ", "        April 1993        "};
+
+constexpr int kFeatureLeft = 3, kFeatureTop = 4, kFeatureRight = 32, kFeatureBottom = 23;
+constexpr int kFeatureFg = 15, kFeatureBg = 7;
+constexpr int kButtonCol = 9, kButtonFirstRow = 6, kButtonRowStep = 2;
+constexpr int kButtonFg = 0, kButtonBg = 2;
+constexpr int kShadowFg = 0;
+constexpr char kShadowSide = '\xDC';
+constexpr char kShadowBelow = '\xDF';
+constexpr const char* kButtons[] = {"    Tree Map     ", "   Pie Charts    ", "   Bar Graphs    ",
+                                    " Easy Change Dir ", "   File Browse   ", "   Disk  Stats   ",
+                                    "  Branch Sizes   ", "   Hidden Dirs   "};
+
+constexpr int kHitCol = 40, kHitRow = 25;
+constexpr const char* kHitText = " Hit any key or click to continue ";
+constexpr int kDigitCol = 70, kDigitRow = 22;
+constexpr int kFirstDigit = 4;
+constexpr int kPollMs = 20;
+constexpr int kLeftButton = 0, kRightButton = 1;
+
+void FillBox(Console& con, int left, int top, int right, int bottom, int fg, int bg) {
+  con.SetWindow(left, top, right, bottom);
+  con.SetForeground(fg);
+  con.SetBackground(bg);
+  con.ClearWindow();
+  con.SetWindow(1, 1, 80, 25);
+  DoubleBox(con, left, top, right, bottom);
+}
+
+void WriteText(Console& con, int col, int row, const std::string& text, int fg, int bg) {
+  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen(Console& con, const TitleColors& colors, ProgressRefresh refresh)
+    : con_(con),
+      colors_(colors),
+      progress_(con, kListLeft, kListTop, kListRight, kListBottom, kPanelFg, kPanelBg, refresh) {}
+
+void TitleScreen::Open() {
+  con_.HidePointer();
+  con_.HideCursor();
+  con_.SaveRegion(1, 1, 80, 25, saved_);
+  con_.SetWindow(1, 1, 80, 25);
+  con_.SetForeground(7);
+  con_.SetBackground(0);
+  con_.ClearWindow();
+  DrawProductLines();
+  DrawFeaturePanel();
+  DrawProgressPanel();
+  progress_.Show();
+}
+
+void TitleScreen::DrawProductLines() {
+  for (int i = 0; i < 2; ++i) WriteText(con_, kProductCol, 1 + i, kProductLines[i], kProductFg, kProductBg);
+}
+
+void TitleScreen::DrawFeaturePanel() {
+  FillBox(con_, kFeatureLeft, kFeatureTop, kFeatureRight, kFeatureBottom, kFeatureFg, kFeatureBg);
+  int row = kButtonFirstRow;
+  for (const char* button : kButtons) {
+    const std::string text = button;
+    const int width = static_cast<int>(text.size());
+    WriteText(con_, kButtonCol, row, text, kButtonFg, kButtonBg);
+    WriteText(con_, kButtonCol + width, row, std::string(1, kShadowSide), kShadowFg, kFeatureBg);
+    WriteText(con_, kButtonCol + 1, row + 1, std::string(static_cast<size_t>(width), kShadowBelow), kShadowFg,
+              kFeatureBg);
+    row += kButtonRowStep;
+  }
+}
+
+void TitleScreen::DrawProgressPanel() {
+  FillBox(con_, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelFg, kPanelBg);
+  progress_.Clear();
+}
+
+void TitleScreen::ShowDigit(int digit) {
+  WriteText(con_, kDigitCol, kDigitRow, std::string(1, static_cast<char>('0' + digit)), kPanelFg, kPanelBg);
+}
+
+bool TitleScreen::ButtonReleased() {
+  ButtonEventStatus status;
+  for (int button : {kLeftButton, kRightButton})
+    if (con_.ButtonEvents(ButtonEventKind::Releases, button, status) == 0 && status.Count > 0) return true;
+  return false;
+}
+
+void TitleScreen::Countdown(const Clock& clock) {
+  progress_.Show();
+  WriteText(con_, kHitCol, kHitRow, kHitText, colors_.Fg, colors_.Bg);
+  int digit = kFirstDigit;
+  ShowDigit(digit);
+  int second = clock.Now().Second;
+  while (!con_.KeyWaiting() && !ButtonReleased()) {
+    const int now = clock.Now().Second;
+    if (now != second) {
+      second = now;
+      if (digit == 0) break;
+      ShowDigit(--digit);
+    }
+    con_.Pause(kPollMs);
+  }
+  while (con_.KeyWaiting()) con_.ReadKeyChar();
+}
+
+void TitleScreen::Close() {
+  con_.RestoreRegion(1, 1, 80, 25, saved_);
+  con_.ShowPointer();
+}
+
+}  // namespace spw

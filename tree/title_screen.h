@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tree/build_options.h"
+#include "tree/progress_area.h"
+
+namespace spw {
+
+class Clock;
+class Console;
+
+// Progress panel and its list area.
+inline constexpr int kPanelLeft = 40, kPanelTop = 1, kPanelRight = 73, kPanelBottom = 23;
+inline constexpr int kListLeft = 41, kListTop = 2, kListRight = 72, kListBottom = 15;
+inline constexpr int kPanelFg = 0, kPanelBg = 3;
+
+// The title screen the build shows while it works: product lines, the feature panel with
+// its eight buttons, the progress panel with the scrolling list, and the countdown at the end.
+class TitleScreen {
+ public:
+  TitleScreen(Console& con, const TitleColors& colors, ProgressRefresh refresh);
+
+  // Hides pointer and cursor, saves the whole screen, clears it to black and draws.
+  void Open();
+  ProgressArea& Progress() { return progress_; }
+  // " Hit any key or click to continue " and the countdown 4 .. 0 on the clock's second
+  // changes; a key or a left/right button release ends it early; pending keys are dropped.
+  void Countdown(const Clock& clock);
+  // Puts the saved screen back and shows the pointer.
+  void Close();
+
+ private:
+  void DrawProductLines();
+  void DrawFeaturePanel();
+  void DrawProgressPanel();
+  void ShowDigit(int digit);
+  bool ButtonReleased();
+
+  Console& con_;
+  TitleColors colors_;
+  ProgressArea progress_;
+  std::vector<uint8_t> saved_;
+};
+
+}  // namespace spw

@@ -1,0 +1,145 @@
+#include "tree/tree_map_file.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "common/system.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/runtime_error.h"
+
+namespace spw {
+namespace {
+
+constexpr int64_t kReadAheadRecords = 256;
+constexpr int64_t kLargestBranchText = 999'999'999'999;  // 15 characters with its commas
+
+uint64_t OffsetOf(int64_t n) { return static_cast<uint64_t>(n) * kTreeRecordSize; }
+
+void FailOnError(int code) {
+  if (code != kDosOk) RuntimeErrorExit(code);
+}
+
+}  // namespace
+
+int TreeMapFile::FillBuffer(int64_t n) {
+  bufferCount_ = 0;
+  buffer_.resize(static_cast<size_t>(kReadAheadRecords * kTreeRecordSize));
+  if (int err = file_.Seek(OffsetOf(n))) return err;
+  size_t got = 0;
+  if (int err = file_.Read(buffer_.data(), buffer_.size(), got)) return err;
+  bufferFirst_ = n;
+  bufferCount_ = static_cast<int64_t>(got / kTreeRecordSize);
+  return kDosOk;
+}
+
+int TreeMapFile::TryReadTreeRecord(int64_t n, TreeRecord& rec, std::string& operation) {
+  if (n < 0) {
+    operation = "seek";
+    return kDosReadFault;
+  }
+  if (n < bufferFirst_ || n >= bufferFirst_ + bufferCount_) {
+    operation = "seek";
+    if (int err = FillBuffer(n)) return err;
+    operation = "read";
+    if (bufferCount_ == 0) return kDosReadFault;  // past the end of the file
+  }
+  DecodeTreeRecord(buffer_.data() + (n - bufferFirst_) * kTreeRecordSize, rec);
+  next_ = n + 1;
+  return kDosOk;
+}
+
+void TreeMapFile::ReadTreeRecord(int64_t n, TreeRecord& rec) {
+  std::string operation;
+  FailOnError(TryReadTreeRecord(n, rec, operation));
+}
+
+bool TreeMapFile::ReadNext(TreeRecord& rec) {
+  std::string operation;
+  const int err = TryReadTreeRecord(next_, rec, operation);
+  if (err == kDosReadFault && operation == "read") return false;  // the end of the file
+  FailOnError(err);
+  return true;
+}
+
+void TreeMapFile::Seek(int64_t n) { next_ = std::max<int64_t>(n, 0); }
+
+void TreeMapFile::WriteTreeRecord(int64_t n, const TreeRecord& rec) {
+  TreeRecordBytes bytes;
+  EncodeTreeRecord(rec, bytes);
+  FailOnError(file_.Seek(OffsetOf(n)));
+  FailOnError(file_.Write(bytes.data(), bytes.size()));
+  if (n >= bufferFirst_ && n < bufferFirst_ + bufferCount_)
+    std::copy(bytes.begin(), bytes.end(), buffer_.begin() + (n - bufferFirst_) * kTreeRecordSize);
+  next_ = n + 1;
+}
+
+void TreeMapFile::RefreshCount() {
+  uint64_t bytes = 0;
+  FailOnError(file_.Size(bytes));
+  RecordCount = static_cast<int64_t>(bytes / kTreeRecordSize);
+}
+
+void TreeMapFile::Close() {
+  DropReadBuffer();
+  next_ = 0;
+  if (file_.IsOpen()) file_.Close();
+}
+
+std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count) {
+  total = 0;
+  count = 0;
+  Seek(n);
+  TreeRecord rec;
+  while (ReadNext(rec)) {
+    if (!InBranch(ref.Path, rec.Path)) break;
+    total += rec.OwnSize;
+    ++count;
+  }
+  LastBranch = BranchResult{total, count};
+  return BranchText(total, ref.OwnSize);
+}
+
+std::string TreeMapFile::RelativeDirName(int64_t n) {
+  TreeRecord rec;
+  std::string operation;
+  if (int err = TryReadTreeRecord(static_cast<uint16_t>(n), rec, operation))
+    ReportFatalIo(sys_, err, static_cast<uint16_t>(n), operation);
+  if (rec.Path.size() < 4) return "(ROOT)";
+  return rec.Path.substr(3);
+}
+
+bool TreeMapFile::IsTopLevel(int64_t n) {
+  TreeRecord rec;
+  ReadTreeRecord(n, rec);
+  return rec.Path.size() == 3 || std::count(rec.Path.begin(), rec.Path.end(), '\\') == 1;
+}
+
+bool InBranch(const std::string& a, const std::string& b) {
+  if (a.size() == 3 && a[1] == ':' && a[2] == '\\') return true;  // the drive root
+  if (b == a) return true;
+  if (b.size() <= a.size()) return false;
+  const size_t at = b.find(a);
+  return at != std::string::npos && at + a.size() < b.size() && b[at + a.size()] == '\\';
+}
+
+int PathDepth(const std::string& path) {
+  return static_cast<int>(std::count(path.begin(), path.end(), '\\'));
+}
+
+std::string LastComponent(const std::string& path) {
+  const size_t cut = path.rfind('\\');
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string BranchText(int64_t total, int64_t ownSize) {
+  if (total == ownSize) return std::string(kBranchTextWidth, ' ');
+  return NumberText(std::min(total, kLargestBranchText), kBranchTextWidth);
+}
+
+std::string DataDirTreeMapName(char drive) {
+  return std::string(1, drive) + ":\\" + kDataDirName + "\\" + kTreeMapFileName;
+}
+
+std::string RootTreeMapName(char drive) { return std::string(1, drive) + ":\\" + kTreeMapFileName; }
+
+}  // namespace spw

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace spw {
+
+class ProgressArea;
+class TreeMapFile;
+
+inline constexpr char kLineVertical = '\xB3';
+inline constexpr char kLineTee = '\xC3';
+inline constexpr char kLineCorner = '\xC0';
+inline constexpr char kLineHorizontal = '\xC4';
+
+// The prefix the scan draws for a directory of depth d (1 for a first-level directory):
+// d-1 groups B3h+space, then C3h C4h.
+std::string ScanPrefix(int depth);
+
+// Name of a record: prefix + last component, cut to the field's 63 characters.
+std::string TreeName(const std::string& prefix, const std::string& component);
+
+// The prefix after both aligning passes, from the tree's shape: laterSibling[L-1] tells
+// whether the ancestor at level L (the directory itself at level d) has a later sibling.
+// isLastRecord: the file's last record, whose deeper lines the passes leave as the scan
+// drew them when its own group is cut off by the name field (depth above 32).
+std::string AlignedPrefix(const std::vector<bool>& laterSibling, bool isLastRecord);
+
+// The test both passes use: level L := p - p div 2; true when, after record k, a record of
+// depth below L (or the end) comes before one of depth L. depths[k] is record k's depth.
+bool LevelEnds(int p, int64_t k, const std::vector<int>& depths);
+
+// The two aligning passes over the file in place, record by record. depths[k] is the
+// depth of record k's full path. Progress lines go to progress when given.
+void AlignTree(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea* progress);
+
+// The progress lines the passes show.
+std::string AligningLine(const std::string& name);
+void ShowFormattingLines(ProgressArea& progress);
+
+}  // namespace spw
