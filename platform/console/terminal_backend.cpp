@@ -17,10 +17,10 @@ constexpr int kInFd = STDIN_FILENO;
 constexpr int kOutFd = STDOUT_FILENO;
 constexpr auto kEscTimeout = std::chrono::milliseconds(50);
 // A program that polls the keyboard in a loop doing nothing else would spin a CPU: after this
-// long without input or screen change, polls closer together than kSpinGap wait a little.
+// long without input or screen change, a poll that finds nothing waits up to kIdlePollMs
+// (input ends the wait at once).
 constexpr auto kIdleAfter = std::chrono::milliseconds(250);
-constexpr auto kSpinGap = std::chrono::microseconds(50);
-constexpr int kIdlePollMs = 2;
+constexpr int kIdlePollMs = 1;
 
 termios RawModes(termios t) {
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -124,9 +124,7 @@ void TerminalBackend::ReadInput() {
 }
 
 int TerminalBackend::ThrottledPollMs(SteadyClock::time_point now) {
-  bool idle = now - lastActivity_ > kIdleAfter;
-  bool spinning = now - lastEmptyPoll_ < kSpinGap;
-  return idle && spinning ? kIdlePollMs : 0;
+  return now - lastActivity_ > kIdleAfter ? kIdlePollMs : 0;
 }
 
 // Waits up to timeoutMs (-1: without end) for a key or mouse event. An unfinished escape
@@ -150,12 +148,12 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
     // How long to wait: to the caller's deadline, and no longer than the Esc timeout.
     int waitMs = -1;
     if (budgetMs >= 0) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
       waitMs = static_cast<int>(std::max<long long>(left, 0));
     }
     if (decoder_.Pending()) {
       auto escLeft =
-          std::chrono::duration_cast<std::chrono::milliseconds>(pendingSince_ + kEscTimeout - now).count() + 1;
+          std::chrono::ceil<std::chrono::milliseconds>(pendingSince_ + kEscTimeout - now).count();
       int e = static_cast<int>(std::max<long long>(escLeft, 0));
       waitMs = waitMs < 0 ? e : std::min(waitMs, e);
     }
@@ -175,10 +173,7 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
         break;
     }
     // Timed out: the caller's time may be up; else an unfinished sequence is now due.
-    if (budgetMs >= 0 && SteadyClock::now() >= deadline) {
-      if (timeoutMs == 0) lastEmptyPoll_ = SteadyClock::now();
-      return false;
-    }
+    if (budgetMs >= 0 && SteadyClock::now() >= deadline) return false;
   }
 }
 

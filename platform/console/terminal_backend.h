@@ -59,7 +59,6 @@ class TerminalBackend : public ConsoleBackend {
   bool havePresented_ = false;
   // Idle throttling of polling loops (see NextEvent).
   SteadyClock::time_point lastActivity_{};
-  SteadyClock::time_point lastEmptyPoll_{};
 };
 
 }  // namespace spw
