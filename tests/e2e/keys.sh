@@ -9,6 +9,7 @@ KEYSHOW=$(cd "$BUILD" && pwd)/keyshow
 [ -x "$KEYSHOW" ] || { echo "no $KEYSHOW"; exit 1; }
 command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 
+ulimit -c 0  # the crash check must leave no core file
 SOCK=spw-keys-$$
 T() { tmux -L "$SOCK" "$@"; }
 WORK=$(mktemp -d)
@@ -90,6 +91,21 @@ expect "ready (no mouse)"
 [ "$(T display -p -t k '#{mouse_any_flag}')" = 0 ] || fail "mouse reporting on with SPW_NOMOUSE"
 T send-keys -t k Escape Escape
 expect "nomouse-exit=0"
+
+# The run-time error exit (F9) and a crash (F10, abort) put the terminal back as well.
+for way in "F9:Runtime error 101:exit=101" "F10:Aborted:exit=134"; do
+  key=${way%%:*}; rest=${way#*:}; message=${rest%%:*}; status=${rest#*:}
+  T send-keys -t k clear Enter
+  T send-keys -t k "$KEYSHOW; echo exit=\$?" Enter
+  expect "ready (mouse)"
+  T send-keys -t k "$key"
+  expect "$status"
+  expect "$message"
+  state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')
+  [ "$state" = "0 1 0" ] || fail "terminal not restored after $key ($state)"
+done
+T send-keys -t k "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo -e isig | tr '\n' ' '; echo" Enter
+expect "isig icanon echo"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- screen:"; screen

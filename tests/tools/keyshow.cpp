@@ -1,8 +1,11 @@
 // keyshow: shows what the console makes of the keyboard and the mouse, for the terminal
 // tests. Draws a double frame, a row of the code page 437 glyphs 00h-1Fh and the box
 // characters, then logs each key as "KEY cc ss" (character and scan code in hex) and each
-// button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it.
+// button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it;
+// F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
+// terminal put back on those ways out too.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/console/console.h"
@@ -15,6 +18,7 @@ namespace {
 using spw::Console;
 
 constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
+constexpr uint8_t kF9 = 0x43, kF10 = 0x44;
 
 void DrawFrame(Console& con) {
   const std::string top = "\xC9" + std::string(78, '\xCD') + "\xBB";
@@ -74,6 +78,8 @@ int main() {
       uint8_t ch = 0, scan = 0;
       con.ReadKeyWithScan(ch, scan);
       Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
+      if (ch == 0 && scan == kF9) spw::RuntimeErrorExit(101);
+      if (ch == 0 && scan == kF10) std::abort();
       escapes = ch == 0x1B ? escapes + 1 : 0;
       if (escapes == 2) break;
       continue;
