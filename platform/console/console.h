@@ -23,8 +23,27 @@ struct ButtonEventStatus {
 enum class ButtonEventKind { Presses = 0, Releases = 1 };
 
 // The 80 x 25 (40 x 25) cell screen with text window, cursor, colours, keyboard and mouse.
-// All drawing goes into the cell buffer; Flush() (called by every wait for input and by
-// Pause) hands the screen to the backend. Coordinates are 1-based.
+// All drawing goes into the cell buffer; Flush() (called by every wait for input, every
+// poll of the keyboard or mouse, and by Pause) hands the screen to the backend.
+// Coordinates are 1-based.
+//
+// Text output works as the DOS console's window does: CR, LF, BS and BEL act (LF moves down
+// without returning), every other byte is a glyph; writing the window's last column moves on
+// to the next line at once, and past the last line the window scrolls up (so writing the
+// bottom-right cell of a window scrolls it). GotoCell outside the window is ignored; an
+// empty SetWindow is ignored. ClearWindow, ClearToLineEnd and the scrolled-in line use the
+// current colours.
+//
+// Keys: ReadKeyWithScan and ReadKeyChar return what the BIOS's standard read returns: an
+// extended key has character 00h with its scan code, the grey cursor and editing keys too
+// (never E0h), so callers compare scan codes and test the character for 0. Keys queued by
+// StuffKeys are read after the keys already typed, by the program itself first if it reads
+// the keyboard again, else handed to the shell at the end (type_ahead.h). When the backend's
+// input has ended for good (no terminal), a wait for a key ends the program (exit code 1).
+//
+// Mouse: present when the backend has one; events come as the backend reports them, one
+// key or button change per poll. The pointer is drawn by the backend over the cells (never
+// in them), shown while the hide count is 0 (1 after MouseReset).
 class Console {
  public:
   explicit Console(ConsoleBackend& backend);
@@ -40,6 +59,7 @@ class Console {
   void WriteLine(const std::string& text = "");
   void SetForeground(int color);                    // 0-15, +128 blinks
   void SetBackground(int color);                    // 0-7 (higher values use their low 3 bits)
+  // Foreground() gives the colour with the blink bit (+128); Background() 0-7.
   int Foreground() const;
   int Background() const;
 
@@ -58,6 +78,10 @@ class Console {
   const std::deque<std::pair<uint8_t, uint8_t>>& TypeAhead() const { return typeAhead_; }
 
   // Regions and attributes (screen coordinates). Buffers hold (char, attr) pairs row by row.
+  // The attribute of (fore, back) is back * 16 + fore (a background of 8-15 sets the blink
+  // bit); ReadCellAtCursor splits it the same way (fore 0-15, back 0-15). WriteAttrText
+  // writes the first count characters of text, running on into the next rows like
+  // PaintAttributes and stopping at the screen's end.
   void SaveRegion(int left, int top, int right, int bottom, std::vector<uint8_t>& buffer) const;
   void RestoreRegion(int left, int top, int right, int bottom, const std::vector<uint8_t>& buffer);
   void PaintAttributes(int col, int row, int count, int fore, int back);

@@ -30,7 +30,7 @@ struct InputEvent {
   enum class Kind { None, Key, Mouse } Type = Kind::None;
   uint8_t Char = 0;     // key: character (0 for extended keys)
   uint8_t Scan = 0;     // key: PC scan code
-  int Col = 1, Row = 1; // mouse: 1-based terminal cell of the report
+  int Col = 1, Row = 1; // mouse: 1-based console cell of the report (the backend maps terminal columns)
   int Buttons = 0;      // mouse: buttons held after the event (1 left, 2 right, 4 middle)
 };
 
