@@ -103,7 +103,7 @@ std::string TreeMapFile::RelativeDirName(int64_t n) {
   TreeRecord rec;
   std::string operation;
   if (int err = TryReadTreeRecord(static_cast<uint16_t>(n), rec, operation))
-    ReportFatalIo(sys_, err, static_cast<uint16_t>(n), operation);
+    ReportFatalIo(sys_, err, static_cast<uint16_t>(n), operation, Fatal);
   if (rec.Path.size() < 4) return "(ROOT)";
   return rec.Path.substr(3);
 }

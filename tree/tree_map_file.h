@@ -33,6 +33,7 @@ class TreeMapFile {
   char Drive = 'C';
   int64_t RecordCount = 0;
   BranchResult LastBranch;
+  FatalContext Fatal;        // how RelativeDirName's ReportFatalIo ends the program
 
   System& Sys() { return sys_; }
   // The open file. Whoever writes through it directly calls DropReadBuffer afterwards.

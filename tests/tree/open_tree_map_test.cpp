@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "tests/tree/tree_fixture.h"
+
+namespace spw {
+namespace {
+
+using test::FatalExitCalled;
+using test::TreeFixture;
+
+BuildOptions Batch() {
+  BuildOptions o;
+  o.ShowScreens = false;
+  return o;
+}
+
+TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
+  TreeFixture fx;
+  fx.MakeDir("A");
+  TreeMapFile tree(*fx.Sys);
+  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), Batch());
+  EXPECT_EQ(tree.Name, "C:\\SPW32.TRE");
+  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_TRUE(fx.Exists("SPW32.TRE"));
+  TreeRecord rec;
+  ASSERT_TRUE(tree.ReadNext(rec));
+  EXPECT_EQ(rec.Path, "C:\\");
+}
+
+TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
+  TreeFixture fx;
+  fx.MakeDir("SPWK");
+  fx.WriteHost("SPWK/SPW32.TRE", "");
+  TreeMapFile tree(*fx.Sys);
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+  EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
+  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
+
+  // An existing file is used as it is, whatever its age.
+  const std::string before = fx.ReadHost("SPWK/SPW32.TRE");
+  fx.MakeDir("NEW");
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+  EXPECT_EQ(tree.RecordCount, 2);
+}
+
+TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
+  TreeFixture fx;
+  fx.MakeDir("SPWK/SPW32.TRE");  // a directory where the file should be: access denied
+  TreeMapFile tree(*fx.Sys);
+  int restored = 0;
+  FatalContext fatal = fx.Fatal();
+  fatal.Context = &restored;
+  fatal.Restore = [](void* c) { ++*static_cast<int*>(c); };
+  try {
+    OpenTreeMap(*fx.Sys, 'C', tree, fatal, Batch());
+    FAIL();
+  } catch (const FatalExitCalled& e) {
+    EXPECT_EQ(e.Code, 0);
+  }
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(fx.ScreenRow(1).substr(0, 47), "Fatal io error number 5 on open of Tree File   ");
+}
+
+TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
+  for (uint64_t free : {99'999ull, 100'000ull}) {
+    TreeFixture fx;
+    fx.Mount(free);
+    TreeMapFile tree(*fx.Sys);
+    std::vector<std::string> lines;
+    FatalContext fatal = fx.Fatal();
+    fatal.Print = [&](const std::string& line) { lines.push_back(line); };
+    tree.Name = "C:\\SPW32.TRE";
+    try {
+      BuildTreeMap(*fx.Sys, tree, fatal, Batch());
+      EXPECT_EQ(free, 100'000u);
+      EXPECT_EQ(tree.RecordCount, 1);
+    } catch (const FatalExitCalled& e) {
+      EXPECT_EQ(free, 99'999u);
+      EXPECT_EQ(e.Code, 0);
+      const std::vector<std::string> want = {
+          "", "", "Fatal error trying to create TREE MAP FILE. Error code 150", "",
+          "You may be running on a disk that has no free space available.",
+          "If so, free up some space and try again.", "",
+          "If you are running on a network drive, you may not have",
+          "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""};
+      EXPECT_EQ(lines, want);
+      EXPECT_TRUE(fx.Exists("SPW32.TRE"));
+      EXPECT_EQ(fx.ReadHost("SPW32.TRE").size(), 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace spw

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/system.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+#include "platform/dos/volume_overlay.h"
+#include "tree/tree_builder.h"
+#include "tree/tree_map_file.h"
+
+namespace spw::test {
+
+// Thrown by the fixture's fatal exit in place of ending the test program.
+struct FatalExitCalled {
+  int Code;
+};
+
+// A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
+class TreeFixture {
+ public:
+  TreeFixture();
+  ~TreeFixture();
+
+  std::string Root() const { return root_; }
+  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
+  void MakeDir(const std::string& rel);
+  void MakeFile(const std::string& rel, uint64_t size);
+  std::string ReadHost(const std::string& rel) const;
+  void WriteHost(const std::string& rel, const std::string& bytes);
+  bool Exists(const std::string& rel) const;
+
+  // (Re)creates the drive system: C: is the temp folder with these free bytes.
+  void Mount(uint64_t freeBytes = 1'000'000'000);
+  // Builds C:'s tree-map under the given name; returns the file's bytes.
+  std::string Build(BuildMethod method, bool screens, const std::string& name = "C:\\SPW32.TRE");
+  std::vector<TreeRecord> Records(const std::string& rel) const;
+  FatalContext Fatal();           // console lines, then FatalExitCalled
+  std::string ScreenRow(int row) const { return Con.RowText(row); }
+
+  VolumeOverlay Overlay;
+  MapEnvironment Env;
+  HeadlessBackend Backend{true};
+  Console Con{Backend};
+  FixedClock Time{DosDateTime{2026, 3, 4, 10, 20, 30}};
+  HostLauncher Exec;
+  std::unique_ptr<DriveSystem> Drives;
+  std::unique_ptr<System> Sys;
+
+ private:
+  std::string base_, root_;
+};
+
+// Makes a tree from lines "A/", "A/B/", "A/f:100" (a file of 100 bytes).
+void MakeTree(TreeFixture& fx, const std::vector<std::string>& entries);
+
+}  // namespace spw::test

@@ -1,0 +1,102 @@
+#include "tests/tree/tree_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace spw::test {
+
+TreeFixture::TreeFixture() {
+  std::string pattern = (fs::temp_directory_path() / "spw-tree-XXXXXX").string();
+  base_ = mkdtemp(pattern.data());
+  root_ = base_ + "/drive";
+  fs::create_directories(root_);
+  Mount();
+}
+
+TreeFixture::~TreeFixture() {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(base_, ec); it != fs::recursive_directory_iterator(); ++it)
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(base_, ec);
+}
+
+void TreeFixture::MakeDir(const std::string& rel) { fs::create_directories(Host(rel)); }
+
+void TreeFixture::MakeFile(const std::string& rel, uint64_t size) {
+  fs::create_directories(fs::path(Host(rel)).parent_path());
+  std::ofstream(Host(rel), std::ios::binary).close();
+  fs::resize_file(Host(rel), size);
+}
+
+std::string TreeFixture::ReadHost(const std::string& rel) const {
+  std::ifstream in(Host(rel), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void TreeFixture::WriteHost(const std::string& rel, const std::string& bytes) {
+  std::ofstream(Host(rel), std::ios::binary) << bytes;
+}
+
+bool TreeFixture::Exists(const std::string& rel) const { return fs::exists(Host(rel)); }
+
+void TreeFixture::Mount(uint64_t freeBytes) {
+  DriveEntry c;
+  c.Letter = 'C';
+  c.Root = root_;
+  c.Size = 2'000'000'000;
+  c.Free = freeBytes;
+  Sys.reset();
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{c}, Env, &Overlay);
+  Drives->SetCurrentDrive('C');
+  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+}
+
+std::string TreeFixture::Build(BuildMethod method, bool screens, const std::string& name) {
+  TreeMapFile tree(*Sys);
+  tree.Drive = 'C';
+  tree.Name = name;
+  BuildOptions options;
+  options.Method = method;
+  options.ShowScreens = screens;
+  if (screens) Backend.PushText("x");  // ends the countdown at once
+  BuildTreeMap(*Sys, tree, Fatal(), options);
+  tree.Close();
+  std::string host;
+  Drives->ResolvePath(name, host);
+  std::ifstream in(host, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<TreeRecord> TreeFixture::Records(const std::string& rel) const {
+  const std::string bytes = ReadHost(rel);
+  std::vector<TreeRecord> out;
+  for (size_t at = 0; at + kTreeRecordSize <= bytes.size(); at += kTreeRecordSize) {
+    TreeRecord rec;
+    DecodeTreeRecord(reinterpret_cast<const uint8_t*>(bytes.data() + at), rec);
+    out.push_back(rec);
+  }
+  return out;
+}
+
+FatalContext TreeFixture::Fatal() {
+  FatalContext fatal;
+  fatal.Exit = [](int code) { throw FatalExitCalled{code}; };
+  return fatal;
+}
+
+void MakeTree(TreeFixture& fx, const std::vector<std::string>& entries) {
+  for (const std::string& e : entries) {
+    const size_t colon = e.rfind(':');
+    if (!e.empty() && e.back() == '/') fx.MakeDir(e.substr(0, e.size() - 1));
+    else if (colon != std::string::npos) fx.MakeFile(e.substr(0, colon), std::stoull(e.substr(colon + 1)));
+  }
+}
+
+}  // namespace spw::test

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "tests/tree/tree_fixture.h"
+
+namespace spw {
+namespace {
+
+using test::FatalExitCalled;
+using test::TreeFixture;
+
+TEST(InBranch, Table) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool in;
+  } cases[] = {
+      {"C:\\", "C:\\ANY\\PATH", true},   {"C:\\", "C:\\", true},
+      {"C:\\DOS", "C:\\DOS", true},       {"C:\\DOS", "C:\\DOS\\BIN", true},
+      {"C:\\DOS", "C:\\DOSAPPS", false},  {"C:\\DOS", "C:\\UTIL", false},
+      {"C:\\DOS\\BIN", "C:\\DOS", false}, {"C:\\DOS", "C:\\DOS\\", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InBranch(c.a, c.b), c.in) << c.a << " / " << c.b;
+  EXPECT_EQ(PathDepth("C:\\"), 1);
+  EXPECT_EQ(PathDepth("C:\\DOS"), 1);
+  EXPECT_EQ(PathDepth("C:\\DOS\\BIN"), 2);
+  EXPECT_EQ(LastComponent("C:\\DOS\\BIN"), "BIN");
+  EXPECT_EQ(BranchText(5, 5), std::string(12, ' '));
+  EXPECT_EQ(BranchText(1234, 5), "       1,234");
+  EXPECT_EQ(BranchText(5'000'000'000'000, 5), "999,999,999,999");
+}
+
+TreeRecord Rec(const std::string& path, int64_t own) {
+  TreeRecord r;
+  r.Path = path;
+  r.Name = LastComponent(path);
+  r.OwnSize = own;
+  return r;
+}
+
+std::string Encode(const std::vector<TreeRecord>& recs) {
+  std::string bytes;
+  for (const TreeRecord& r : recs) {
+    TreeRecordBytes b;
+    EncodeTreeRecord(r, b);
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  return bytes;
+}
+
+class TreeMapFileTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& bytes) {
+    fx.WriteHost("SPW32.TRE", bytes);
+    tree.Name = "C:\\SPW32.TRE";
+    ASSERT_EQ(tree.File().Open(*fx.Drives, fx.Time, tree.Name, FileMode::ReadWrite), 0);
+    tree.RefreshCount();
+  }
+  TreeFixture fx;
+  TreeMapFile tree{*fx.Sys};
+};
+
+TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
+  Open(Encode({Rec("C:\\", 10), Rec("C:\\DOS", 100), Rec("C:\\DOS\\BIN", 1000), Rec("C:\\DOSAPPS", 7),
+               Rec("C:\\UTIL", 3), Rec("C:\\UTIL\\ZIP", 3)}));
+  ASSERT_EQ(tree.RecordCount, 6);
+  struct Case {
+    int64_t n;
+    int64_t total, count;
+    std::string text;
+  } cases[] = {{0, 1123, 6, "       1,123"},
+               {1, 1100, 2, "       1,100"},
+               {2, 1000, 1, std::string(12, ' ')},
+               {3, 7, 1, std::string(12, ' ')},
+               {4, 6, 2, "           6"}};
+  for (const Case& c : cases) {
+    TreeRecord ref;
+    tree.ReadTreeRecord(c.n, ref);
+    int64_t total = 0, count = 0;
+    EXPECT_EQ(tree.BranchTotal(c.n, ref, total, count), c.text) << c.n;
+    EXPECT_EQ(total, c.total);
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(tree.LastBranch.Total, c.total);
+  }
+  EXPECT_EQ(tree.RelativeDirName(0), "(ROOT)");
+  EXPECT_EQ(tree.RelativeDirName(5), "UTIL\\ZIP");
+  EXPECT_TRUE(tree.IsTopLevel(0));
+  EXPECT_TRUE(tree.IsTopLevel(1));
+  EXPECT_FALSE(tree.IsTopLevel(2));
+}
+
+TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
+  std::string bytes = Encode({Rec("C:\\", 1), Rec("C:\\A", 2)});
+  bytes[64] = static_cast<char>(0xEE);  // path length above its capacity
+  bytes += std::string(100, '\x7F');   // a partial record
+  Open(bytes);
+  EXPECT_EQ(tree.RecordCount, 2);
+  TreeRecord rec;
+  tree.Seek(0);
+  int read = 0;
+  while (tree.ReadNext(rec)) ++read;
+  EXPECT_EQ(read, 2);
+  tree.ReadTreeRecord(0, rec);
+  EXPECT_EQ(rec.Path.size(), 66u);
+}
+
+TEST_F(TreeMapFileTest, RelativeDirNamePastTheEndIsAFatalReadError) {
+  Open(Encode({Rec("C:\\", 1)}));
+  tree.Fatal = fx.Fatal();
+  try {
+    tree.RelativeDirName(9);
+    FAIL();
+  } catch (const FatalExitCalled&) {
+  }
+}
+
+TEST_F(TreeMapFileTest, ReportFatalIoMessage) {
+  ReportFatalIo(*fx.Sys, 0, 3, "seek", fx.Fatal());  // code 0 does nothing
+  try {
+    ReportFatalIo(*fx.Sys, 100, 7, "read", fx.Fatal());
+    FAIL();
+  } catch (const FatalExitCalled& e) {
+    EXPECT_EQ(e.Code, 0);
+  }
+  EXPECT_EQ(fx.ScreenRow(1).substr(0, 39), "fatal io error on read- err no 100 rec ");
+  EXPECT_EQ(fx.ScreenRow(1).substr(39, 4), "no 7");
+}
+
+}  // namespace
+}  // namespace spw
