@@ -113,6 +113,7 @@ class Console {
   const Cell& CellAt(int col, int row) const;  // screen coordinates
   std::string RowText(int row) const;          // code page 437 characters of one row
   void Flush();                                // hand the screen to the backend
+  ConsoleBackend& Backend() { return backend_; }  // for the graphics presenter
 
  private:
   static constexpr int kRows = 25;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace spw {
@@ -32,6 +33,7 @@ struct InputEvent {
   uint8_t Scan = 0;     // key: PC scan code
   int Col = 1, Row = 1; // mouse: 1-based console cell of the report (the backend maps terminal columns)
   int Buttons = 0;      // mouse: buttons held after the event (1 left, 2 right, 4 middle)
+  int PixelX = -1, PixelY = -1;  // mouse: terminal pixel (0-based) when pixel reports are on
 };
 
 // The narrow hardware interface the console reaches the terminal through.
@@ -46,6 +48,28 @@ class ConsoleBackend {
   virtual bool HasMouse() const = 0;
   // Puts the terminal back as it was (alternate screen left, modes reset). Idempotent.
   virtual void Restore() = 0;
+
+  // For the graphics presenter (backends without a terminal do nothing and answer false).
+  // Between BeginGraphics and EndGraphics frames are kept but not drawn, the cursor is hidden
+  // and WriteGraphics sends bytes (an image) to the terminal as they are; EndGraphics draws
+  // the text screen again whole.
+  virtual void BeginGraphics() {}
+  virtual void WriteGraphics(const std::string& /*bytes*/) {}
+  virtual void EndGraphics() {}
+  // Sends a query (such as CSI c) and waits up to timeoutMs for the reply: a CSI sequence
+  // ending in one of finals (a private prefix such as "?" included). Keys typed meanwhile are
+  // kept for NextEvent. False when no reply came.
+  virtual bool QueryTerminal(const std::string& /*query*/, const std::string& /*finals*/, std::string& /*reply*/,
+                             int /*timeoutMs*/) {
+    return false;
+  }
+  // The terminal's size in cells and in pixels (pixels 0 when it does not tell).
+  virtual bool TerminalSize(int& /*cols*/, int& /*rows*/, int& /*pixelWidth*/, int& /*pixelHeight*/) const {
+    return false;
+  }
+  // SGR pixel mouse reports (DECSET 1016): mouse events then carry PixelX and PixelY as well
+  // as their cell. False when the terminal's pixel size is unknown (reports stay cells).
+  virtual bool SetPixelMouse(bool /*on*/) { return false; }
 };
 
 // The do-nothing console: shows nothing, never has input.

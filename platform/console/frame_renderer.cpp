@@ -66,7 +66,7 @@ std::string TerminalSetupSequence(bool mouse) {
 }
 
 std::string TerminalResetSequence() {
-  return "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+  return "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 }
 
 void FrameRenderer::SetTerminalSize(int cols, int rows) {
@@ -74,6 +74,12 @@ void FrameRenderer::SetTerminalSize(int cols, int rows) {
   termRows_ = rows;
   valid_ = false;
   noticeShown_ = false;
+}
+
+void FrameRenderer::Invalidate() {
+  valid_ = false;
+  noticeShown_ = false;
+  attrNow_ = rowNow_ = colNow_ = cursorShapeNow_ = cursorVisibleNow_ = -1;
 }
 
 std::string FrameRenderer::Render(const ScreenFrame& frame) {

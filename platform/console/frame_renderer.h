@@ -21,7 +21,7 @@ class FrameRenderer {
   std::string Render(const ScreenFrame& frame);
   // The terminal's size changed (or its contents are unknown): the next frame is drawn whole.
   void SetTerminalSize(int cols, int rows);
-  void Invalidate() { valid_ = false; }
+  void Invalidate();
 
  private:
   void RenderCells(const ScreenFrame& frame, std::string& out);

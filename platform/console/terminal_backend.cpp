@@ -22,6 +22,10 @@ constexpr auto kEscTimeout = std::chrono::milliseconds(50);
 constexpr auto kIdleAfter = std::chrono::milliseconds(250);
 constexpr int kIdlePollMs = 1;
 
+// Synchronized output (DEC mode 2026): terminals without it ignore the mode.
+const std::string kSyncBegin = "\x1b[?2026h";
+const std::string kSyncEnd = "\x1b[?2026l";
+
 termios RawModes(termios t) {
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -74,18 +78,107 @@ void TerminalBackend::WriteAll(const std::string& bytes) {
 void TerminalBackend::ApplyTerminalSize() {
   winsize ws{};
   if (ioctl(kOutFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    renderer_.SetTerminalSize(ws.ws_col, ws.ws_row);
+    cols_ = ws.ws_col;
+    rows_ = ws.ws_row;
+    pixelWidth_ = ws.ws_xpixel;
+    pixelHeight_ = ws.ws_ypixel;
   } else {
-    renderer_.SetTerminalSize(80, 25);
+    cols_ = 80;
+    rows_ = 25;
+    pixelWidth_ = pixelHeight_ = 0;
   }
+  renderer_.SetTerminalSize(cols_, rows_);
+}
+
+bool TerminalBackend::TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const {
+  cols = cols_;
+  rows = rows_;
+  pixelWidth = pixelWidth_;
+  pixelHeight = pixelHeight_;
+  return true;
+}
+
+bool TerminalBackend::SetPixelMouse(bool on) {
+  if (!options_.Mouse || (on && (pixelWidth_ <= 0 || pixelHeight_ <= 0))) return false;
+  if (on != pixelMouse_) WriteAll(on ? "\x1b[?1016h" : "\x1b[?1016l");
+  pixelMouse_ = on;
+  return true;
+}
+
+void TerminalBackend::MouseToCells(InputEvent& ev) const {
+  if (pixelMouse_ && pixelWidth_ > 0 && pixelHeight_ > 0) {
+    ev.PixelX = ev.Col - 1;
+    ev.PixelY = ev.Row - 1;
+    ev.Col = ev.PixelX * cols_ / pixelWidth_ + 1;
+    ev.Row = ev.PixelY * rows_ / pixelHeight_ + 1;
+  }
+  if (lastFrame_.Columns == 40) ev.Col = (ev.Col + 1) / 2;
+}
+
+void TerminalBackend::BeginGraphics() {
+  if (restored_ || graphics_) return;
+  graphics_ = true;
+  WriteAll("\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
+  renderer_.Invalidate();
+}
+
+void TerminalBackend::WriteGraphics(const std::string& bytes) {
+  if (!restored_ && graphics_) WriteAll(bytes);
+}
+
+void TerminalBackend::EndGraphics() {
+  if (!graphics_) return;
+  graphics_ = false;
+  renderer_.Invalidate();
+  if (havePresented_ && !restored_) Present(lastFrame_);
+}
+
+// Finds a CSI reply ending in one of finals in bytes; on success takes it out of bytes.
+static bool TakeCsiReply(std::string& bytes, const std::string& finals, std::string& reply) {
+  for (size_t start = bytes.find("\x1b["); start != std::string::npos; start = bytes.find("\x1b[", start + 1)) {
+    size_t i = start + 2;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x20 &&
+           static_cast<unsigned char>(bytes[i]) <= 0x3F)
+      ++i;
+    if (i < bytes.size() && finals.find(bytes[i]) != std::string::npos) {
+      reply = bytes.substr(start, i + 1 - start);
+      bytes.erase(start, i + 1 - start);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TerminalBackend::QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+                                    int timeoutMs) {
+  if (restored_) return false;
+  WriteAll(query);
+  auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  std::string bytes;
+  bool found = false;
+  while (!found) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    if (left <= 0) break;
+    pollfd fd{kInFd, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+    if (!ReadBytes(bytes)) break;
+    found = TakeCsiReply(bytes, finals, reply);
+  }
+  if (!bytes.empty()) {  // what else came is keyboard and mouse input
+    decoder_.Feed(bytes);
+    if (decoder_.Pending()) pendingSince_ = SteadyClock::now();
+  }
+  return found;
 }
 
 void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
-  std::string out = renderer_.Render(frame);
-  if (!out.empty()) {
-    WriteAll(out);
-    lastActivity_ = SteadyClock::now();
+  if (!graphics_) {
+    std::string out = renderer_.Render(frame);
+    if (!out.empty()) {
+      WriteAll(kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
+      lastActivity_ = SteadyClock::now();
+    }
   }
   lastCells_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
   lastFrame_ = frame;
@@ -112,15 +205,23 @@ TerminalBackend::Wait TerminalBackend::WaitForInput(int timeoutMs) {
   return Wait::Timeout;
 }
 
-void TerminalBackend::ReadInput() {
+bool TerminalBackend::ReadBytes(std::string& bytes) {
   char buf[512];
   ssize_t n = read(kInFd, buf, sizeof buf);
   if (n > 0) {
-    decoder_.Feed(std::string_view(buf, static_cast<size_t>(n)));
-    if (decoder_.Pending()) pendingSince_ = SteadyClock::now();
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    closed_ = true;
+    bytes.append(buf, static_cast<size_t>(n));
+    return true;
   }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) closed_ = true;
+  return !closed_;
+}
+
+void TerminalBackend::ReadInput() {
+  std::string bytes;
+  ReadBytes(bytes);
+  if (bytes.empty()) return;
+  decoder_.Feed(bytes);
+  if (decoder_.Pending()) pendingSince_ = SteadyClock::now();
 }
 
 int TerminalBackend::ThrottledPollMs(SteadyClock::time_point now) {
@@ -135,7 +236,7 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   auto deadline = start + std::chrono::milliseconds(budgetMs < 0 ? 0 : budgetMs);
   for (;;) {
     if (decoder_.Next(ev)) {
-      if (ev.Type == InputEvent::Kind::Mouse && lastFrame_.Columns == 40) ev.Col = (ev.Col + 1) / 2;
+      if (ev.Type == InputEvent::Kind::Mouse) MouseToCells(ev);
       lastActivity_ = SteadyClock::now();
       return true;
     }

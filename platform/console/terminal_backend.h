@@ -36,12 +36,21 @@ class TerminalBackend : public ConsoleBackend {
   void Sleep(int ms) override;
   bool HasMouse() const override { return options_.Mouse; }
   void Restore() override;
+  void BeginGraphics() override;
+  void WriteGraphics(const std::string& bytes) override;
+  void EndGraphics() override;
+  bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+                     int timeoutMs) override;
+  bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
+  bool SetPixelMouse(bool on) override;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
   enum class Wait { Input, Timeout, Resize, Closed };
   Wait WaitForInput(int timeoutMs);
   void ReadInput();
+  bool ReadBytes(std::string& bytes);
+  void MouseToCells(InputEvent& ev) const;
   void ApplyTerminalSize();
   void WriteAll(const std::string& bytes);
   int ThrottledPollMs(SteadyClock::time_point now);
@@ -57,6 +66,9 @@ class TerminalBackend : public ConsoleBackend {
   ScreenFrame lastFrame_;
   std::vector<Cell> lastCells_;
   bool havePresented_ = false;
+  bool graphics_ = false;
+  bool pixelMouse_ = false;
+  int cols_ = 80, rows_ = 25, pixelWidth_ = 0, pixelHeight_ = 0;
   // Idle throttling of polling loops (see NextEvent).
   SteadyClock::time_point lastActivity_{};
 };
