@@ -53,6 +53,8 @@ T send-keys -t k C-Right; expect "KEY 00 74"
 T send-keys -t k Up;      expect "KEY 00 48"
 T send-keys -t k -H 1b 4f 75; expect "KEY 35 4C"
 T send-keys -t k q;       expect "KEY 71 10"
+# A query of the terminal (device attributes) gets its reply; a key typed with it is kept.
+T send-keys -t k F8 w;    expect "DA ESC[?"; expect "KEY 77 11"
 # A lone Esc (after the timeout), then a key: not the end.
 T send-keys -t k Escape; expect "KEY 1B 01"
 T send-keys -t k a;      expect "KEY 61 1E"

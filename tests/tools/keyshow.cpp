@@ -3,7 +3,8 @@
 // characters, then logs each key as "KEY cc ss" (character and scan code in hex) and each
 // button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it;
 // F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
-// terminal put back on those ways out too.
+// terminal put back on those ways out too. F8 asks the terminal for its device attributes
+// (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC").
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 using spw::Console;
 
 constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
-constexpr uint8_t kF9 = 0x43, kF10 = 0x44;
+constexpr uint8_t kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
 
 void DrawFrame(Console& con) {
   const std::string top = "\xC9" + std::string(78, '\xCD') + "\xBB";
@@ -78,6 +79,12 @@ int main() {
       uint8_t ch = 0, scan = 0;
       con.ReadKeyWithScan(ch, scan);
       Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
+      if (ch == 0 && scan == kF8) {
+        std::string reply;
+        bool answered = con.Backend().QueryTerminal("\x1b[c", "c", reply, 1000);
+        if (!reply.empty() && reply[0] == '\x1b') reply.replace(0, 1, "ESC");
+        Log(con, answered ? "DA " + reply : "DA none");
+      }
       if (ch == 0 && scan == kF9) spw::RuntimeErrorExit(101);
       if (ch == 0 && scan == kF10) std::abort();
       escapes = ch == 0x1B ? escapes + 1 : 0;
