@@ -1,0 +1,57 @@
+#include "browser/fast_track_search.h"
+
+#include "browser/tree_records.h"
+#include "browser/letter_case.h"
+
+namespace spw {
+
+namespace {
+
+bool IsKeyStart(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+bool KeyMatches(const std::string& name, const std::string& searchText) {
+  return SearchKey(name, searchText.size()) == searchText;
+}
+
+}  // namespace
+
+std::string SearchKey(const std::string& name, size_t n) {
+  size_t i = 0;
+  while (i < name.size() && !IsKeyStart(static_cast<uint8_t>(name[i]))) ++i;
+  if (i == name.size()) return " ";
+  return UpperLetters(name.substr(i, n));
+}
+
+bool SeekDirectory(TreeRecords& records, const std::string& highlightedName, const std::string& searchText,
+                   ViewState& view) {
+  if (KeyMatches(highlightedName, searchText)) return true;
+  const int64_t count = records.Count();
+  const int64_t cur = view.Highlighted();
+  TreeRecord rec;
+  for (int64_t m = cur + 1; m < count; ++m) {
+    records.Read(m, rec);
+    if (!KeyMatches(rec.Name, searchText)) continue;
+    int64_t steps = m - cur;
+    if (view.CursorRow + steps <= kListRows) {
+      view.CursorRow += steps;
+    } else {
+      view.TopIndex = m - (kListRows - 1);
+      view.CursorRow = kListRows;
+    }
+    return true;
+  }
+  for (int64_t m = 0; m <= cur && m < count; ++m) {
+    records.Read(m, rec);
+    if (!KeyMatches(rec.Name, searchText)) continue;
+    if (m >= view.TopIndex && m < view.TopIndex + kListRows) {
+      view.CursorRow = m - view.TopIndex + 1;
+    } else {
+      view.TopIndex = m;
+      view.CursorRow = 1;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace spw

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "browser/view_state.h"
+
+namespace spw {
+
+class TreeRecords;
+
+// The n characters of a name from its first letter or digit on (skipping the tree-drawing
+// prefix), upper-cased: host names keep their own case, the search ignores it. " " for a
+// name without a letter or digit.
+std::string SearchKey(const std::string& name, size_t n);
+
+// Moves the view to the next directory whose SearchKey equals searchText: first after the
+// highlighted record, then from the top. True when the highlighted name already matches or
+// a match was found (the view moved); false when nothing matches (the view is unchanged).
+bool SeekDirectory(TreeRecords& records, const std::string& highlightedName, const std::string& searchText,
+                   ViewState& view);
+
+}  // namespace spw

@@ -1,0 +1,103 @@
+#include "browser/input_box.h"
+
+#include <vector>
+
+#include "browser/mouse_input.h"
+#include "browser/on_screen_keyboard.h"
+#include "common/line_editor.h"
+#include "common/screen_services.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kFieldRow = 5;
+constexpr int kKeyboardScreenFg = 3, kKeyboardScreenBg = 1;
+constexpr KeyboardColors kKeyboardColors{11, 1, 3};
+constexpr int kKeyboardStartCol = 17, kKeyboardTextRow = 2;
+constexpr int kEscChar = 0x1B;
+
+std::string FieldView(const std::string& text, int width) {
+  std::string view = text.substr(0, static_cast<size_t>(width));
+  view.resize(static_cast<size_t>(width), ' ');
+  return view;
+}
+
+// Text typed on the on-screen keyboard in 40-column mode; the 80-column screen comes back
+// cleared (the caller restores it).
+std::string TypeOnScreenKeyboard(Console& con) {
+  con.SetTextMode(1);
+  con.SetForeground(kKeyboardScreenFg);
+  con.SetBackground(kKeyboardScreenBg);
+  con.ClearWindow();
+  std::string typed = OnScreenKeyboard(con, kKeyboardColors, kKeyboardStartCol, kKeyboardTextRow);
+  con.SetTextMode(3);
+  return typed;
+}
+
+}  // namespace
+
+KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, const InputBoxSpec& spec,
+                 std::string& text) {
+  const BoxGeometry& box = spec.Box;
+  const BoxColors& colors = spec.Colors;
+  con.HidePointer();
+  std::vector<uint8_t> saved;
+  SaveScreen(con, saved);
+  con.HideCursor();
+  OpenBox(con, box, colors);
+  const int c = box.CentreColumn();
+  WriteInBox(con, box, CentredColumn(box, spec.Line1), 2, spec.Line1, colors);
+  WriteInBox(con, box, CentredColumn(box, spec.Line2), 3, spec.Line2, colors);
+  WriteInBox(con, box, CentredColumn(box, spec.Line3), 4, spec.Line3, colors);
+  const int fieldCol = c - spec.FieldWidth / 2 + 1;
+  con.WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, spec.FieldWidth),
+                    spec.FieldWidth, colors.Bg, colors.TextFg);
+  con.ShowCursor();
+  const int buttonRow = box.Bottom - box.Top - 1;
+  DrawButton(con, box, c - 2, buttonRow, " O", "k ", colors);
+  con.ShowPointer();
+  con.GotoCell(fieldCol, kFieldRow);
+  ClearReleases(con, kLeftButton);
+
+  KeyCode exitCode = kKeyNone;
+  for (;;) {
+    if (con.KeyWaiting()) {
+      con.HidePointer();
+      for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con, box, c - 2, r, "      ", colors);
+      con.SetWindow(1, 1, con.Columns(), kScreenRows);
+      exitCode = EditLine(con, services, keys, text, spec.FieldWidth, spec.FieldWidth, box.ScreenCol(fieldCol),
+                          box.ScreenRow(kFieldRow), 'T', ' ');
+      break;
+    }
+    PointerCell cell;
+    if (!spec.MouseAllowed || !ReleasedSince(con, kLeftButton, cell)) continue;
+    if (cell.Row == box.Bottom - 2 && cell.Col >= box.Left + c - 3 && cell.Col <= box.Left + c) {
+      exitCode = kKeyEnter;
+      break;
+    }
+    text = TypeOnScreenKeyboard(con);
+    exitCode = text.empty() ? kKeyEsc : kKeyEnter;
+    break;
+  }
+
+  PointerCell cell;
+  if ((PollButtons(con, cell) & kLeftBit) != 0) {
+    cell = WaitForRelease(con, kLeftButton);
+    if (cell.Row == box.Bottom - 2 && cell.Col >= box.Left + c - 3 && cell.Col <= box.Left + c) exitCode = kKeyEnter;
+  }
+  if (con.KeyWaiting()) {
+    uint8_t ch = 0, scan = 0;
+    con.ReadKeyWithScan(ch, scan);
+    if (ch == kEscChar && !con.KeyWaiting()) text.clear();
+  }
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.HidePointer();
+  RestoreScreen(con, saved);
+  con.ShowCursor();
+  con.ShowPointer();
+  return exitCode;
+}
+
+}  // namespace spw

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "browser/color_scheme.h"
+
+namespace spw {
+
+struct BrowserState;
+
+// Which directories a pie chart shows.
+enum class ChartMode { AllDirectories, FirstLevel, Branch };
+
+// The commands of the tree screen that open the drill-down windows, the charts and the
+// printed report. The browser dispatches to them; until those screens exist the
+// NoLaterFeatures set stands in and does nothing.
+class LaterFeatures {
+ public:
+  virtual ~LaterFeatures() = default;
+  // The pie chart and then the bar graph of the chosen directories.
+  virtual void PieChart(BrowserState& state, ChartMode mode) = 0;
+  // The drill-down of one directory ("C:" for a root); true when a program was chosen to
+  // be launched, its name in launchProgram.
+  virtual bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
+                         std::string& launchProgram) = 0;
+  // The whole tree on the printer.
+  virtual void PrintTreeReport(BrowserState& state) = 0;
+};
+
+class NoLaterFeatures : public LaterFeatures {
+ public:
+  void PieChart(BrowserState&, ChartMode) override {}
+  bool DrillDown(BrowserState&, const std::string&, const DrillColors&, std::string&) override { return false; }
+  void PrintTreeReport(BrowserState&) override {}
+};
+
+}  // namespace spw

@@ -1,0 +1,44 @@
+#include "browser/mouse_input.h"
+
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+PointerCell CellOf(const Console& con, int x, int y) {
+  int width = con.Columns() == 40 ? 16 : 8;
+  return PointerCell{x / width + 1, y / 8 + 1};
+}
+
+}  // namespace
+
+int PollButtons(Console& con, PointerCell& cell) {
+  MouseStatus st;
+  if (con.MouseState(st) != 0) return 0;
+  cell = CellOf(con, st.X, st.Y);
+  return st.Buttons;
+}
+
+void ClearReleases(Console& con, int button) {
+  ButtonEventStatus st;
+  con.ButtonEvents(ButtonEventKind::Releases, button, st);
+}
+
+bool ReleasedSince(Console& con, int button, PointerCell& cell) {
+  ButtonEventStatus st;
+  if (con.ButtonEvents(ButtonEventKind::Releases, button, st) != 0 || st.Count == 0) return false;
+  cell = CellOf(con, st.X, st.Y);
+  return true;
+}
+
+PointerCell WaitForRelease(Console& con, int button) {
+  const int bit = button == kLeftButton ? kLeftBit : kRightBit;
+  PointerCell cell;
+  while ((PollButtons(con, cell) & bit) != 0) {
+  }
+  ClearReleases(con, button);
+  return cell;
+}
+
+}  // namespace spw

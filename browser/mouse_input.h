@@ -1,0 +1,26 @@
+#pragma once
+
+namespace spw {
+
+class Console;
+
+// A text cell of the pointer, from the driver's virtual pixels (8 pixels a row; a column is
+// 8 pixels wide in 80-column mode and 16 in 40-column mode).
+struct PointerCell {
+  int Col = 1, Row = 1;
+};
+
+inline constexpr int kLeftButton = 0, kRightButton = 1;  // ButtonEvents button numbers
+inline constexpr int kLeftBit = 1, kRightBit = 2;        // MouseState button bits
+
+// The buttons held now and the pointer cell (a poll of the mouse state); 0 without a mouse.
+int PollButtons(Console& con, PointerCell& cell);
+// Forgets the releases counted so far for the button.
+void ClearReleases(Console& con, int button);
+// True when the button was released since the last query; cell is the release position.
+bool ReleasedSince(Console& con, int button, PointerCell& cell);
+// Waits until the button (its ButtonEvents number) is up, polling the state, and returns
+// where it went up; the release is not counted again by ReleasedSince.
+PointerCell WaitForRelease(Console& con, int button);
+
+}  // namespace spw

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace spw {
+
+struct BrowserState;
+struct FatalContext;
+struct BuildOptions;
+
+// The hook that puts the user's screen back before a fatal message of the tree-map file.
+FatalContext FatalContextFor(BrowserState& state);
+
+// The build options of an interactive build: the title screen in the scheme's title colours.
+BuildOptions BuildOptionsFor(const BrowserState& state);
+
+// Opens the tree drive's tree-map (building it when missing) and shows the tree screen on
+// the current directory: request flags cleared, mouse reset, disk figures read, colour
+// scheme chosen, frame, date, scroll bar, shadow and status line drawn.
+void OpenStep(BrowserState& state);
+
+// The map date from the tree-map file's time stamp.
+void DrawMapDateOf(BrowserState& state);
+
+}  // namespace spw

@@ -1,0 +1,37 @@
+#include "browser/place_on_directory.h"
+
+#include "browser/tree_records.h"
+#include "common/short_text.h"
+#include "browser/letter_case.h"
+
+namespace spw {
+
+void PlaceOnDirectory(TreeRecords& records, const std::string& directory, ViewState& view) {
+  if (directory.empty()) return;
+  const std::string wanted = UpperLetters(CutText(directory, kTreePathCapacity));
+  const int64_t count = records.Count();
+  TreeRecord rec;
+  int64_t found = -1;
+  for (int64_t i = 0; i < count; ++i) {
+    records.Read(i, rec);
+    if (UpperLetters(rec.Path) == wanted) {
+      found = i;
+      break;
+    }
+  }
+  if (found < 0) {
+    view.TopIndex = 0;
+    view.CursorRow = 1;
+  } else if (found < kListRows) {
+    view.TopIndex = 0;
+    view.CursorRow = found + 1;
+  } else if (found > count - kListRows) {
+    view.TopIndex = count - kListRows;
+    view.CursorRow = found - view.TopIndex + 1;
+  } else {
+    view.TopIndex = found - 5;
+    view.CursorRow = 6;
+  }
+}
+
+}  // namespace spw

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "browser/view_state.h"
+
+namespace spw {
+
+class TreeRecords;
+
+// The first placement after opening: the record whose Path is the noted directory (DOS
+// names compare without regard to case; the directory is cut to the record's capacity)
+// ends up highlighted. Not found: top 0, cursor row 1.
+void PlaceOnDirectory(TreeRecords& records, const std::string& directory, ViewState& view);
+
+}  // namespace spw

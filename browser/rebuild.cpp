@@ -1,0 +1,19 @@
+#include "browser/rebuild.h"
+
+#include "browser/browser_state.h"
+#include "browser/open_step.h"
+#include "browser/tree_screen.h"
+#include "tree/tree_builder.h"
+
+namespace spw {
+
+void RebuildTree(BrowserState& s) {
+  BuildTreeMap(s.Sys, s.Tree, FatalContextFor(s), BuildOptionsFor(s));
+  s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
+  ResetView(s.View);
+  DrawMapDateOf(s);
+  DrawStatusLine(s.Sys.Con, s.Colors, s.SearchText);
+  ClearListArea(s.Sys.Con, s.Colors);
+}
+
+}  // namespace spw

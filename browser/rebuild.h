@@ -1,0 +1,10 @@
+#pragma once
+
+namespace spw {
+
+struct BrowserState;
+
+// Regenerates the tree-map of the shown drive (F7) and shows the new tree from its top.
+void RebuildTree(BrowserState& state);
+
+}  // namespace spw

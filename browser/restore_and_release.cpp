@@ -1,0 +1,20 @@
+#include "browser/restore_and_release.h"
+
+#include "browser/browser_state.h"
+#include "common/screen_services.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+void RestoreAndRelease(BrowserState& s) {
+  Console& con = s.Sys.Con;
+  s.ChartWorkArea.clear();
+  s.ChartWorkArea.shrink_to_fit();
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  RestoreScreen(con, s.SavedDosScreen);
+  con.GotoCell(1, 24);
+  con.ShowCursor();
+  con.HidePointer();
+}
+
+}  // namespace spw

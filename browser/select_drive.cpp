@@ -1,0 +1,122 @@
+#include "browser/select_drive.h"
+
+#include <vector>
+
+#include "browser/mouse_input.h"
+#include "common/screen_services.h"
+#include "browser/letter_case.h"
+#include "platform/console/console.h"
+#include "platform/dos/drive_system.h"
+
+namespace spw {
+
+namespace {
+
+constexpr const char* kPrompt = "Select Drive: ";
+constexpr int kFirstEntryCol = 15;
+constexpr int kSelectFg = 0, kSelectBg = 7;
+constexpr uint8_t kEnterChar = 0x0D, kEscChar = 0x1B;
+constexpr uint8_t kScanLeft = 0x4B, kScanRight = 0x4D;
+
+bool InList(const std::string& list, char letter) {
+  for (size_t i = 0; i < list.size(); i += 2)
+    if (list[i] == letter) return true;
+  return false;
+}
+
+void WaitForEnteredLine(Console& con) {
+  while (con.ReadKeyChar() != kEnterChar) {
+  }
+}
+
+}  // namespace
+
+std::string ProbeDriveList(DriveSystem& drives) {
+  std::string list;
+  for (char letter = 'C'; letter <= 'Z'; ++letter)
+    if (drives.SetCurrentDrive(letter) == 0) list += std::string(1, letter) + " ";
+  return list;
+}
+
+int DriveEntryAt(int col, int count) {
+  int k = (col - kFirstEntryCol) / 2 + 1;  // C++ division truncates toward zero
+  return k > 0 && k <= count ? k : 0;
+}
+
+void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& driveChange) {
+  const char startDrive = drives.CurrentDrive();
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  std::vector<uint8_t> saved;
+  SaveScreen(con, saved);
+  const std::string list = ProbeDriveList(drives);
+  const int count = static_cast<int>(list.size() / 2);
+  int selected = 1;
+  char choice = 0;
+  for (;;) {
+    con.GotoCell(1, 1);
+    con.ClearToLineEnd();
+    con.Write(kPrompt + list);
+    con.WriteLine();
+    con.PaintAttributes(2 * selected + 13, 1, 1, kSelectFg, kSelectBg);
+
+    uint8_t typed = 0;
+    bool haveKey = false, rightClick = false;
+    for (;;) {
+      if (con.KeyWaiting()) {
+        typed = con.ReadKeyChar();
+        haveKey = true;
+        break;
+      }
+      PointerCell cell;
+      int held = PollButtons(con, cell);
+      if (held & kLeftBit) {
+        int k = cell.Row == 1 ? DriveEntryAt(cell.Col, count) : 0;
+        if (k > 0) typed = static_cast<uint8_t>(list[static_cast<size_t>(2 * (k - 1))]);
+        WaitForRelease(con, kLeftButton);
+        break;
+      }
+      if (held & kRightBit) {
+        rightClick = true;
+        WaitForRelease(con, kRightButton);
+        break;
+      }
+    }
+    if (haveKey && typed == 0 && con.KeyWaiting()) {
+      uint8_t scan = con.ReadKeyChar();
+      if (scan == kScanLeft) --selected;
+      if (scan == kScanRight) ++selected;
+      typed = 0;
+    }
+    if (rightClick) {
+      choice = startDrive;
+      break;
+    }
+    uint8_t upper = UpperLetter(typed);
+    if (upper == kEnterChar && count > 0) upper = static_cast<uint8_t>(list[static_cast<size_t>(2 * (selected - 1))]);
+    if (upper >= 'A' && upper <= 'Z' && InList(list, static_cast<char>(upper))) {
+      choice = static_cast<char>(upper);
+      break;
+    }
+    if (selected < 1) selected = count;
+    if (selected > count) selected = 1;
+    if (haveKey && upper == kEscChar && !con.KeyWaiting()) {
+      choice = startDrive;
+      break;
+    }
+  }
+
+  int code = drives.SetCurrentDrive(choice);
+  if (code != 0) {
+    con.GotoCell(1, 1);
+    con.Write(std::string("Drive Change to ") + choice + ":" + " unsuccessful - error code " + std::to_string(code) +
+              ". Hit enter.");
+    WaitForEnteredLine(con);
+    drives.SetCurrentDrive(treeDrive);
+  } else {
+    treeDrive = 0;
+  }
+  if (choice == startDrive) driveChange = false;
+  RestoreScreen(con, saved);
+}
+
+}  // namespace spw

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace spw {
+
+struct System;
+class LaterFeatures;
+
+// How the disk map ended. The queued keys (chaining, a launch) are in the console's
+// type-ahead queue and the current drive and directory are the exit directory; notice is
+// a message for the user's terminal after the screen is given back (a failed change to
+// the exit directory), empty otherwise.
+struct ProgramEnd {
+  int ExitCode = 0;
+  std::string Notice;
+};
+
+// The disk map from start to end: the first command-line parameter (a drive "D:", a
+// colour scheme "1" to "5" or PRINT), the open step, the main loop and the four ways out.
+ProgramEnd RunSpwk(System& sys, LaterFeatures& later, const std::optional<std::string>& firstParameter);
+
+}  // namespace spw

@@ -1,0 +1,236 @@
+#include "browser/tree_action.h"
+
+#include "browser/browser_state.h"
+#include "browser/fast_track_search.h"
+#include "browser/help_screen.h"
+#include "browser/later_features.h"
+#include "browser/mouse_input.h"
+#include "browser/navigation.h"
+#include "browser/rebuild.h"
+#include "browser/restore_and_release.h"
+#include "browser/scroll_bar.h"
+#include "browser/tree_screen.h"
+#include "browser/yes_no_box.h"
+#include "common/screen_services.h"
+#include "browser/letter_case.h"
+#include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kScrollPauseMs = 150, kArrowPauseMs = 50, kListPauseMs = 100;
+constexpr int kNoMatchHz = 111, kNoMatchMs = 50;
+constexpr int kSearchCursorOffset = 9;
+constexpr uint8_t kScanKeypadEnter = 0xE0;
+constexpr uint8_t kEnterChar = 0x0D;
+constexpr const char* kRegenerateQuestion = "Regenerate Tree. Are you sure?";
+constexpr const char* kPrintQuestion = "Print Tree. Is Printer Online?";
+constexpr BoxGeometry kQuestionBox{21, 5, 60, 12};
+constexpr BoxColors kQuestionColors{15, 7, 0, 2, 14};
+
+bool IsSearchChar(uint8_t ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+bool IsEnter(const TreeAction& a) {
+  return a.IsKey && a.Char == kEnterChar && (a.Scan == scan::kEnter || a.Scan == kScanKeypadEnter);
+}
+
+// The command of a key, by its scan code (so grey and keypad copies act alike); "*" by
+// its character.
+StatusCommand CommandOfKey(const TreeAction& a) {
+  if (a.Char == '*') return StatusCommand::Print;
+  if (IsEnter(a)) return StatusCommand::Drill;
+  switch (a.Scan) {
+    case scan::kEsc: return StatusCommand::Exit;
+    case scan::kF1: return StatusCommand::Help;
+    case scan::kF1 + 1: return StatusCommand::Drive;
+    case scan::kF1 + 2: return StatusCommand::Pie;
+    case scan::kF1 + 3: return StatusCommand::Pie1;
+    case scan::kF1 + 4: return StatusCommand::PieBranch;
+    case scan::kF1 + 6: return StatusCommand::Tree;
+    case scan::kF1 + 7: return StatusCommand::Print;
+    case scan::kSpace: return StatusCommand::ChangeDir;
+    default: return StatusCommand::None;
+  }
+}
+
+bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
+  switch (scanCode) {
+    case scan::kHome: key = NavigationKey::Home; return true;
+    case scan::kEnd: key = NavigationKey::End; return true;
+    case scan::kUp: key = NavigationKey::Up; return true;
+    case scan::kDown: key = NavigationKey::Down; return true;
+    case scan::kPgUp: key = NavigationKey::PgUp; return true;
+    case scan::kPgDn: key = NavigationKey::PgDn; return true;
+    default: return false;
+  }
+}
+
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.SearchText); }
+
+// Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
+void Chain(BrowserState& s, const char* program) {
+  RestoreAndRelease(s);
+  s.Sys.Con.StuffKeys(std::string(program) + "\r");
+  s.Requests.Chained = true;
+}
+
+void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
+  Console& con = s.Sys.Con;
+  s.SearchText += static_cast<char>(UpperLetter(typed));
+  ShowSearchLine(con, s.Colors, s.SearchText);
+  if (SeekDirectory(s.Records, s.HighlightedName, s.SearchText, s.View)) return;
+  s.View.TopIndex = start.TopIndex;
+  s.View.CursorRow = start.CursorRow;
+  s.SearchText.pop_back();
+  Beep(con, kNoMatchHz, kNoMatchMs);
+  ShowSearchLine(con, s.Colors, s.SearchText);
+}
+
+void Dispatch(BrowserState& s, StatusCommand command) {
+  Console& con = s.Sys.Con;
+  switch (command) {
+    case StatusCommand::None: break;
+    case StatusCommand::Exit:
+      if (!s.SearchText.empty()) RedrawStatus(s);
+      else s.Requests.Exit = true;
+      break;
+    case StatusCommand::Help:
+      HelpScreen(con, s.Services, s.Colors);
+      RedrawStatus(s);
+      break;
+    case StatusCommand::Drive:
+      RedrawStatus(s);
+      s.Requests.DriveChange = true;
+      break;
+    case StatusCommand::Pie:
+    case StatusCommand::Pie1:
+    case StatusCommand::PieBranch:
+      RedrawStatus(s);
+      s.Later.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
+                          : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
+                                                           : ChartMode::Branch);
+      break;
+    case StatusCommand::Drill:
+      RedrawStatus(s);
+      s.Requests.DrillDown = true;
+      break;
+    case StatusCommand::Tree:
+      if (YesNoBox(con, kRegenerateQuestion, kQuestionBox, kQuestionColors)) RebuildTree(s);
+      RedrawStatus(s);
+      break;
+    case StatusCommand::Print:
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Later.PrintTreeReport(s);
+      break;
+    case StatusCommand::ChangeDir: s.Requests.ChangeDirExit = true; break;
+  }
+}
+
+void ReadHighlighted(BrowserState& s) {
+  if (s.Records.Count() <= 0) return;
+  TreeRecord rec;
+  s.Records.Read(s.View.Highlighted(), rec);
+  s.HighlightedName = rec.Name;
+  s.HighlightedPath = rec.Path;
+}
+
+// Every mouse action in the list or the scroll bar ends a search.
+void EndSearchByMouse(BrowserState& s, int pauseMs) {
+  RedrawStatus(s);
+  s.Sys.Con.Pause(pauseMs);
+}
+
+}  // namespace
+
+void BeginAction(BrowserState& s) {
+  s.View.PrevTopIndex = s.View.TopIndex;
+  if (s.SearchText.empty()) return;
+  Console& con = s.Sys.Con;
+  con.SetWindow(1, 1, con.Columns(), kStatusRow);
+  con.GotoCell(static_cast<int>(s.SearchText.size()) + kSearchCursorOffset, kStatusRow);
+  con.ShowCursor();
+}
+
+TreeAction WaitForAction(BrowserState& s) {
+  Console& con = s.Sys.Con;
+  TreeAction action;
+  const int64_t count = s.Records.Count();
+  for (;;) {
+    if (s.MouseEnabled) {
+      PointerCell cell;
+      int held = PollButtons(con, cell);
+      if (held & kLeftBit) {
+        if (cell.Col == kScrollColumn && cell.Row >= kScrollTrackFirst && cell.Row <= kScrollTrackLast) {
+          EndSearchByMouse(s, 0);
+          s.View.TopIndex = ScrollTopForRow(cell.Row, count);
+          s.View.PrevTopIndex = -1;
+          con.Pause(kScrollPauseMs);
+          return action;
+        }
+        if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
+          EndSearchByMouse(s, kArrowPauseMs);
+          bool lower = cell.Row == kScrollDownRow;
+          if (!(lower && s.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.View.CursorRow);
+          s.View.CursorRow += lower ? 1 : -1;
+          return action;
+        }
+        if (cell.Col >= kListLeft && cell.Col <= kListRight && cell.Row >= kListTop && cell.Row <= kListBottom) {
+          EndSearchByMouse(s, kListPauseMs);
+          RemoveHighlight(con, s.Colors, s.View.CursorRow);
+          s.View.CursorRow = cell.Row - kListTop + 1;
+          return action;
+        }
+      }
+      if (s.SearchText.empty() && held != 0 && con.CellAt(cell.Col, cell.Row).Ch != ' ' && (held & kLeftBit)) {
+        if (cell.Row == kStatusRow) action.Command = StatusItemAt(cell.Col);
+        return action;
+      }
+    }
+    if (con.KeyWaiting()) {
+      con.ReadKeyWithScan(action.Char, action.Scan);
+      action.IsKey = true;
+      if (action.Char == '*') action.Command = StatusCommand::Print;
+      return action;
+    }
+  }
+}
+
+void HandleAction(BrowserState& s, const TreeAction& action) {
+  Console& con = s.Sys.Con;
+  const ViewState start = s.View;
+  const int64_t count = s.Records.Count();
+  NavigationKey nav{};
+  const bool isNav = action.IsKey && NavigationOfKey(action.Scan, nav) && !IsSearchChar(action.Char);
+  const bool keepBar = (isNav && nav == NavigationKey::Up && s.View.CursorRow == 1) ||
+                       (isNav && nav == NavigationKey::Down && s.View.CursorRow == kListRows) || IsEnter(action) ||
+                       (!action.IsKey && action.Command == StatusCommand::Drill);
+  if (!keepBar) RemoveHighlight(con, s.Colors, s.View.CursorRow);
+
+  if (action.IsKey && action.Scan == scan::kBackspace && action.Char == '\b') {
+    if (!s.SearchText.empty()) {
+      s.SearchText.pop_back();
+      ShowSearchLine(con, s.Colors, s.SearchText);
+    }
+  } else if (action.IsKey && IsSearchChar(action.Char)) {
+    FastTrack(s, action.Char, start);
+  } else if (isNav) {
+    RedrawStatus(s);
+    ApplyNavigation(nav, count, s.View);
+  } else if (action.IsKey && action.Scan == scan::kShiftF1 + 1) {
+    Chain(s, "KLN");
+  } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {
+    Chain(s, "SPWTRK");
+  } else {
+    Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
+  }
+  if (s.Requests.Chained) return;
+
+  ClampView(count, s.View);
+  con.HideCursor();
+  ReadHighlighted(s);
+}
+
+}  // namespace spw

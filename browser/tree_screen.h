@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "browser/color_scheme.h"
+#include "browser/view_state.h"
+
+namespace spw {
+
+class Console;
+class TreeRecords;
+
+// Geometry of the tree screen (1-based screen columns and rows).
+inline constexpr int kListLeft = 4, kListRight = 77;
+inline constexpr int kListTop = 6, kListBottom = 22;
+inline constexpr int kBarLeft = 4, kBarWidth = 72;   // highlight bar: columns 4 to 75
+inline constexpr int kArrowColumn = 76;
+inline constexpr int kStatusRow = 25;
+inline constexpr int kSearchPaintWidth = 72;
+inline constexpr char kShadeChar = '\xB2';
+
+// Everything but the list rows, the map date, the scroll bar and the shadow: the shaded
+// background, the drive label, the title, the frame, the column titles, the rule under
+// them and the totals line.
+void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totals);
+// "(AO MM/DD/YY) " at row 4, column 16, from a packed DOS date; the cursor does not move.
+void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate);
+void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount);
+void DrawShadow(Console& con);
+void ClearListArea(Console& con, const ColorScheme& scheme);
+// The command line on row 25; empties searchText, then makes the list area the window.
+void DrawStatusLine(Console& con, const ColorScheme& scheme, std::string& searchText);
+// "Seeking " and the search text on row 25.
+void ShowSearchLine(Console& con, const ColorScheme& scheme, const std::string& searchText);
+void PaintHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow);
+void RemoveHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow);
+// The list rows (only when the top changed), the highlight bar and the arrows.
+void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
+                  int64_t diskSize);
+// Makes the list area the active window.
+void SelectListWindow(Console& con);
+
+}  // namespace spw
