@@ -64,6 +64,22 @@ expect "MOUSE 160 80 1"
 
 [ "$(T display -p -t k '#{alternate_on}')" = 1 ] || fail "keyshow is not on the alternate screen"
 
+# 40-column mode: every cell two terminal columns wide; a click at terminal column 41 is
+# cell 21, virtual x 320.
+T send-keys -t k F7; expect "m o d e   4 0"
+expect "╔ ═ ═"
+expect "☺ ☻ ♥ ♦"
+T send-keys -t k -H 1b 5b 3c 30 3b 34 31 3b 31 31 4d 1b 5b 3c 30 3b 34 31 3b 31 31 6d
+expect "M O U S E   3 2 0   8 0   1"
+T send-keys -t k F7; expect "mode 80"
+
+# A terminal smaller than 80 x 25 is told so; made large again, the screen comes back.
+T resize-window -t k -x 70 -y 20
+expect "Terminal too small: 80 x 25 needed, this one is 70 x 20."
+T resize-window -t k -x 80 -y 25
+expect "mode 80"
+expect "╚════"
+
 # SIGTERM: keyshow ends and the terminal is as before.
 pid=$(cat "$WORK/pid" 2> /dev/null)
 [ -n "$pid" ] && kill -TERM "$pid" || fail "no keyshow process id"

@@ -4,7 +4,8 @@
 // button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it;
 // F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
 // terminal put back on those ways out too. F8 asks the terminal for its device attributes
-// (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC").
+// (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC"). F7 switches between the
+// 80- and 40-column text modes.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,35 +20,43 @@ namespace {
 using spw::Console;
 
 constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
-constexpr uint8_t kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
+constexpr uint8_t kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
 
 void DrawFrame(Console& con) {
-  const std::string top = "\xC9" + std::string(78, '\xCD') + "\xBB";
-  const std::string bottom = "\xC8" + std::string(78, '\xCD') + "\xBC";
-  con.WriteAttrText(1, 1, top, 80, kFrameColor, kBackColor);
+  const int w = con.Columns();
+  const std::string top = "\xC9" + std::string(static_cast<size_t>(w - 2), '\xCD') + "\xBB";
+  const std::string bottom = "\xC8" + std::string(static_cast<size_t>(w - 2), '\xCD') + "\xBC";
+  con.WriteAttrText(1, 1, top, w, kFrameColor, kBackColor);
   for (int row = 2; row <= 23; ++row) {
     con.WriteAttrText(1, row, "\xBA", 1, kFrameColor, kBackColor);
-    con.WriteAttrText(80, row, "\xBA", 1, kFrameColor, kBackColor);
+    con.WriteAttrText(w, row, "\xBA", 1, kFrameColor, kBackColor);
   }
-  con.WriteAttrText(1, 24, bottom, 80, kFrameColor, kBackColor);
-  con.WriteAttrText(34, 1, " KEYSHOW ", 9, kTextColor, kBackColor);
+  con.WriteAttrText(1, 24, bottom, w, kFrameColor, kBackColor);
+  con.WriteAttrText(w / 2 - 4, 1, " KEYSHOW ", 9, kTextColor, kBackColor);
 }
 
 void DrawGlyphs(Console& con) {
   std::string controls;
   for (int c = 0; c < 0x20; ++c) controls.push_back(static_cast<char>(c));
-  con.WriteAttrText(3, 2, "00-1F:", 6, kTextColor, kBackColor);
-  con.WriteAttrText(10, 2, controls, 32, kTextColor, kBackColor);
-  con.WriteAttrText(44, 2, "box:", 4, kTextColor, kBackColor);
-  con.WriteAttrText(49, 2, "\xDA\xC4\xBF\xC3\xC5\xB4\xC0\xD9\xB0\xB1\xB2\xDB", 12, kTextColor, kBackColor);
+  con.WriteAttrText(3, 2, controls, 32, kTextColor, kBackColor);
+  con.WriteAttrText(3, 3, "\xDA\xC4\xBF\xC3\xC5\xB4\xC0\xD9\xB0\xB1\xB2\xDB", 12, kTextColor, kBackColor);
   con.WriteAttrText(3, 25, "Esc twice ends", 14, 7, 0);
 }
 
+void DrawScreen(Console& con) {
+  con.SetBackground(kBackColor);
+  con.SetForeground(kTextColor);
+  con.ClearWindow();
+  DrawFrame(con);
+  DrawGlyphs(con);
+  con.HideCursor();
+}
+
 void Log(Console& con, const std::string& line) {
-  con.SetWindow(3, 4, 78, 23);
-  con.GotoCell(1, 20);
+  con.SetWindow(3, 5, con.Columns() - 2, 23);
+  con.GotoCell(1, 19);
   con.WriteLine(line);
-  con.SetWindow(1, 1, 80, 25);
+  con.SetWindow(1, 1, con.Columns(), 25);
 }
 
 std::string Hex2(int v) {
@@ -63,15 +72,10 @@ int main() {
   auto backend = spw::MakeHostBackend(env);
   Console con(*backend);
   spw::ApplyDisplaySettings(con, env);
-  con.SetBackground(kBackColor);
-  con.SetForeground(kTextColor);
-  con.ClearWindow();
-  DrawFrame(con);
-  DrawGlyphs(con);
+  DrawScreen(con);
   int buttons = 0;
   bool mouse = con.MouseReset(buttons) == 0;
   if (mouse) con.ShowPointer();
-  con.HideCursor();
   Log(con, mouse ? "ready (mouse)" : "ready (no mouse)");
   int escapes = 0;
   for (;;) {
@@ -79,6 +83,11 @@ int main() {
       uint8_t ch = 0, scan = 0;
       con.ReadKeyWithScan(ch, scan);
       Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
+      if (ch == 0 && scan == kF7) {
+        con.SetTextMode(con.TextMode() == 1 ? 3 : 1);
+        DrawScreen(con);
+        Log(con, con.TextMode() == 1 ? "mode 40" : "mode 80");
+      }
       if (ch == 0 && scan == kF8) {
         std::string reply;
         bool answered = con.Backend().QueryTerminal("\x1b[c", "c", reply, 1000);
