@@ -79,5 +79,18 @@ TEST(SortSnapshot, SortingBoxEvery700Records) {
   EXPECT_EQ(f.Con.RowText(10), std::string(80, ' '));
 }
 
+TEST(SortSnapshot, NoBoxBelow700Records) {
+  EngineFixture f;
+  f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(699, 5));
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  SaveScreen(f.Con, screen.Saved());
+  SortSnapshot(*f.Ctx, screen, state);
+  for (const auto& frame : f.Backend.Frames) {
+    for (const std::string& row : frame) EXPECT_EQ(row.find("Sorting"), std::string::npos);
+  }
+  EXPECT_EQ(f.ReadRecords("SPWK/SPWX.DAT").size(), 699u);
+}
+
 }  // namespace
 }  // namespace spw::test
