@@ -135,6 +135,9 @@ TEST_F(ConsoleFixture, EveryWaitPresentsTheScreenFirst) {
   con.Pause(250);
   EXPECT_EQ(backend.Screen()[5].Ch, '!');
   EXPECT_EQ(backend.ElapsedMs(), 250);
+  InputEvent ev;
+  EXPECT_FALSE(backend.NextEvent(ev, 30));  // no input: the time passes
+  EXPECT_EQ(backend.ElapsedMs(), 280);
 }
 
 TEST_F(ConsoleFixture, ToneRingsOncePerBeepAndCursorShapesComeBack) {

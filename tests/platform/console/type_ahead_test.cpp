@@ -48,6 +48,39 @@ TEST(TypeAhead, ScriptRunsInShToTheQuotedDirectory) {
   EXPECT_EQ(std::string(buf), dir + "\n");
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string dir = ::testing::TempDir() + "spw hand'off";
+  ASSERT_EQ(std::system(("rm -rf " + ShellQuote(dir) + " && mkdir -p " + ShellQuote(dir)).c_str()), 0);
+  const std::string file = dir + "/typeahead.sh";
+  auto run = [&](const std::string& keys, MapEnvironment env, int code) {
+    HeadlessBackend backend;
+    Console con(backend);
+    con.StuffKeys(keys);
+    HandOffAndExit(con, backend, dir, env, code);
+  };
+  // With SPW_TYPEAHEAD: the script, and the program's own exit code.
+  EXPECT_EXIT(run("SPWTRK\r", MapEnvironment({{"SPW_TYPEAHEAD", file}}), 4), ::testing::ExitedWithCode(4), "");
+  EXPECT_EQ(ReadAll(file), "cd -- " + ShellQuote(dir) + "\nspwtrk\n");
+  // A symbolic link in its place is not followed.
+  ASSERT_EQ(std::system(("ln -sf /dev/null " + ShellQuote(dir + "/link")).c_str()), 0);
+  EXPECT_EXIT(run("x\r", MapEnvironment({{"SPW_TYPEAHEAD", dir + "/link"}}), 0), ::testing::ExitedWithCode(0),
+              "cannot write the type-ahead file");
+  // Without it: /bin/sh runs the line in the exit directory, in place of the program.
+  EXPECT_EXIT(run("pwd > out.txt\r", MapEnvironment(), 0), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(dir + "/out.txt"), dir + "\n");
+  EXPECT_EXIT(run("exit 7\r", MapEnvironment(), 0), ::testing::ExitedWithCode(7), "");
+  // Nothing queued: the program's exit code.
+  EXPECT_EXIT(run("", MapEnvironment(), 3), ::testing::ExitedWithCode(3), "");
+}
+
 TEST(ShellInit, BashAndZshFunctions) {
   std::ostringstream out, err;
   EXPECT_EQ(RunShellInit("bash", out, err), 0);
@@ -92,10 +125,7 @@ TEST(ShellInit, BashFunctionChangesDirectoryRunsAndRecordsTheQueuedCommand) {
                                ShellQuote(tmp) + " | wc -l)") +
                     " > " + ShellQuote(base + "/out.txt") + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(base + "/out.txt");
-  std::stringstream got;
-  got << in.rdbuf();
-  const std::string text = got.str();
+  const std::string text = ReadAll(base + "/out.txt");
   EXPECT_NE(text.find("ran-\n"), std::string::npos) << text;  // the queued line ran ($1 unset)
   EXPECT_NE(text.find("rc=0 pwd=" + target), std::string::npos) << text;
   EXPECT_NE(text.find("echo ran-$1"), std::string::npos) << text;  // in the history
