@@ -3,6 +3,7 @@
 // rotates the report generations, takes a new snapshot of the drive, compares it with the
 // previous one, writes the reports and prints the new summary.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
