@@ -28,8 +28,8 @@ bool GlobMatch(const char* p, const char* pEnd, const char* n, const char* nEnd)
     if (p < pEnd && *p == '*') {
       starP = ++p;
       starN = n;
-    } else if (p < pEnd && (*p == '?' || UpperCase437(static_cast<uint8_t>(*p)) ==
-                                             UpperCase437(static_cast<uint8_t>(*n)))) {
+    } else if (p < pEnd && (*p == '?' || DosNameUpper(static_cast<uint8_t>(*p)) ==
+                                             DosNameUpper(static_cast<uint8_t>(*n)))) {
       ++p;
       ++n;
     } else if (starP) {

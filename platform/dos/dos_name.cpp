@@ -23,7 +23,7 @@ std::array<uint8_t, 256> BuildUpperTable() {
 
 }  // namespace
 
-uint8_t UpperCase437(uint8_t ch) {
+uint8_t DosNameUpper(uint8_t ch) {
   static const std::array<uint8_t, 256> table = BuildUpperTable();
   return table[ch];
 }
@@ -31,7 +31,7 @@ uint8_t UpperCase437(uint8_t ch) {
 bool SameDosName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (UpperCase437(static_cast<uint8_t>(a[i])) != UpperCase437(static_cast<uint8_t>(b[i])))
+    if (DosNameUpper(static_cast<uint8_t>(a[i])) != DosNameUpper(static_cast<uint8_t>(b[i])))
       return false;
   return true;
 }
