@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/later_features.h"
+#include "browser/tree_records.h"
+#include "common/system.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+#include "tree/tree_record.h"
+
+namespace spw::test {
+
+// The headless backend of these tests: a polling loop that finds the script used up
+// ends the test (InputExhausted) instead of spinning for ever.
+class ScriptedBackend : public HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  bool NextEvent(InputEvent& ev, int timeoutMs) override;
+
+ private:
+  long idlePolls_ = 0;
+};
+
+// Records held in memory (the search, the placement and the scroll arithmetic on trees
+// of any size without a file).
+class VectorRecords : public TreeRecords {
+ public:
+  std::vector<TreeRecord> Items;
+  int64_t Count() const override { return static_cast<int64_t>(Items.size()); }
+  void Read(int64_t n, TreeRecord& rec) override { rec = Items.at(static_cast<size_t>(n)); ++Reads; }
+  long Reads = 0;
+};
+
+// A record of the fixture trees.
+TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t own, const std::string& cum,
+                      uint8_t attr, int64_t files, int64_t dirs);
+
+// The stand-in for the drill-down, chart and report screens: counts the calls and lets a
+// test look at the screen when the drill-down opens.
+class RecordingFeatures : public LaterFeatures {
+ public:
+  void PieChart(BrowserState&, ChartMode mode) override { Charts.push_back(mode); }
+  bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
+                 std::string& launchProgram) override;
+  void PrintTreeReport(BrowserState&) override { ++Prints; }
+
+  std::vector<ChartMode> Charts;
+  std::vector<std::string> DrillDirs;
+  DrillColors LastDrillColors{};
+  int Prints = 0;
+  std::string Launch;                              // program the drill-down chooses, if any
+  std::function<void(BrowserState&)> OnDrill;      // e.g. to capture the screen
+};
+
+// A temporary drive C: (a temp folder, fixed disk figures), a headless console with a
+// mouse, a fixed clock and a map environment.
+class BrowserFixture {
+ public:
+  explicit BrowserFixture(bool mouse = true, uint64_t size = 2'000'000, uint64_t free = 500'000);
+  ~BrowserFixture();
+
+  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
+  void MakeDir(const std::string& rel);
+  // Writes the tree-map file C:\SPWK\SPW32.TRE from records (stamped with the clock).
+  void WriteTreeMap(const std::vector<TreeRecord>& records);
+  void WriteRawTreeMap(const std::string& bytes);
+  // The fixture drive's tree: root, DOS, BIN, Games, a name with a control character,
+  // SPWK, UTIL with a bad attribute byte. Its folders exist on the drive.
+  std::vector<TreeRecord> FixtureTree();
+  // Both drive C and the extra drives given (each a folder of its own).
+  void Mount(const std::vector<char>& extraDrives = {});
+
+  // The screen as text: one line of UTF-8 characters per row.
+  std::string ScreenText() const;
+  // The attributes as two hex digits per cell, one line per row.
+  std::string ScreenAttrs() const;
+  std::string Row(int row) const { return Con.RowText(row); }
+  uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
+
+  MapEnvironment Env;
+  ScriptedBackend Backend;
+  Console Con{Backend};
+  FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};
+  HostLauncher Exec;
+  std::unique_ptr<DriveSystem> Drives;
+  std::unique_ptr<System> Sys;
+  RecordingFeatures Later;
+
+ private:
+  std::string base_, root_;
+  uint64_t size_, free_;
+};
+
+// Compares text with the golden file tests/fixtures/browser/<name>; with
+// SPW_UPDATE_GOLDEN set, writes the file instead.
+void ExpectGolden(const std::string& name, const std::string& text);
+
+}  // namespace spw::test

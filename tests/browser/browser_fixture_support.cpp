@@ -1,0 +1,157 @@
+#include "tests/browser/browser_fixture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/dos/code_page.h"
+#include "platform/dos/dos_file.h"
+
+namespace fs = std::filesystem;
+
+namespace spw::test {
+
+namespace {
+constexpr long kIdlePollLimit = 200000;
+}
+
+bool ScriptedBackend::NextEvent(InputEvent& ev, int timeoutMs) {
+  if (Pending() == 0 && timeoutMs >= 0 && ++idlePolls_ > kIdlePollLimit) throw InputExhausted();
+  if (Pending() > 0) idlePolls_ = 0;
+  return HeadlessBackend::NextEvent(ev, timeoutMs);
+}
+
+TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t own, const std::string& cum,
+                      uint8_t attr, int64_t files, int64_t dirs) {
+  TreeRecord r;
+  r.Name = name;
+  r.Path = path;
+  r.OwnSize = own;
+  r.CumSizeText = cum;
+  r.AttrChar = std::string(1, static_cast<char>(attr));
+  r.FileCount = files;
+  r.BranchDirCount = dirs;
+  return r;
+}
+
+bool RecordingFeatures::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
+                                  std::string& launchProgram) {
+  DrillDirs.push_back(directory);
+  LastDrillColors = colors;
+  if (OnDrill) OnDrill(state);
+  if (Launch.empty()) return false;
+  launchProgram = Launch;
+  return true;
+}
+
+BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
+    : Backend(mouse), size_(size), free_(free) {
+  std::string pattern = (fs::temp_directory_path() / "spw-browser-XXXXXX").string();
+  base_ = mkdtemp(pattern.data());
+  root_ = base_ + "/drive";
+  fs::create_directories(root_ + "/SPWK");
+  Mount();
+}
+
+BrowserFixture::~BrowserFixture() {
+  std::error_code ec;
+  fs::current_path(fs::temp_directory_path(), ec);
+  fs::remove_all(base_, ec);
+}
+
+void BrowserFixture::MakeDir(const std::string& rel) { fs::create_directories(Host(rel)); }
+
+void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
+  std::vector<DriveEntry> table;
+  DriveEntry c;
+  c.Letter = 'C';
+  c.Root = root_;
+  c.Size = size_;
+  c.Free = free_;
+  table.push_back(c);
+  for (char letter : extraDrives) {
+    DriveEntry d;
+    d.Letter = letter;
+    d.Root = base_ + "/drive" + letter;
+    fs::create_directories(d.Root);
+    d.Size = size_;
+    d.Free = free_;
+    table.push_back(d);
+  }
+  Sys.reset();
+  Drives = std::make_unique<DriveSystem>(table, Env);
+  Drives->SetCurrentDrive('C');
+  Drives->ChangeDirectory("C:\\");
+  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+}
+
+void BrowserFixture::WriteRawTreeMap(const std::string& bytes) {
+  DosFile f;
+  ASSERT_EQ(f.Create(*Drives, Time, "C:\\SPWK\\SPW32.TRE"), 0);
+  ASSERT_EQ(f.Write(bytes.data(), bytes.size()), 0);
+  ASSERT_EQ(f.Close(), 0);
+}
+
+void BrowserFixture::WriteTreeMap(const std::vector<TreeRecord>& records) {
+  std::string bytes;
+  for (const TreeRecord& r : records) {
+    TreeRecordBytes b;
+    EncodeTreeRecord(r, b);
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  WriteRawTreeMap(bytes);
+}
+
+std::vector<TreeRecord> BrowserFixture::FixtureTree() {
+  for (const char* d : {"DOS/BIN", "Games/ch\x01ss", "UTIL"}) MakeDir(d);
+  const std::string blank(12, ' ');
+  return {
+      MakeRecord("\\ (ROOT)", "C:\\", 12345, "   1,013,851", 0x20, 3, 7),
+      MakeRecord("\xC3\xC4" "DOS", "C:\\DOS", 1000000, blank, 0x10, 12, 2),
+      MakeRecord("\xB3 \xC0\xC4" "BIN", "C:\\DOS\\BIN", 0, blank, 0x32, 0, 1),
+      MakeRecord("\xC3\xC4" "Games", "C:\\Games", 0, "         250", 0x12, 0, 2),
+      MakeRecord("\xB3 \xC0\xC4" "ch\x01ss", "C:\\Games\\ch\x01ss", 250, blank, 0x10, 1, 1),
+      MakeRecord("\xC3\xC4" "SPWK", "C:\\SPWK", 1256, blank, 0x10, 1, 1),
+      MakeRecord("\xC0\xC4" "UTIL", "C:\\UTIL", 0, blank, 0x99, 0, 1),
+  };
+}
+
+std::string BrowserFixture::ScreenText() const {
+  std::string out;
+  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.RowText(row)) + "\n";
+  return out;
+}
+
+std::string BrowserFixture::ScreenAttrs() const {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= Con.Columns(); ++col) {
+      uint8_t a = Con.CellAt(col, row).Attr;
+      out += hex[a >> 4];
+      out += hex[a & 15];
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+void ExpectGolden(const std::string& name, const std::string& text) {
+  const std::string path =
+      (fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "browser" / name).string();
+  if (std::getenv("SPW_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << text;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in.good()) << "missing golden file " << path;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), text) << "screen differs from " << path;
+}
+
+}  // namespace spw::test

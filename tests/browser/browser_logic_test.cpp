@@ -1,0 +1,224 @@
+// Colour schemes, row texts, the scroll bar, the status-line map, the search and the
+// navigation arithmetic, on records held in memory.
+#include <gtest/gtest.h>
+
+#include "browser/color_scheme.h"
+#include "browser/fast_track_search.h"
+#include "browser/navigation.h"
+#include "browser/place_on_directory.h"
+#include "browser/scroll_bar.h"
+#include "browser/status_line.h"
+#include "browser/tree_row_text.h"
+#include "tests/browser/browser_fixture.h"
+
+namespace spw::test {
+namespace {
+
+TEST(ColorSchemeTest, ChoiceFromParameterAndVariable) {
+  struct Case {
+    const char* Param;  // nullptr: no parameter
+    const char* Var;
+    int Scheme;
+  } cases[] = {
+      {nullptr, "", 1},  {"3", "", 3},      {"7", "", 1},    {"0", "", 1},    {nullptr, "2", 2},
+      {"D:", "2", 2},    {"PRINT", "4", 4}, {"5", "2", 5},   {"12", "2", 1},  {"1x", "3", 1},
+      {nullptr, "x", 1}, {nullptr, "6", 1}, {"7", "3", 3},   {"0", "5", 5},
+  };
+  for (const Case& c : cases) {
+    std::string p = c.Param ? c.Param : "";
+    EXPECT_EQ(ChooseSchemeNumber(c.Param ? &p : nullptr, c.Var), c.Scheme)
+        << (c.Param ? c.Param : "(none)") << " / " << c.Var;
+  }
+}
+
+TEST(ColorSchemeTest, TableOfTheFiveSchemes) {
+  ColorScheme s2 = ColorSchemeFor(2);
+  EXPECT_EQ(s2.MainFg, 11);
+  EXPECT_EQ(s2.MainBg, 2);
+  EXPECT_EQ(s2.TitleBg, 7);
+  EXPECT_EQ(s2.TitleFg, 10);
+  EXPECT_EQ(s2.Drill, (DrillColors{0, 14, 15, 4}));
+  ColorScheme s5 = ColorSchemeFor(5);
+  EXPECT_EQ(s5.MainFg, 2);
+  EXPECT_EQ(s5.StatusFg, 7);
+  EXPECT_EQ(s5.StatusBg, 0);
+  EXPECT_EQ(ColorSchemeFor(9).MainBg, ColorSchemeFor(1).MainBg);
+}
+
+TEST(TreeRowTextTest, AttributeMarks) {
+  struct Case {
+    int Byte;
+    const char* Mark;
+  } cases[] = {{0x10, " "},         {0x20, " "},         {0x11, " (R)"},   {0x12, " (H)"},   {0x13, " (HR)"},
+               {0x14, " (S)"},      {0x15, " (RS)"},     {0x16, " (HS)"},  {0x17, " (HRS)"}, {0x30, " (A)"},
+               {0x31, " (AR)"},     {0x32, " (AH)"},     {0x33, " (AHR)"}, {0x34, " (AS)"},  {0x35, " (ARS)"},
+               {0x36, " (AHS)"},    {0x37, " (AHRS)"},   {0x18, " ?"},     {0x00, " ?"},     {0xFF, " ?"}};
+  for (const Case& c : cases) EXPECT_EQ(AttributeMark(std::string(1, static_cast<char>(c.Byte))), c.Mark) << c.Byte;
+  EXPECT_EQ(AttributeMark(""), " ?");
+}
+
+TEST(TreeRowTextTest, RowFieldsAndLongValues) {
+  TreeRecord half = MakeRecord("\xC3\xC4" "DOS", "C:\\DOS", 1000000, "   1,234,567", 0x32, 12, 3);
+  EXPECT_EQ(TreeRowText(half, 2000000),
+            " \xC3\xC4" "DOS (AH)             1,000,000    1,234,567     12     50.00%      3");
+  TreeRecord leaf = MakeRecord("\xC0\xC4" "X", "C:\\X", 7, std::string(12, ' '), 0x10, 0, 1);
+  // Screen columns 62 to 74 (the row starts at column 4): percent, "%   ", no dirs count.
+  EXPECT_EQ(TreeRowText(leaf, 2000000).substr(58), " 0.00%       ");
+  // A share of 100.00 and a 13-character cumulative size push the row to the right.
+  TreeRecord all = MakeRecord("A", "C:\\A", 2000000, "1,234,567,890", 0x10, 1, 2);
+  std::string row = TreeRowText(all, 2000000);
+  EXPECT_EQ(row.substr(34, 13), "1,234,567,890");
+  EXPECT_NE(row.find("100.00%   "), std::string::npos);
+  EXPECT_EQ(PercentText(5, 0), " 0.00");  // a disk of unknown size
+  EXPECT_EQ(TotalsText(10000000, 6000000, 4000000), "Total 10,000,000 - Current Used 6,000,000 = Free 4,000,000");
+  EXPECT_EQ(ReportTotalsText(1000, 1, 999), "Disk Size  1,000 -  Total Used  1 = Free Space  999");
+}
+
+TEST(ScrollBarTest, ThumbRows) {
+  // p := (top + cursor) x 100 div count; the thumb goes on the first row r with p <= f(r).
+  EXPECT_EQ(ScrollThumbRow(0, 1, 7), 8);        // p = 14: f(7) = 10, f(8) = 16
+  EXPECT_EQ(ScrollThumbRow(0, 1, 1000), 7);     // p = 0
+  EXPECT_EQ(ScrollThumbRow(983, 17, 1000), 21); // p = 100: no row, the last one
+  EXPECT_EQ(ScrollThumbRow(0, 0, 0), 7);        // an empty tree
+  // 300,000 records: the middle of the tree is in the middle of the track, without overflow.
+  EXPECT_EQ(ScrollThumbRow(149990, 10, 300000), 14);  // p = 50: f(13) = 46, f(14) = 51
+  EXPECT_EQ(ScrollThumbRow(299983, 17, 300000), 21);
+  EXPECT_EQ(ScrollTopForRow(14, 1700), 800);
+  EXPECT_EQ(ScrollTopForRow(7, 1700), 0);
+  EXPECT_EQ(ScrollTopForRow(21, 300000), 264705);
+}
+
+TEST(StatusLineTest, ColumnsMapToItems) {
+  EXPECT_EQ(StatusItemAt(1), StatusCommand::Exit);
+  EXPECT_EQ(StatusItemAt(8), StatusCommand::Exit);
+  EXPECT_EQ(StatusItemAt(9), StatusCommand::Help);
+  EXPECT_EQ(StatusItemAt(26), StatusCommand::Drive);
+  EXPECT_EQ(StatusItemAt(43), StatusCommand::PieBranch);
+  EXPECT_EQ(StatusItemAt(63), StatusCommand::Drill);
+  EXPECT_EQ(StatusItemAt(72), StatusCommand::ChangeDir);
+  EXPECT_EQ(StatusItemAt(80), StatusCommand::Print);
+  EXPECT_EQ(std::string(kStatusLineText).size(), 79u);
+}
+
+TEST(SearchKeyTest, SkipsThePrefixAndIgnoresCase) {
+  EXPECT_EQ(SearchKey("\xB3 \xC3\xC4" "DOS", 2), "DO");
+  EXPECT_EQ(SearchKey("\xC0\xC4" "docs", 3), "DOC");
+  EXPECT_EQ(SearchKey("\xC0\xC4" ".config", 1), "C");
+  EXPECT_EQ(SearchKey("\\ (ROOT)", 4), "ROOT");
+  EXPECT_EQ(SearchKey("\xC3\xC4" "__", 1), " ");
+  EXPECT_EQ(SearchKey("\xC3\xC4" "ab", 5), "AB");
+}
+
+// Records named for their numbers: 0 root, then 1 "A000001" ... with a few chosen names.
+VectorRecords NumberedTree(int64_t count) {
+  VectorRecords v;
+  v.Items.push_back(MakeRecord("\\ (ROOT)", "C:\\", 0, std::string(12, ' '), 0x20, 0, count));
+  for (int64_t i = 1; i < count; ++i) {
+    std::string n = std::to_string(i);
+    v.Items.push_back(MakeRecord("\xC3\xC4" "n" + n, "C:\\n" + n, 0, std::string(12, ' '), 0x10, 0, 1));
+  }
+  return v;
+}
+
+TEST(FastTrackSearchTest, MovesWithinThePageAndBeyond) {
+  VectorRecords v = NumberedTree(100);
+  v.Items[4].Name = "\xC3\xC4" "bravo";
+  v.Items[40].Name = "\xC3\xC4" "Beta";
+  v.Items[2].Name = "\xC3\xC4" "Alpha";
+  ViewState view;
+  view.TopIndex = 0;
+  view.CursorRow = 2;  // record 1
+  EXPECT_TRUE(SeekDirectory(v, v.Items[1].Name, "B", view));
+  EXPECT_EQ(view.TopIndex, 0);
+  EXPECT_EQ(view.CursorRow, 5);  // three rows below: only the bar moves
+  EXPECT_TRUE(SeekDirectory(v, v.Items[4].Name, "B", view));  // already on a B
+  EXPECT_EQ(view.CursorRow, 5);
+  EXPECT_TRUE(SeekDirectory(v, v.Items[4].Name, "BE", view));  // 36 records on: the last row
+  EXPECT_EQ(view.TopIndex, 24);
+  EXPECT_EQ(view.CursorRow, 17);
+  EXPECT_TRUE(SeekDirectory(v, v.Items[40].Name, "AL", view));  // wraps to the top, out of view
+  EXPECT_EQ(view.TopIndex, 2);
+  EXPECT_EQ(view.CursorRow, 1);
+  ViewState before = view;
+  EXPECT_FALSE(SeekDirectory(v, v.Items[2].Name, "BX", view));
+  EXPECT_EQ(view.TopIndex, before.TopIndex);
+  EXPECT_EQ(view.CursorRow, before.CursorRow);
+}
+
+TEST(FastTrackSearchTest, WrapInsideTheViewMovesOnlyTheBar) {
+  VectorRecords v = NumberedTree(30);
+  v.Items[12].Name = "\xC3\xC4" "zed";
+  ViewState view;
+  view.TopIndex = 10;
+  view.CursorRow = 8;  // record 17
+  EXPECT_TRUE(SeekDirectory(v, v.Items[17].Name, "Z", view));
+  EXPECT_EQ(view.TopIndex, 10);
+  EXPECT_EQ(view.CursorRow, 3);
+}
+
+TEST(FastTrackSearchTest, ThreeHundredThousandDirectories) {
+  VectorRecords v = NumberedTree(300000);
+  v.Items[299990].Name = "\xC3\xC4" "needle";
+  v.Items[70000].Name = "\xC3\xC4" "Nail";
+  ViewState view;
+  view.CursorRow = 1;
+  EXPECT_TRUE(SeekDirectory(v, v.Items[0].Name, "NE", view));
+  EXPECT_EQ(view.TopIndex, 299990 - 16);
+  EXPECT_EQ(view.CursorRow, 17);
+  EXPECT_EQ(view.Highlighted(), 299990);
+  EXPECT_TRUE(SeekDirectory(v, v.Items[299990].Name, "NA", view));  // wraps from the end
+  EXPECT_EQ(view.TopIndex, 70000);
+  EXPECT_EQ(view.CursorRow, 1);
+}
+
+TEST(NavigationTest, KeysAndClamping) {
+  struct Case {
+    NavigationKey Key;
+    int64_t Count, Top, Row;
+    int64_t WantTop, WantRow;
+  } cases[] = {
+      {NavigationKey::Up, 100, 0, 1, 0, 1},        // row 1 at the top: nothing moves
+      {NavigationKey::Up, 100, 5, 1, 4, 1},        // scrolls by one
+      {NavigationKey::Down, 100, 83, 17, 83, 17},  // the last record: nothing moves
+      {NavigationKey::Down, 100, 10, 17, 11, 17},
+      {NavigationKey::Down, 5, 0, 5, 0, 5},        // short tree: stays on the last record
+      {NavigationKey::End, 5, 0, 1, 0, 5},
+      {NavigationKey::End, 100, 0, 1, 83, 17},
+      {NavigationKey::Home, 100, 50, 9, 0, 1},
+      {NavigationKey::PgDn, 5, 0, 3, 0, 3},        // fewer than 17: PgDn does nothing
+      {NavigationKey::PgDn, 100, 80, 4, 83, 4},
+      {NavigationKey::PgUp, 100, 10, 4, 0, 4},
+      {NavigationKey::PgDn, 300000, 299980, 2, 299983, 2},
+  };
+  for (const Case& c : cases) {
+    ViewState view;
+    view.TopIndex = c.Top;
+    view.CursorRow = c.Row;
+    view.VisibleRows = VisibleRowsFor(c.Count);
+    ApplyNavigation(c.Key, c.Count, view);
+    ClampView(c.Count, view);
+    EXPECT_EQ(view.TopIndex, c.WantTop) << static_cast<int>(c.Key) << " count " << c.Count;
+    EXPECT_EQ(view.CursorRow, c.WantRow) << static_cast<int>(c.Key) << " count " << c.Count;
+  }
+}
+
+TEST(PlaceOnDirectoryTest, FirstPageMiddleAndEnd) {
+  VectorRecords v = NumberedTree(300000);
+  struct Case {
+    std::string Dir;
+    int64_t Top, Row;
+  } cases[] = {
+      {"C:\\n5", 0, 6},            {"C:\\N5", 0, 6},  // DOS names compare without case
+      {"C:\\n100", 95, 6},         {"C:\\n299990", 299983, 8},
+      {"C:\\missing", 0, 1},       {"C:\\n150000", 149995, 6},
+  };
+  for (const Case& c : cases) {
+    ViewState view;
+    PlaceOnDirectory(v, c.Dir, view);
+    EXPECT_EQ(view.TopIndex, c.Top) << c.Dir;
+    EXPECT_EQ(view.CursorRow, c.Row) << c.Dir;
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
