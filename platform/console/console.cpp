@@ -370,6 +370,16 @@ std::string Console::RowText(int row) const {
   return text;
 }
 
+void Console::Suspend() {
+  Flush();
+  backend_.Suspend();
+}
+
+void Console::Resume() {
+  backend_.Resume();
+  Flush();
+}
+
 void Console::Flush() {
   ScreenFrame frame;
   frame.Columns = Columns();

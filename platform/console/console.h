@@ -114,6 +114,10 @@ class Console {
   std::string RowText(int row) const;          // code page 437 characters of one row
   void Flush();                                // hand the screen to the backend
   ConsoleBackend& Backend() { return backend_; }  // for the graphics presenter
+  // Around running a child program on the terminal: Suspend hands the terminal over,
+  // Resume takes it back and shows the screen again.
+  void Suspend();
+  void Resume();
 
  private:
   static constexpr int kRows = 25;

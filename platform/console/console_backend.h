@@ -49,6 +49,12 @@ class ConsoleBackend {
   // Puts the terminal back as it was (alternate screen left, modes reset). Idempotent.
   virtual void Restore() = 0;
 
+  // Hands the terminal to a child program (a shell, a launched program) and takes it back:
+  // Suspend puts the terminal back as Restore does, and while suspended Ctrl+C and Ctrl+Backslash
+  // reach only the child; Resume takes the terminal again and draws the whole screen.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+
   // For the graphics presenter (backends without a terminal do nothing and answer false).
   // Between BeginGraphics and EndGraphics frames are kept but not drawn, the cursor is hidden
   // and WriteGraphics sends bytes (an image) to the terminal as they are; EndGraphics draws

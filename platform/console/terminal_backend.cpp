@@ -59,6 +59,28 @@ void TerminalBackend::Restore() {
   if (restored_) return;
   restored_ = true;
   terminal_guard::RestoreNow();
+  terminal_guard::SetSuspended(false);
+}
+
+void TerminalBackend::Suspend() {
+  if (restored_ || suspended_) return;
+  suspended_ = true;
+  WriteAll(TerminalResetSequence());
+  tcsetattr(kInFd, TCSADRAIN, &saved_);
+  terminal_guard::SetSuspended(true);
+}
+
+void TerminalBackend::Resume() {
+  if (restored_ || !suspended_) return;
+  termios raw = RawModes(saved_);
+  tcsetattr(kInFd, TCSADRAIN, &raw);
+  WriteAll(TerminalSetupSequence(options_.Mouse));
+  if (pixelMouse_) WriteAll("\x1b[?1016h");
+  terminal_guard::SetSuspended(false);
+  suspended_ = false;
+  ApplyTerminalSize();
+  renderer_.Invalidate();
+  if (havePresented_) Present(lastFrame_);
 }
 
 void TerminalBackend::WriteAll(const std::string& bytes) {
@@ -173,7 +195,7 @@ bool TerminalBackend::QueryTerminal(const std::string& query, const std::string&
 
 void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
-  if (!graphics_) {
+  if (!graphics_ && !suspended_) {
     std::string out = renderer_.Render(frame);
     if (!out.empty()) {
       WriteAll(kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
@@ -187,7 +209,7 @@ void TerminalBackend::Present(const ScreenFrame& frame) {
 }
 
 void TerminalBackend::Bell() {
-  if (!restored_) WriteAll("\a");
+  if (!restored_ && !suspended_) WriteAll("\a");
 }
 
 void TerminalBackend::Sleep(int ms) {

@@ -36,6 +36,8 @@ class TerminalBackend : public ConsoleBackend {
   void Sleep(int ms) override;
   bool HasMouse() const override { return options_.Mouse; }
   void Restore() override;
+  void Suspend() override;
+  void Resume() override;
   void BeginGraphics() override;
   void WriteGraphics(const std::string& bytes) override;
   void EndGraphics() override;
@@ -58,6 +60,7 @@ class TerminalBackend : public ConsoleBackend {
   TerminalOptions options_;
   termios saved_{};
   bool restored_ = false;
+  bool suspended_ = false;
   bool closed_ = false;
   FrameRenderer renderer_;
   KeyDecoder decoder_;

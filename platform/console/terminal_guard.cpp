@@ -17,6 +17,7 @@ constexpr size_t kResetMax = 256;
 // The one process-wide record the signal handlers read (see the header).
 struct GuardState {
   volatile sig_atomic_t Armed = 0;
+  volatile sig_atomic_t Suspended = 0;
   int Fd = -1;
   termios Saved{};
   char Reset[kResetMax] = {};
@@ -43,6 +44,7 @@ void WriteAllSafe(int fd, const char* data, size_t n) {
 }
 
 void OnFatalSignal(int sig) {
+  if ((sig == SIGINT || sig == SIGQUIT) && State().Suspended) return;  // meant for the child
   int savedErrno = errno;
   RestoreNow();
   errno = savedErrno;
@@ -103,9 +105,12 @@ void RestoreNow() {
   GuardState& s = State();
   if (!s.Armed) return;
   s.Armed = 0;
+  if (s.Suspended) return;  // a child program has the terminal as the user had it
   WriteAllSafe(s.Fd, s.Reset, s.ResetLength);
   tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
 }
+
+void SetSuspended(bool suspended) { State().Suspended = suspended ? 1 : 0; }
 
 int ResizeFd() { return State().ResizePipe[0]; }
 

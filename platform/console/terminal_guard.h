@@ -19,6 +19,10 @@ namespace terminal_guard {
 void Arm(int fd, const termios& saved, const std::string& reset);
 // Puts the terminal back now (idempotent, async-signal-safe) and stops guarding.
 void RestoreNow();
+// While a child program has the terminal: the terminal is already as the user had it (so
+// nothing is written on the way out), and SIGINT and SIGQUIT are ignored by this process
+// (the child, whose handlers exec resets, still gets them).
+void SetSuspended(bool suspended);
 // A descriptor that becomes readable after each SIGWINCH; Drain it after waking.
 int ResizeFd();
 void DrainResize();

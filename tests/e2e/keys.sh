@@ -73,6 +73,17 @@ T send-keys -t k -H 1b 5b 3c 30 3b 34 31 3b 31 31 4d 1b 5b 3c 30 3b 34 31 3b 31 
 expect "M O U S E   3 2 0   8 0   1"
 T send-keys -t k F7; expect "mode 80"
 
+# A child program gets the terminal as the user had it; Ctrl+C ends the child only; after
+# it the screen comes back.
+T send-keys -t k F6; expect "child here 1"
+[ "$(T display -p -t k '#{alternate_on} #{mouse_any_flag}')" = "0 0" ] || fail "terminal not handed to the child"
+T send-keys -t k hello Enter; expect "resumed 0"
+[ "$(T display -p -t k '#{alternate_on} #{mouse_any_flag}')" = "1 1" ] || fail "terminal not taken back"
+expect "╚════"
+T send-keys -t k F6; expect "child here 2"
+T send-keys -t k C-c; expect "resumed 130"
+T send-keys -t k z; expect "KEY 7A 2C"
+
 # A terminal smaller than 80 x 25 is told so; made large again, the screen comes back.
 T resize-window -t k -x 70 -y 20
 expect "Terminal too small: 80 x 25 needed, this one is 70 x 20."

@@ -5,7 +5,12 @@
 // F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
 // terminal put back on those ways out too. F8 asks the terminal for its device attributes
 // (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC"). F7 switches between the
-// 80- and 40-column text modes.
+// 80- and 40-column text modes. F6 hands the terminal to a child shell command (which
+// prints "child here N" for the Nth child and reads a line) and logs "resumed N" with its exit status after.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +25,7 @@ namespace {
 using spw::Console;
 
 constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
-constexpr uint8_t kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
+constexpr uint8_t kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
 
 void DrawFrame(Console& con) {
   const int w = con.Columns();
@@ -59,6 +64,22 @@ void Log(Console& con, const std::string& line) {
   con.SetWindow(1, 1, con.Columns(), 25);
 }
 
+int RunChild(Console& con, int run) {
+  con.Suspend();
+  const std::string number = std::to_string(run);
+  pid_t pid = fork();
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", "echo child here $1; read x; echo got $x", "sh", number.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (pid > 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  con.Resume();
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
 std::string Hex2(int v) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
@@ -78,11 +99,13 @@ int main() {
   if (mouse) con.ShowPointer();
   Log(con, mouse ? "ready (mouse)" : "ready (no mouse)");
   int escapes = 0;
+  int children = 0;
   for (;;) {
     if (con.KeyWaiting()) {
       uint8_t ch = 0, scan = 0;
       con.ReadKeyWithScan(ch, scan);
       Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
+      if (ch == 0 && scan == kF6) Log(con, "resumed " + std::to_string(RunChild(con, ++children)));
       if (ch == 0 && scan == kF7) {
         con.SetTextMode(con.TextMode() == 1 ? 3 : 1);
         DrawScreen(con);
