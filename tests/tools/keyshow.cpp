@@ -5,8 +5,8 @@
 // F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
 // terminal put back on those ways out too. F8 asks the terminal for its device attributes
 // (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC"). F7 switches between the
-// 80- and 40-column text modes. F6 hands the terminal to a child shell command (which
-// prints "child here N" for the Nth child and reads a line) and logs "resumed N" with its exit status after.
+// 80- and 40-column text modes. F6 hands the terminal to a child shell command (the Nth
+// prints "child here N" and reads a line) and logs "resumed S" with its exit status after.
 #include <sys/wait.h>
 #include <unistd.h>
 
