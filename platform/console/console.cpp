@@ -68,14 +68,21 @@ void Console::Write(const std::string& text) {
 
 void Console::WriteLine(const std::string& text) { Write(text + "\r\n"); }
 
+void Console::WriteGlyphs(const std::string& text) {
+  for (char c : text) PutGlyph(static_cast<uint8_t>(c));
+}
+
 void Console::PutChar(uint8_t ch) {
   switch (ch) {
     case 0x07: backend_.Bell(); return;
     case 0x08: if (curCol_ > winX1_) --curCol_; return;
     case 0x0A: LineFeed(); return;
     case 0x0D: curCol_ = winX1_; return;
-    default: break;
+    default: PutGlyph(ch); return;
   }
+}
+
+void Console::PutGlyph(uint8_t ch) {
   At(curCol_, curRow_) = Cell{ch, attr_};
   if (++curCol_ > winX2_) {  // past the window's right edge: on to the next line at once
     curCol_ = winX1_;

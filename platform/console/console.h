@@ -57,6 +57,9 @@ class Console {
   int CursorRow() const;
   void Write(const std::string& text);              // code page 437; CR, LF, BS, BEL act
   void WriteLine(const std::string& text = "");
+  // Writes every byte as its code page 437 glyph (control codes included, no bell, no
+  // line movement): the form for data such as file names.
+  void WriteGlyphs(const std::string& text);
   void SetForeground(int color);                    // 0-15, +128 blinks
   void SetBackground(int color);                    // 0-7 (higher values use their low 3 bits)
   // Foreground() gives the colour with the blink bit (+128); Background() 0-7.
@@ -134,6 +137,7 @@ class Console {
   bool TakeEvent(const InputEvent& ev);  // true when the event should end a poll
   void HandleMouse(const InputEvent& ev);
   void PutChar(uint8_t ch);
+  void PutGlyph(uint8_t ch);
   void LineFeed();
   void ScrollWindowUp();
   bool PointerShown() const { return mousePresent_ && pointerHidden_ == 0; }

@@ -53,6 +53,15 @@ TEST_F(ConsoleFixture, WindowWritesAreRelativeWrapAndScrollInsideTheWindow) {
   EXPECT_EQ(con.RowText(25).substr(68), " xxx        ");
 }
 
+TEST_F(ConsoleFixture, WriteGlyphsShowsControlCodesInsteadOfActingOnThem) {
+  con.GotoCell(1, 1);
+  con.WriteGlyphs(std::string("a\a\b\n\rb", 6));
+  EXPECT_EQ(con.RowText(1).substr(0, 6), std::string("a\a\b\n\rb", 6));
+  EXPECT_EQ(con.CursorCol(), 7);
+  EXPECT_EQ(con.CursorRow(), 1);
+  EXPECT_EQ(backend.Bells(), 0);
+}
+
 TEST_F(ConsoleFixture, SaveAndRestoreRegionClampToTheScreen) {
   con.WriteAttrText(79, 1, "ABCD", 3, 15, 4);  // three characters, running on into row 2
   EXPECT_EQ(con.RowText(1).substr(78), "AB");
