@@ -88,7 +88,8 @@ void SnapshotWalk::Echo(const SnapshotRecord& r) {
   line += ' ';
   line += fields.substr(0, kEchoTextWidth);
   con.GotoCell(1, echoRow_);
-  con.WriteLine(line);
+  con.WriteGlyphs(line);  // names may hold control codes: shown as glyphs
+  con.WriteLine();
   echoRow_ = con.CursorRow();
 }
 
