@@ -54,7 +54,7 @@ TreeFileId IdentifyTreeFile(System& sys, TreeMapFile& tree) {
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
   id.HostName = host.substr(cut + 1);
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, false, entries);
+  ReadScanEntries(sys.Drives, dir, true, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;

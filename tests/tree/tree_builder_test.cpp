@@ -250,3 +250,24 @@ TEST(ProgressArea, ThrottledListShowsWhatWritingEveryLineShows) {
 
 }  // namespace
 }  // namespace spw
+
+namespace spw {
+namespace {
+
+TEST(BuildTreeMap, ControlAndForeignCharactersInNamesAndLookAlikeNames) {
+  TreeFixture fx;
+  MakeTree(fx, {"a\nb/f:1", "\xE6\x97\xA5\xE6\x9C\xAC/x/g:5", "\xE4\xB8\xAD\xE5\x9B\xBD/y/h:7"});
+  const auto recs = BuildBoth(fx);
+  ASSERT_EQ(recs.size(), 6u);
+  ASSERT_TRUE(Find(recs, "C:\\a\nb"));
+  EXPECT_EQ(Find(recs, "C:\\a\nb")->OwnSize, 1);
+  // Two host names with the same DOS name "??" keep their own subtrees and totals.
+  std::vector<std::string> totals;
+  for (const TreeRecord& r : recs)
+    if (r.Path == "C:\\??") totals.push_back(r.CumSizeText);
+  std::sort(totals.begin(), totals.end());
+  EXPECT_EQ(totals, (std::vector<std::string>{"           5", "           7"}));
+}
+
+}  // namespace
+}  // namespace spw
