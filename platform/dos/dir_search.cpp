@@ -17,6 +17,12 @@ namespace spw {
 namespace {
 
 constexpr uint8_t kSpecialBits = kAttrHidden | kAttrSystem | kAttrVolume | kAttrDirectory;
+constexpr size_t kBatchBytes = 32768;
+
+struct DirCloser {
+  int Fd;
+  ~DirCloser() { close(Fd); }
+};
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
@@ -143,12 +149,7 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
   const int fd = open(hostDir.c_str(), flags);
   if (fd < 0) return SearchErrorFromErrno(errno);
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    const int err = errno;
-    close(fd);
-    return SearchErrorFromErrno(err);
-  }
+  const DirCloser closer{fd};
   struct stat dirStat {};
   fstat(fd, &dirStat);
   const bool everything = MatchesEverything(pattern);
@@ -188,48 +189,54 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
   }
   const bool overrides = overlay && !overlay->Overrides.empty();
   std::string key;
+  // The entries are read in batches straight from the kernel (getdents64): no DIR stream
+  // with its allocation and extra calls per folder.
+  alignas(8) char batch[kBatchBytes];
   while (!foreign) {
-    errno = 0;
-    const dirent* d = readdir(dir);
-    if (!d) break;
-    const char* name = d->d_name;
-    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-    struct stat st {};
-    if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished meanwhile
-    uint8_t attr = AttributeOf(st, name);
-    uint64_t size = SizeOf(st);
-    const EntryOverride* over = nullptr;
-    if (overrides) {
-      key = hostDir == "/" ? "/" : hostDir + "/";
-      key += name;
-      auto it = overlay->Overrides.find(key);
-      if (it != overlay->Overrides.end()) {
-        over = &it->second;
-        if (over->Attr) attr = *over->Attr;
-        if (over->Size) size = *over->Size;
+    const ssize_t got = getdents64(fd, batch, sizeof batch);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      sink.Clear();
+      return SearchErrorFromErrno(err);
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* d = reinterpret_cast<const struct dirent64*>(batch + at);
+      at += d->d_reclen;
+      const char* name = d->d_name;
+      if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+      struct stat st {};
+      if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished meanwhile
+      uint8_t attr = AttributeOf(st, name);
+      uint64_t size = SizeOf(st);
+      const EntryOverride* over = nullptr;
+      if (overrides) {
+        key = hostDir == "/" ? "/" : hostDir + "/";
+        key += name;
+        auto it = overlay->Overrides.find(key);
+        if (it != overlay->Overrides.end()) {
+          over = &it->second;
+          if (over->Attr) attr = *over->Attr;
+          if (over->Size) size = *over->Size;
+        }
       }
+      if (!MaskAllows(mask, attr)) continue;
+      DirEntry& e = sink.Next();
+      e.HostName.assign(name);
+      if (IsPlainDosAscii(e.HostName)) e.Name.assign(e.HostName);
+      else e.Name = DosNameFromHost(e.HostName);
+      if (!everything && !MatchesPattern(pattern, e.Name)) {
+        sink.Drop();
+        continue;
+      }
+      e.Attr = attr;
+      e.Size = size;
+      e.Inode = static_cast<uint64_t>(st.st_ino);
+      StampEntry(e, st.st_mtim.tv_sec);
+      if (over && over->Date) e.Date = *over->Date;
+      if (over && over->Time) e.Time = *over->Time;
     }
-    if (!MaskAllows(mask, attr)) continue;
-    DirEntry& e = sink.Next();
-    e.HostName.assign(name);
-    if (IsPlainDosAscii(e.HostName)) e.Name.assign(e.HostName);
-    else e.Name = DosNameFromHost(e.HostName);
-    if (!everything && !MatchesPattern(pattern, e.Name)) {
-      sink.Drop();
-      continue;
-    }
-    e.Attr = attr;
-    e.Size = size;
-    e.Inode = static_cast<uint64_t>(st.st_ino);
-    StampEntry(e, st.st_mtim.tv_sec);
-    if (over && over->Date) e.Date = *over->Date;
-    if (over && over->Time) e.Time = *over->Time;
-  }
-  const int readError = errno;
-  closedir(dir);
-  if (!foreign && readError != 0) {
-    sink.Clear();
-    return SearchErrorFromErrno(readError);
   }
   return kDosOk;
 }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dir_search.h"
@@ -250,6 +252,39 @@ TEST_F(DirSearchTest, FindFirstAndNextOverADosPath) {
   EXPECT_EQ(search.FindFirst(drives, "C:\\NONE\\DEEP\\*.*", kAll), kDosPathNotFound);
   ASSERT_EQ(search.FindFirst(drives, "C:\\FILE.TXT", 0), kDosOk);
   EXPECT_EQ(search.Current().Size, 5u);
+}
+
+}  // namespace
+}  // namespace spw
+
+namespace spw {
+namespace {
+
+TEST(DirSearchThreads, ConcurrentReadsAgree) {
+  test::TempDir tmp;
+  for (int i = 0; i < 50; ++i) test::WriteHostFile(tmp / ("f" + std::to_string(i) + ".\xC3\xA9"), "x");
+  MapEnvironment env;
+  DriveEntry c;
+  c.Letter = 'C';
+  c.Root = tmp.Path();
+  DriveSystem drives({c}, env);
+  std::vector<DirEntry> expected;
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.\x82", 0x3F, expected), kDosOk);
+  ASSERT_EQ(expected.size(), 50u);
+  std::vector<std::thread> threads;
+  std::atomic<int> mismatches{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      std::vector<DirEntry> out;
+      for (int round = 0; round < 50; ++round) {
+        if (ReadDirectory(drives, tmp.Path(), true, "*.\x82", 0x3F, out) != kDosOk ||
+            out.size() != expected.size() || out[7].Name != expected[7].Name ||
+            out[7].Date != expected[7].Date)
+          ++mismatches;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
