@@ -25,10 +25,28 @@ void ClearReleases(Console& con, int button) {
   con.ButtonEvents(ButtonEventKind::Releases, button, st);
 }
 
+void ClearPresses(Console& con, int button) {
+  ButtonEventStatus st;
+  con.ButtonEvents(ButtonEventKind::Presses, button, st);
+}
+
+bool LeftPressed(Console& con, PointerCell& cell, int& held) {
+  held = PollButtons(con, cell);
+  ButtonEventStatus st;
+  if (con.ButtonEvents(ButtonEventKind::Presses, kLeftButton, st) != 0) return false;
+  const bool wasDown = (held & kLeftBit) != 0;
+  held = st.Buttons;
+  if (wasDown) return true;
+  if (st.Count == 0 && (st.Buttons & kLeftBit) == 0) return false;
+  if (st.Count > 0) cell = CellOf(con, st.X, st.Y);
+  return true;
+}
+
 bool ReleasedSince(Console& con, int button, PointerCell& cell) {
   ButtonEventStatus st;
   if (con.ButtonEvents(ButtonEventKind::Releases, button, st) != 0 || st.Count == 0) return false;
   cell = CellOf(con, st.X, st.Y);
+  ClearPresses(con, button);
   return true;
 }
 
@@ -38,6 +56,7 @@ PointerCell WaitForRelease(Console& con, int button) {
   while ((PollButtons(con, cell) & bit) != 0) {
   }
   ClearReleases(con, button);
+  ClearPresses(con, button);
   return cell;
 }
 

@@ -171,7 +171,8 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
   KeyboardHit lit;  // the item shown highlighted
   for (;;) {
     PointerCell cell;
-    int held = PollButtons(con, cell);
+    int held = 0;
+    if (LeftPressed(con, cell, held)) held |= kLeftBit;
     KeyboardHit under = KeyboardItemAt(cell.Col, cell.Row);
     bool sameItem = under.Type == lit.Type && under.BoxLeft == lit.BoxLeft && under.BoxTop == lit.BoxTop;
     if (held == 0) {

@@ -68,7 +68,8 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
         break;
       }
       PointerCell cell;
-      int held = PollButtons(con, cell);
+      int held = 0;
+      if (LeftPressed(con, cell, held)) held |= kLeftBit;
       if (held & kLeftBit) {
         int k = cell.Row == 1 ? DriveEntryAt(cell.Col, count) : 0;
         if (k > 0) typed = static_cast<uint8_t>(list[static_cast<size_t>(2 * (k - 1))]);

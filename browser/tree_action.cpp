@@ -161,7 +161,8 @@ TreeAction WaitForAction(BrowserState& s) {
   for (;;) {
     if (s.MouseEnabled) {
       PointerCell cell;
-      int held = PollButtons(con, cell);
+      int held = 0;
+      if (LeftPressed(con, cell, held)) held |= kLeftBit;
       if (held & kLeftBit) {
         if (cell.Col == kScrollColumn && cell.Row >= kScrollTrackFirst && cell.Row <= kScrollTrackLast) {
           EndSearchByMouse(s, 0);

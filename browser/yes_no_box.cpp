@@ -45,7 +45,8 @@ unsigned char WaitingKey(Console& con, bool& got) {
 // A left-button click's release cell, when the left button is down now.
 bool LeftClick(Console& con, bool mouse, PointerCell& cell) {
   if (!mouse) return false;
-  if ((PollButtons(con, cell) & kLeftBit) == 0) return false;
+  int held = 0;
+  if (!LeftPressed(con, cell, held)) return false;
   cell = WaitForRelease(con, kLeftButton);
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,15 +18,35 @@
 
 namespace spw::test {
 
-// The headless backend of these tests: a polling loop that finds the script used up
-// ends the test (InputExhausted) instead of spinning for ever.
-class ScriptedBackend : public HeadlessBackend {
+// The headless backend of these tests. Input comes at a person's pace: a key or a button
+// press reaches a polling program only after a few polls that found nothing (a release
+// follows its press at once), so keys and clicks keep their order. A polling loop that
+// finds the script used up ends the test (InputExhausted) instead of spinning for ever.
+class ScriptedBackend : public ConsoleBackend {
  public:
-  using HeadlessBackend::HeadlessBackend;
+  explicit ScriptedBackend(bool mouse = true) : mouse_(mouse) {}
+  void PushKey(uint8_t ch, uint8_t scan);
+  void PushText(const std::string& text);
+  void PushMouse(int col, int row, int buttons);
+  void PushClick(int col, int row);
+  size_t Pending() const { return events_.size(); }
+  int Bells() const { return bells_; }
+
+  void Present(const ScreenFrame&) override {}
   bool NextEvent(InputEvent& ev, int timeoutMs) override;
+  void Bell() override { ++bells_; }
+  void Sleep(int) override {}
+  bool HasMouse() const override { return mouse_; }
+  void Restore() override {}
 
  private:
+  static constexpr int kGapPolls = 3;
+  bool mouse_;
+  std::deque<InputEvent> events_;
   long idlePolls_ = 0;
+  int quietPolls_ = kGapPolls;
+  int lastButtons_ = 0;
+  int bells_ = 0;
 };
 
 // Records held in memory (the search, the placement and the scroll arithmetic on trees

@@ -1,0 +1,261 @@
+// The tree screen and the main loop on a fixture drive, headless: the screen cell by cell
+// in two colour schemes, the keys, the mouse, the search and the ways out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "browser/browser_state.h"
+#include "browser/spwk_program.h"
+#include "platform/console/pc_keys.h"
+#include "tests/browser/browser_fixture.h"
+
+namespace spw::test {
+namespace {
+
+constexpr uint8_t kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF5 = 0x3F, kF7 = 0x41, kShiftF4 = 0x57;
+
+void PushExtended(BrowserFixture& fx, uint8_t scanCode) { fx.Backend.PushKey(0, scanCode); }
+void PushEnter(BrowserFixture& fx) { fx.Backend.PushKey('\r', scan::kEnter); }
+void PushEsc(BrowserFixture& fx) { fx.Backend.PushKey(0x1B, scan::kEsc); }
+
+struct Capture {
+  std::string Text, Attrs;
+  int64_t Highlighted = -1;
+  std::string Search;
+};
+
+// Runs the program; every drill-down (Enter) records the screen as it is then.
+ProgramEnd RunBrowser(BrowserFixture& fx, std::vector<Capture>& shots, std::optional<std::string> param = std::nullopt) {
+  fx.Later.OnDrill = [&](BrowserState& s) {
+    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), s.View.Highlighted(), s.SearchText});
+  };
+  return RunSpwk(*fx.Sys, fx.Later, param);
+}
+
+class TreeScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.WriteTreeMap(fx.FixtureTree());
+    fx.Drives->ChangeDirectory("C:\\DOS");
+  }
+  BrowserFixture fx;
+  std::vector<Capture> shots;
+};
+
+TEST_F(TreeScreenTest, SchemeOneScreenCellByCell) {
+  PushEnter(fx);
+  PushEsc(fx);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.ExitCode, 0);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 1);  // placed on the current directory C:\DOS
+  ExpectGolden("tree_scheme1.txt", shots[0].Text + shots[0].Attrs);
+  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"C:\\DOS"});
+  EXPECT_EQ(fx.Later.LastDrillColors, (DrillColors{15, 4, 0, 2}));
+  // The user's screen is back, the cursor on row 24.
+  EXPECT_EQ(fx.Row(1), std::string(80, ' '));
+}
+
+TEST_F(TreeScreenTest, SchemeThreeFromTheParameter) {
+  PushExtended(fx, scan::kDown);
+  PushExtended(fx, scan::kDown);
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots, "3");
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 3);
+  ExpectGolden("tree_scheme3.txt", shots[0].Text + shots[0].Attrs);
+}
+
+TEST_F(TreeScreenTest, SchemeFromTheVariableWhenTheParameterIsADrive) {
+  fx.Env.Set("SPWK", "2");
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots, "c:");
+  ASSERT_EQ(shots.size(), 1u);
+  // Scheme 2: body 11 on 2, highlight bar 10 on 7.
+  EXPECT_EQ(shots[0].Attrs.substr(0, 2), "2B");
+  EXPECT_EQ(shots[0].Attrs.substr(161 * 6 + 3 * 2, 2), "7A");  // row 7 (record 1), column 4
+}
+
+TEST_F(TreeScreenTest, MonochromeKeepsTheSchemeAndUsesTheMonochromePairsForHelp) {
+  fx.Con.SetMonochrome(true);
+  fx.Later.OnDrill = nullptr;
+  PushExtended(fx, kF1);
+  PushEnter(fx);  // leaves help
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 1u);
+  ExpectGolden("tree_mono.txt", shots[0].Text + shots[0].Attrs);
+}
+
+TEST_F(TreeScreenTest, SearchBeepsAndEscClearsItFirst) {
+  fx.Backend.PushText("g");  // Games
+  fx.Backend.PushText("x");  // no "GX": beep, the bar stays, "G" stays the search text
+  PushEsc(fx);               // only clears the search text
+  PushEnter(fx);
+  PushEsc(fx);               // ends
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 3);
+  EXPECT_EQ(fx.Backend.Bells(), 1);
+}
+
+TEST_F(TreeScreenTest, SearchLineWhileTyping) {
+  fx.Later.OnDrill = nullptr;
+  fx.Backend.PushText("gc");  // Games, then no G-C: beep
+  PushExtended(fx, kF3);      // the pie chart stand-in: look at the screen there
+  PushEsc(fx);
+  std::string row25;
+  int64_t highlighted = -1;
+  struct Peek : RecordingFeatures {
+    std::function<void(BrowserState&)> At;
+    void PieChart(BrowserState& s, ChartMode) override { At(s); }
+  } peek;
+  peek.At = [&](BrowserState& s) {
+    row25 = fx.Row(25);
+    highlighted = s.View.Highlighted();
+  };
+  RunSpwk(*fx.Sys, peek, std::nullopt);
+  EXPECT_EQ(highlighted, 3);
+  // F3 redraws the status line before the chart.
+  EXPECT_EQ(row25.substr(0, 8), "Esc=Exit");
+  EXPECT_EQ(fx.Backend.Bells(), 1);
+}
+
+TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
+  PushExtended(fx, scan::kDown);  // BIN
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
+  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+}
+
+TEST_F(TreeScreenTest, SpaceOnARecordWhoseDirectoryIsGone) {
+  PushExtended(fx, scan::kEnd);  // UTIL: its folder is removed below
+  fx.Backend.PushKey(' ', scan::kSpace);
+  std::filesystem::remove(fx.Host("UTIL"));
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.Notice, "Unable to change to Drive C:\\UTIL. Regen the Tree File");
+}
+
+TEST_F(TreeScreenTest, ShiftF4QueuesTheTracker) {
+  PushExtended(fx, kShiftF4);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.ExitCode, 0);
+  std::string queued;
+  for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
+  EXPECT_EQ(queued, "SPWTRK\r");
+}
+
+TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
+  fx.Later.Launch = "EDIT";
+  PushExtended(fx, scan::kHome);
+  PushEnter(fx);
+  fx.Backend.PushText("x.txt\r");  // the parameter box
+  RunBrowser(fx, shots);
+  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"C:"});
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\");
+  std::string queued;
+  for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
+  // The line editor upper-cases letters as they arrive.
+  EXPECT_EQ(queued, "EDIT X.TXT\r");
+}
+
+TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {
+  fx.Later.Launch = "EDIT";
+  PushEnter(fx);
+  PushEsc(fx);  // cancels the parameter box
+  PushExtended(fx, scan::kDown);  // the box reads one more waiting key as it closes
+  PushExtended(fx, kF5);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  EXPECT_EQ(fx.Later.DrillDirs.size(), 1u);
+  EXPECT_EQ(fx.Later.Charts, std::vector<ChartMode>{ChartMode::Branch});
+  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS");
+}
+
+TEST_F(TreeScreenTest, F2OnTheSameDriveKeepsTheTree) {
+  PushExtended(fx, scan::kDown);
+  PushExtended(fx, kF2);
+  PushEnter(fx);  // the selected (only) drive C
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 2);  // not reloaded: the position is kept
+}
+
+TEST_F(TreeScreenTest, F7AnsweredNoAndPrintAnsweredYes) {
+  PushExtended(fx, kF7);
+  fx.Backend.PushText("n");
+  fx.Backend.PushText("*");
+  fx.Backend.PushText("y");
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  EXPECT_EQ(fx.Later.Prints, 1);
+}
+
+TEST_F(TreeScreenTest, MouseOnListRowsArrowsScrollBarAndStatusLine) {
+  fx.Backend.PushClick(30, 10);  // list row 5: record 4
+  PushEnter(fx);
+  fx.Backend.PushClick(78, 6);   // up arrow
+  PushEnter(fx);
+  fx.Backend.PushClick(78, 22);  // down arrow
+  PushEnter(fx);
+  fx.Backend.PushClick(9, 25);   // the blank after "Esc=Exit": nothing
+  fx.Backend.PushClick(63, 25);  // blank column of the "Cr=Drill" item: nothing
+  fx.Backend.PushClick(58, 25);  // "Cr=Drill"
+  fx.Backend.PushClick(74, 25);  // "Sp=CD"
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 4u);
+  EXPECT_EQ(shots[0].Highlighted, 4);
+  EXPECT_EQ(shots[1].Highlighted, 3);
+  EXPECT_EQ(shots[2].Highlighted, 4);
+  EXPECT_EQ(shots[3].Highlighted, 4);
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\Games\\ch\x01ss");
+}
+
+TEST(TreeScreenLargeTest, ScrollBarClickAndEndOnManyRecords) {
+  BrowserFixture fx;
+  std::vector<TreeRecord> recs;
+  const std::string blank(12, ' ');
+  recs.push_back(MakeRecord("\\ (ROOT)", "C:\\", 0, blank, 0x20, 0, 1700));
+  for (int i = 1; i < 1700; ++i)
+    recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
+  fx.WriteTreeMap(recs);
+  std::vector<Capture> shots;
+  fx.Backend.PushClick(78, 14);  // TopIndex 8 x 1700 div 17 = 800
+  PushEnter(fx);
+  PushExtended(fx, scan::kEnd);
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].Highlighted, 800);
+  EXPECT_NE(shots[0].Text.find("d800 "), std::string::npos);
+  EXPECT_EQ(shots[1].Highlighted, 1699);
+}
+
+TEST(TreeScreenCorruptTest, GarbageFileBrowsesWithoutHarm) {
+  BrowserFixture fx;
+  std::string bytes;
+  for (int i = 0; i < 3 * 157 + 50; ++i) bytes.push_back(static_cast<char>((i * 73 + 11) & 0xFF));
+  fx.WriteRawTreeMap(bytes);
+  std::vector<Capture> shots;
+  PushExtended(fx, scan::kEnd);
+  fx.Backend.PushText("a");
+  PushExtended(fx, scan::kPgDn);
+  PushEnter(fx);
+  PushEsc(fx);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.ExitCode, 0);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 2);  // three whole records
+}
+
+}  // namespace
+}  // namespace spw::test
