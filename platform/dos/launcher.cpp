@@ -1,6 +1,7 @@
 #include "platform/dos/launcher.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,28 @@ int FindProgram(const std::string& program, std::string& path) {
   return denied.empty() ? kDosFileNotFound : kDosAccessDenied;
 }
 
+// While the child runs, Ctrl+C and Ctrl+\ at the terminal are the child's: the waiting
+// program ignores them (as system() does) and the child gets the dispositions back.
+class InterruptsIgnored {
+ public:
+  InterruptsIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &savedInt_);
+    sigaction(SIGQUIT, &ignore, &savedQuit_);
+  }
+  ~InterruptsIgnored() { Restore(); }
+  void Restore() const {
+    sigaction(SIGINT, &savedInt_, nullptr);
+    sigaction(SIGQUIT, &savedQuit_, nullptr);
+  }
+
+ private:
+  struct sigaction savedInt_ {};
+  struct sigaction savedQuit_ {};
+};
+
 }  // namespace
 
 int HostLauncher::Run(const std::string& program, const std::vector<std::string>& args,
@@ -60,6 +83,7 @@ int HostLauncher::Run(const std::string& program, const std::vector<std::string>
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return DosErrorFromErrno(errno);
+  const InterruptsIgnored interrupts;
   const pid_t child = fork();
   if (child < 0) {
     const int err = errno;
@@ -69,6 +93,7 @@ int HostLauncher::Run(const std::string& program, const std::vector<std::string>
   }
   if (child == 0) {
     close(report[0]);
+    interrupts.Restore();  // handlers become defaults across exec
     execv(path.c_str(), argv.data());
     const int err = errno;
     ssize_t ignored = write(report[1], &err, sizeof err);

@@ -103,6 +103,11 @@ TEST(Launcher, ExitCodesAndMissingPrograms) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(launcher.Run("sh", {"-c", "test \"$1\" = \"a b\" || exit 3", "sh", "a b"}, code), kDosOk);
   EXPECT_EQ(code, 0);  // arguments pass unsplit, no shell in between
+  // Ctrl+C at the terminal reaches the whole group: the waiting program ignores it.
+  EXPECT_EQ(launcher.Run("sh", {"-c", "kill -INT $PPID; exit 4"}, code), kDosOk);
+  EXPECT_EQ(code, 4);
+  EXPECT_EQ(launcher.Run("sh", {"-c", "kill -INT $$"}, code), kDosOk);
+  EXPECT_EQ(code, 128 + 2);  // the child itself still gets the default action
   EXPECT_EQ(launcher.Run("no-such-program-spw", {}, code), kDosFileNotFound);
   EXPECT_EQ(launcher.Run("/no/such/program", {}, code), kDosFileNotFound);
   EXPECT_EQ(launcher.Run("/etc/passwd", {}, code), kDosAccessDenied);
