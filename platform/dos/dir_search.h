@@ -32,7 +32,11 @@ struct DirEntry {
 // pattern ("*.*", "*.", "A?C.T*"; case-insensitive; name and extension apart when the
 // pattern has a "."). Never follows links; a mount point inside the drive is listed as an
 // empty directory (its size and the entries below it are not read). Thread-safe.
-// Returns 0, or the DOS error of the directory (3 missing, 5 unreadable).
+// Returns 0, or the DOS error of the directory (3 missing or a link, 5 unreadable; out is
+// then empty). The entries already in out are reused in place: a walker that keeps one
+// vector per depth (and does not clear it) allocates almost nothing per entry.
+// hostDir may end in "/"; isDriveRoot leaves out "." and ".." and allows the root to be
+// reached through a link.
 int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
