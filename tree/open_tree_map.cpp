@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cstdio>
 
 #include "common/system.h"
 #include "platform/console/console.h"
@@ -39,6 +40,12 @@ void FatalExit(System& sys, const FatalContext& fatal, const std::vector<std::st
     else sys.Con.WriteLine(line);
   }
   if (fatal.Exit) fatal.Exit(exitCode);
+  if (!fatal.Print) {
+    // The console's screen goes with the terminal's alternate screen: the terminal is
+    // handed back first and the message written again where the user will see it.
+    sys.Con.Suspend();
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  }
   ProgramExit(exitCode);
 }
 
