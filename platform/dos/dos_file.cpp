@@ -37,11 +37,17 @@ int WriteErrorFromErrno(int err) {
   }
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+// The read-only attribute of an existing entry: the owner-write bit clear, or the test
+// volume's attribute byte saying so. DOS refuses to write or delete such a file even
+// where the host (running as root) would not.
+bool IsReadOnly(const DriveSystem* drives, const std::string& host, const struct stat& st) {
+  if (drives && drives->Overlay()) {
+    auto it = drives->Overlay()->Overrides.find(host);
+    if (it != drives->Overlay()->Overrides.end() && it->second.Attr)
+      return (*it->second.Attr & 0x01) != 0;
+  }
+  return !(st.st_mode & S_IWUSR);
 }
-
 }  // namespace
 
 DosFile::DosFile(DosFile&& other) noexcept { *this = std::move(other); }
@@ -63,11 +69,19 @@ int DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::stri
                   FileMode mode) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
+  struct stat st {};
+  if (mode != FileMode::Read && stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      IsReadOnly(&drives, host, st))
+    return kDosAccessDenied;
   return OpenHost(clock, host, mode);
 }
 
 int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode) {
   Close();
+  struct stat before {};
+  if (mode != FileMode::Read && stat(hostPath.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
+      IsReadOnly(nullptr, hostPath, before))
+    return kDosAccessDenied;
   const int fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno);
   struct stat st {};
@@ -86,7 +100,9 @@ int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::st
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   Close();
-  if (IsDirectory(host)) return kDosAccessDenied;
+  struct stat st {};
+  if (stat(host.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || IsReadOnly(&drives, host, st)))
+    return kDosAccessDenied;
   const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
   if (fd < 0) {
     const int err = DosErrorFromErrno(errno);
@@ -107,6 +123,7 @@ int DosFile::Read(void* buffer, size_t bytes, size_t& got) {
     const ssize_t n = read(fd_, to + got, bytes - got);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EBADF) return kDosAccessDenied;  // a handle opened for writing only
       return errno == EIO ? kDosReadFault : DosErrorFromErrno(errno);
     }
     if (n == 0) break;
@@ -123,6 +140,7 @@ int DosFile::Write(const void* buffer, size_t bytes) {
     const ssize_t n = write(fd_, from + done, bytes - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EBADF) return kDosAccessDenied;  // a handle opened for reading only
       return WriteErrorFromErrno(errno);
     }
     if (n == 0) return kDosWriteFault;
@@ -184,7 +202,9 @@ int DeleteFile(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   struct stat st {};
-  if (lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, host, st)))
+    return kDosAccessDenied;
   if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno);
   return kDosOk;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -82,6 +83,27 @@ TEST_F(DosFileTest, ErrorCodes) {
   EXPECT_EQ(DeleteFile(drives, "C:\\NONE.TXT"), kDosFileNotFound);
   EXPECT_EQ(DeleteFile(drives, "C:\\DIR"), kDosAccessDenied);
   EXPECT_EQ(RenameFile(drives, "C:\\NONE.TXT", "C:\\B.TXT"), kDosFileNotFound);
+}
+
+TEST_F(DosFileTest, ReadOnlyFilesAreNotWrittenOrDeleted) {
+  WriteHostFile(tmp / "ro.txt", "keep");
+  chmod((tmp / "ro.txt").c_str(), 0444);
+  WriteHostFile(tmp / "marked.txt", "keep");
+  VolumeOverlay overlay;
+  overlay.Overrides[tmp / "marked.txt"].Attr = 0x21;
+  DriveSystem withOverlay(Table(), env, &overlay);
+  DosFile f;
+  for (const char* name : {"C:\\RO.TXT", "C:\\MARKED.TXT"}) {
+    EXPECT_EQ(DeleteFile(withOverlay, name), kDosAccessDenied) << name;
+    EXPECT_EQ(f.Create(withOverlay, clock, name), kDosAccessDenied) << name;
+    EXPECT_EQ(f.Open(withOverlay, clock, name, FileMode::Write), kDosAccessDenied) << name;
+    ASSERT_EQ(f.Open(withOverlay, clock, name, FileMode::Read), kDosOk) << name;
+    EXPECT_EQ(f.Write("x", 1), kDosAccessDenied) << name;  // a read handle
+    EXPECT_EQ(f.Close(), kDosOk);
+  }
+  EXPECT_EQ(ReadHostFile(tmp / "ro.txt"), "keep");
+  EXPECT_EQ(ReadHostFile(tmp / "marked.txt"), "keep");
+  EXPECT_EQ(RenameFile(withOverlay, "C:\\RO.TXT", "C:\\RO2.TXT"), kDosOk);  // rename is allowed
 }
 
 TEST_F(DosFileTest, RenameDeleteAndExists) {
