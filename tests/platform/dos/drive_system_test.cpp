@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/dos/dir_search.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
@@ -187,6 +188,11 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
     EXPECT_EQ(host, data / "SPW32.TRE");
     ASSERT_EQ(drives.ResolvePath("D:\\spwk\\x", host), kDosOk);
     EXPECT_EQ(host, d / "spwk/x");
+    // A data folder outside the drive is found by its name, but not met by a listing.
+    DirSearch search;
+    ASSERT_EQ(search.FindFirst(drives, "C:\\SPWK", 0x10), kDosOk);
+    EXPECT_EQ(search.Current().Attr, 0x10);
+    ASSERT_EQ(search.FindFirst(drives, "C:\\SP*", 0x10), kDosNoMoreFiles);
   }
   rmdir((d / "spwk").c_str());
   table[0].Data.clear();
