@@ -80,6 +80,12 @@ int64_t EpochFromLocal(const DosDateTime& t) {
 }
 
 bool ParseClockText(const std::string& text, DosDateTime& out) {
+  static constexpr char kShape[] = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != sizeof kShape - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+  }
   DosDateTime t;
   int used = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.Year, &t.Month, &t.Day, &t.Hour,

@@ -53,7 +53,7 @@ TEST(Clock, ParsesStartTextAndKeepsFixedTime) {
   EXPECT_TRUE(ParseClockText("2031-07-04 09:08:07", t));
   EXPECT_EQ(t.Year, 2031);
   EXPECT_EQ(t.Second, 7);
-  for (const char* bad : {"", "2031-07-04", "2031-13-01 00:00:00", "2031-02-29 00:00:00",
+  for (const char* bad : {"", "2031-07-04", "2031-13-01 00:00:00", " 2031-07-04 09:08:07", "2031-07-04 +9:08:07", "2031-02-29 00:00:00",
                           "2031-07-04 24:00:00", "2031-07-04 09:08:07x"})
     EXPECT_FALSE(ParseClockText(bad, t)) << bad;
 
