@@ -35,7 +35,7 @@ bool LeftPressed(Console& con, PointerCell& cell, int& held) {
   ButtonEventStatus st;
   if (con.ButtonEvents(ButtonEventKind::Presses, kLeftButton, st) != 0) return false;
   const bool wasDown = (held & kLeftBit) != 0;
-  held = st.Buttons;
+  held |= st.Buttons;  // a button seen down in either poll
   if (wasDown) return true;
   if (st.Count == 0 && (st.Buttons & kLeftBit) == 0) return false;
   if (st.Count > 0) cell = CellOf(con, st.X, st.Y);
@@ -48,6 +48,12 @@ bool ReleasedSince(Console& con, int button, PointerCell& cell) {
   cell = CellOf(con, st.X, st.Y);
   ClearPresses(con, button);
   return true;
+}
+
+bool RightPressed(Console& con) {
+  ButtonEventStatus st;
+  if (con.ButtonEvents(ButtonEventKind::Presses, kRightButton, st) != 0) return false;
+  return st.Count > 0 || (st.Buttons & kRightBit) != 0;
 }
 
 PointerCell WaitForRelease(Console& con, int button) {

@@ -19,6 +19,8 @@ int PollButtons(Console& con, PointerCell& cell);
 // whose press and release both came between two polls still counts); cell is where.
 // held receives the buttons down after the poll.
 bool LeftPressed(Console& con, PointerCell& cell, int& held);
+// True when the right button is down now or was pressed since the last query.
+bool RightPressed(Console& con);
 // Forgets the releases counted so far for the button.
 void ClearReleases(Console& con, int button);
 // True when the button was released since the last query; cell is the release position.

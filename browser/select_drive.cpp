@@ -76,7 +76,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
         WaitForRelease(con, kLeftButton);
         break;
       }
-      if (held & kRightBit) {
+      if ((held & kRightBit) || RightPressed(con)) {
         rightClick = true;
         WaitForRelease(con, kRightButton);
         break;

@@ -31,6 +31,9 @@ class ScriptedBackend : public ConsoleBackend {
   void PushClick(int col, int row);
   size_t Pending() const { return events_.size(); }
   int Bells() const { return bells_; }
+  // Called on each poll that holds the next scripted event back: the program is waiting for input,
+  // so a test can look at the screen it shows.
+  std::function<void()> OnWait;
 
   void Present(const ScreenFrame&) override {}
   bool NextEvent(InputEvent& ev, int timeoutMs) override;
@@ -44,7 +47,7 @@ class ScriptedBackend : public ConsoleBackend {
   bool mouse_;
   std::deque<InputEvent> events_;
   long idlePolls_ = 0;
-  int quietPolls_ = kGapPolls;
+  int quietPolls_ = 0;
   int lastButtons_ = 0;
   int bells_ = 0;
 };

@@ -56,6 +56,7 @@ bool ScriptedBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   bool follows = next.Type == InputEvent::Kind::Mouse && (next.Buttons & ~lastButtons_) == 0;
   if (!follows && timeoutMs >= 0 && quietPolls_ < kGapPolls) {
     ++quietPolls_;
+    if (OnWait) OnWait();
     return false;
   }
   quietPolls_ = 0;

@@ -1,0 +1,248 @@
+// The pop-up boxes, the on-screen keyboard, the help screen and the drive selection with
+// the keyboard and the mouse.
+#include <gtest/gtest.h>
+
+#include "browser/help_screen.h"
+#include "browser/input_box.h"
+#include "browser/on_screen_keyboard.h"
+#include "browser/select_drive.h"
+#include "browser/yes_no_box.h"
+#include "common/screen_frame.h"
+#include "platform/console/pc_keys.h"
+#include "tests/browser/browser_fixture.h"
+
+namespace spw::test {
+namespace {
+
+const BoxGeometry kBox{21, 5, 60, 12};
+const BoxColors kColors{15, 7, 0, 2, 14};
+
+TEST(YesNoBoxTest, KeysAnswer) {
+  struct Case {
+    std::string Keys;
+    bool Yes;
+  } cases[] = {{"\r", true}, {"y", true}, {"Y", true}, {"n", false}, {"\x1b", false}, {"q\r", true}};
+  for (const Case& c : cases) {
+    BrowserFixture fx;
+    fx.Backend.PushText(c.Keys);
+    EXPECT_EQ(YesNoBox(fx.Con, "Regenerate Tree. Are you sure?", kBox, kColors), c.Yes) << c.Keys;
+  }
+}
+
+TEST(YesNoBoxTest, LayoutAndScreenPutBack) {
+  BrowserFixture fx;
+  const std::string before = fx.ScreenText();
+  std::string row6, row8, row9;
+  uint8_t y = 0, es = 0, shadow = 0;
+  fx.Backend.OnWait = [&] {
+    row6 = fx.Row(6);
+    row8 = fx.Row(8);
+    row9 = fx.Row(9);
+    y = fx.Attr(31, 8);
+    es = fx.Attr(32, 8);
+    shadow = fx.Attr(35, 8);
+  };
+  fx.Backend.PushText("n");
+  EXPECT_FALSE(YesNoBox(fx.Con, "Regenerate Tree. Are you sure?", kBox, kColors));
+  // c = 19, d = 9: the question centred on window row 2, " Yes " at window column 10 and
+  // " No " at 28 of window row 4, shadows on row 5.
+  EXPECT_EQ(row6.substr(20, 40), "\xBA   Regenerate Tree. Are you sure?     \xBA");
+  EXPECT_EQ(row8.substr(29, 23), " Yes \xDC" + std::string(12, ' ') + " No \xDC");
+  EXPECT_EQ(row9.substr(30, 5), std::string(5, '\xDF'));
+  EXPECT_EQ(row9.substr(48, 4), std::string(4, '\xDF'));
+  EXPECT_EQ(y, 0x2E);       // Y: 14 on 2
+  EXPECT_EQ(es, 0x20);      // es: 0 on 2
+  EXPECT_EQ(shadow, 0x70);  // black on the box background
+  EXPECT_EQ(fx.ScreenText(), before);
+}
+
+TEST(YesNoBoxTest, MouseReleasesOnTheButtons) {
+  struct Case {
+    int Col;
+    bool Answers, Yes;
+  } cases[] = {{31, true, true}, {34, true, true}, {30, false, false}, {48, true, false}, {51, true, false}};
+  for (const Case& c : cases) {
+    BrowserFixture fx;
+    fx.Backend.PushClick(c.Col, 8);
+    if (!c.Answers) fx.Backend.PushText("y");  // the click did nothing; the key answers
+    bool yes = YesNoBox(fx.Con, "Print Tree. Is Printer Online?", kBox, kColors);
+    EXPECT_EQ(yes, c.Answers ? c.Yes : true) << c.Col;
+  }
+}
+
+TEST(PromptBoxTest, LongFirstLineAndOk) {
+  BrowserFixture fx;
+  fx.Backend.PushClick(38, 10);  // screen row top + 5, columns left + c - 3 to left + c - 1
+  const BoxGeometry box{21, 5, 60, 13};
+  PromptBox(fx.Con, "A first line that is long enough", "two", "three", box, kColors);
+  EXPECT_EQ(fx.Backend.Pending(), 0u);
+  // Keys end it too.
+  fx.Backend.PushText("o");
+  PromptBox(fx.Con, "x", "y", "z", box, kColors);
+  EXPECT_EQ(fx.Backend.Pending(), 0u);
+}
+
+InputBoxSpec LaunchSpec() {
+  InputBoxSpec spec;
+  spec.Line1 = " ";
+  spec.Line2 = "Enter command line parameters (if any).";
+  spec.Line3 = "(Esc to Cancel Program Launch)";
+  spec.Box = BoxGeometry{18, 5, 65, 12};
+  spec.Colors = BoxColors{15, 2, 3, 4, 14};
+  return spec;
+}
+
+TEST(InputBoxTest, TypedTextEnterAndEsc) {
+  BrowserFixture fx;
+  KeyReader keys;
+  const ServiceColors services = ServiceColorsFor(false);
+  std::string text;
+  fx.Backend.PushText("ab\r");
+  EXPECT_EQ(InputBox(fx.Con, services, keys, LaunchSpec(), text), kKeyEnter);
+  EXPECT_EQ(text, "AB");
+  std::string kept = "old";
+  fx.Backend.PushText("xy\x1b");
+  EXPECT_EQ(InputBox(fx.Con, services, keys, LaunchSpec(), kept), kKeyEsc);
+  EXPECT_EQ(kept, "old");
+}
+
+TEST(InputBoxTest, ClickOnOkKeepsTheText) {
+  BrowserFixture fx;
+  KeyReader keys;
+  std::string text = "keep";
+  // c = 23: Ok at window row 6, columns 21-24 -> screen row 10, columns 38 to 41.
+  fx.Backend.PushClick(40, 10);
+  EXPECT_EQ(InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text), kKeyEnter);
+  EXPECT_EQ(text, "keep");
+}
+
+TEST(InputBoxTest, ClickElsewhereOpensTheKeyboardAndEscCancels) {
+  BrowserFixture fx;
+  KeyReader keys;
+  std::string text = "keep";
+  fx.Backend.PushClick(5, 20);     // outside the box: the on-screen keyboard
+  fx.Backend.PushMouse(2, 2, 0);   // onto the ESC box (40-column cells)
+  fx.Backend.PushClick(2, 2);
+  EXPECT_EQ(InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text), kKeyEsc);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(fx.Con.Columns(), 80);
+}
+
+TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
+  BrowserFixture fx;
+  fx.Con.SetTextMode(1);
+  auto press = [&](int col, int row) {
+    fx.Backend.PushMouse(col, row, 0);
+    fx.Backend.PushClick(col, row);
+  };
+  press(3, 14);   // Q (cap)
+  press(1, 10);   // 1 (its frame's corner)
+  press(20, 24);  // the space bar
+  press(38, 9);   // the delete key's frame: takes the blank back
+  press(4, 11);   // between the 1 and the 2 boxes: nothing
+  press(38, 24);  // Enter
+  std::string text = OnScreenKeyboard(fx.Con, KeyboardColors{}, 17, 2);
+  EXPECT_EQ(text, "Q1");
+}
+
+TEST(OnScreenKeyboardTest, ItemsByCell) {
+  EXPECT_EQ(KeyboardItemAt(2, 13).Char, 'Q');       // frame of Q (box 2-4, rows 13-15)
+  EXPECT_EQ(KeyboardItemAt(39, 17).Char, ';');
+  EXPECT_EQ(KeyboardItemAt(36, 17).Char, 'L');
+  EXPECT_EQ(KeyboardItemAt(31, 24).Char, ' ');      // the space bar reacts to column 31
+  EXPECT_EQ(KeyboardItemAt(32, 24).Type, KeyboardHit::Kind::None);
+  EXPECT_EQ(KeyboardItemAt(4, 2).Type, KeyboardHit::Kind::Escape);
+  EXPECT_EQ(KeyboardItemAt(39, 8).Type, KeyboardHit::Kind::Delete);
+  EXPECT_EQ(KeyboardItemAt(20, 5).Type, KeyboardHit::Kind::None);  // the rule
+  EXPECT_EQ(KeyboardItemAt(20, 2).Type, KeyboardHit::Kind::None);  // the text area
+}
+
+TEST(HelpScreenTest, TextsWordsAndLeaving) {
+  struct Case {
+    bool Mono;
+    std::function<void(ScriptedBackend&)> Leave;
+  } cases[] = {
+      {false, [](ScriptedBackend& b) { b.PushKey(0, 0x3B); }},  // an extended key, both codes
+      {true, [](ScriptedBackend& b) { b.PushMouse(60, 23, 2); b.PushMouse(60, 23, 0); }},  // right click
+      {false, [](ScriptedBackend& b) { b.PushClick(10, 10); }},
+  };
+  for (const Case& c : cases) {
+    BrowserFixture fx;
+    fx.Con.SetMonochrome(c.Mono);
+    const std::string before = fx.ScreenText();
+    std::string text;
+    std::vector<uint8_t> attrs;
+    fx.Backend.OnWait = [&] {  // the last wait is the one on the drawn help screen
+      text = fx.ScreenText();
+      attrs.clear();
+      for (int row = 1; row <= 25; ++row)
+        for (int col = 1; col <= 80; ++col) attrs.push_back(fx.Attr(col, row));
+    };
+    c.Leave(fx.Backend);
+    HelpScreen(fx.Con, ServiceColorsFor(c.Mono), ColorSchemeFor(1));
+    EXPECT_EQ(fx.Backend.Pending(), 0u);
+    EXPECT_EQ(fx.ScreenText(), before);
+    ASSERT_FALSE(text.empty());
+    auto at = [&](int col, int row) { return attrs[static_cast<size_t>((row - 1) * 80 + col - 1)]; };
+    ExpectGolden("help_screen.txt", text);
+    EXPECT_EQ(at(1, 25), c.Mono ? 0x70 : 0x71);  // the bottom line in the highlight pair
+    EXPECT_EQ(at(4, 2), 0x4E);                   // frame 14 on 4
+    EXPECT_EQ(at(6, 3), 0x4D);                   // "Movement" 13 on 4
+    EXPECT_EQ(at(13, 3), 0x4D);
+    EXPECT_EQ(at(14, 3), 0x4E);
+    EXPECT_EQ(at(12, 19), 0x4D);                 // "Shift+F2" of line 17
+    EXPECT_EQ(at(18, 18), 0x4D);                 // "*" of line 16
+    EXPECT_EQ(at(16, 18), 0x4E);                 // "or"
+  }
+}
+
+TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
+  BrowserFixture fx;
+  fx.Mount({'D', 'F'});
+  EXPECT_EQ(ProbeDriveList(*fx.Drives), "C D F ");
+  EXPECT_EQ(DriveEntryAt(19, 3), 3);
+  EXPECT_EQ(DriveEntryAt(14, 3), 1);
+  EXPECT_EQ(DriveEntryAt(16, 3), 1);
+  EXPECT_EQ(DriveEntryAt(13, 3), 0);
+  EXPECT_EQ(DriveEntryAt(21, 3), 0);
+
+  struct Case {
+    std::function<void(ScriptedBackend&)> Script;
+    char Current;
+    bool Reload;
+  } cases[] = {
+      {[](ScriptedBackend& b) { b.PushClick(19, 1); }, 'F', true},
+      {[](ScriptedBackend& b) { b.PushClick(21, 1); b.PushText("\r"); }, 'C', false},
+      {[](ScriptedBackend& b) { b.PushText("d"); }, 'D', true},
+      {[](ScriptedBackend& b) { b.PushText("x\x1b"); }, 'C', false},
+      {[](ScriptedBackend& b) { b.PushMouse(40, 12, 2); b.PushMouse(40, 12, 0); }, 'C', false},
+      {[](ScriptedBackend& b) { b.PushKey(0, scan::kLeft); b.PushText("\r"); }, 'F', true},  // wraps
+      {[](ScriptedBackend& b) {
+         b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushText("\r");
+       }, 'C', false},  // wraps to the first
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    fx.Drives->SetCurrentDrive('C');
+    char treeDrive = 'C';
+    bool reload = true;
+    c.Script(fx.Backend);
+    SCOPED_TRACE(i);
+    const std::string before = fx.ScreenText();
+    try {
+      SelectDrive(fx.Con, *fx.Drives, treeDrive, reload);
+    } catch (const InputExhausted&) {
+      ADD_FAILURE() << "case " << i << " waits for more input";
+      return;
+    }
+    EXPECT_EQ(fx.Drives->CurrentDrive(), c.Current) << i;
+    EXPECT_EQ(reload, c.Reload) << i;
+    EXPECT_EQ(treeDrive, 0) << i;
+    EXPECT_EQ(fx.ScreenText(), before) << i;
+    EXPECT_EQ(fx.Backend.Pending(), 0u) << i;
+    ++i;
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
