@@ -28,17 +28,24 @@ TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
 }
 
 TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
+  for (const std::string& old : {std::string(), std::string(100, '\xFF')}) {  // no whole record
+    TreeFixture fx;
+    fx.MakeDir("SPWK");
+    fx.WriteHost("SPWK/SPW32.TRE", old);
+    TreeMapFile tree(*fx.Sys);
+    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+    EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
+    EXPECT_EQ(tree.RecordCount, 2);
+    EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
+  }
+}
+
+TEST(OpenTreeMap, AnExistingFileIsUsedAsItIs) {
   TreeFixture fx;
   fx.MakeDir("SPWK");
-  fx.WriteHost("SPWK/SPW32.TRE", "");
   TreeMapFile tree(*fx.Sys);
   OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
-  EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
-  EXPECT_EQ(tree.RecordCount, 2);
-  EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
 
-  // An existing file is used as it is, whatever its age.
-  const std::string before = fx.ReadHost("SPWK/SPW32.TRE");
   fx.MakeDir("NEW");
   OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
   EXPECT_EQ(tree.RecordCount, 2);
