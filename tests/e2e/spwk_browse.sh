@@ -1,0 +1,107 @@
+#!/bin/bash
+# Terminal test of the disk map: runs build/spwk in tmux (80 x 25) on a fixture drive, waits
+# out the build's countdown, searches, opens and leaves the help, clicks a directory with
+# the mouse, ends with Space and checks the hand-off script (a cd to that directory). A
+# second run on the existing tree-map moves with the keys and ends in the root.
+# Usage: spwk_browse.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: spwk_browse.sh BUILD_DIR}
+SPWK=$(cd "$BUILD" && pwd)/spwk
+[ -x "$SPWK" ] || { echo "no $SPWK"; exit 1; }
+command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
+
+SOCK=spw-browse-$$
+T() { tmux -L "$SOCK" "$@"; }
+WORK=$(mktemp -d)
+cleanup() { T kill-server 2> /dev/null; rm -rf "$WORK"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { T capture-pane -p -t b; }
+# Waits up to 10 s for a text on the screen.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+expect() { wait_for "$1" || { fail "screen lacks \"$1\""; screen; }; }
+expect_not() { sleep 0.3; screen | grep -qF -- "$1" && fail "screen still shows \"$1\""; }
+# An SGR left click (press and release) at a 1-based cell.
+click() { T send-keys -t b -l $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
+
+DRIVE=$WORK/drive
+mkdir -p "$DRIVE/DOS/BIN" "$DRIVE/Games/chess" "$DRIVE/UTIL" "$DRIVE/docs" "$DRIVE/SPWK"
+head -c 5000 /dev/zero > "$DRIVE/DOS/a.exe"
+head -c 1200 /dev/zero > "$DRIVE/UTIL/z.com"
+HANDOFF=$WORK/handoff.sh
+ENVS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF'"
+
+T -f /dev/null new-session -d -x 80 -y 25 -s b "env PS1='READY\$ ' sh" || exit 1
+T set-option -t b status off
+wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+
+# First run in C:\DOS: no tree-map yet, so the drive is walked first.
+T send-keys -t b "cd '$DRIVE/DOS' && env $ENVS '$SPWK'; echo EXIT=\$?" Enter
+expect "Hit any key or click to continue"
+expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie  F4=Pie1  F5=PieBr  Cr=Drill  F7=Tree Sp=CD *"
+expect " Drive C "
+expect "Spanwicke-Survey 3.2"
+expect "  Directory  (AO 03/05/24)    Size    Cum. Size  Files   % of Disk   Dirs  "
+expect "║ \\ (ROOT)"
+expect "├─DOS                      5,000"
+expect "Total 10,000,000 - Current Used 6,000,000 = Free 4,000,000"
+
+# Fast-track search: "gam" finds Games; Esc only clears the search.
+T send-keys -t b g a m
+expect "Seeking GAM"
+T send-keys -t b Escape
+expect "Esc=Exit  F1=Help"
+expect_not "Seeking"
+
+# Help and back.
+T send-keys -t b F1
+expect "Movement through Directory Map:"
+expect "Hit any key / mouse button to leave HELP"
+T send-keys -t b x
+expect "Esc=Exit  F1=Help"
+expect_not "Movement through Directory Map:"
+
+# Keys move the bar (Home, End); then a click on the row of chess and Space.
+T send-keys -t b Home End Up
+row=$(screen | grep -n 'chess' | head -1 | cut -d: -f1)
+[ -n "$row" ] || fail "no row shows chess"
+click 30 "${row:-10}"
+sleep 0.3
+T send-keys -t b Space
+expect "EXIT=0"
+[ -f "$HANDOFF" ] || fail "no hand-off file"
+grep -qxF "cd -- '$DRIVE/Games/chess'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to chess"; cat "$HANDOFF"; }
+[ -f "$DRIVE/SPWK/SPW32.TRE" ] || fail "no tree-map file"
+
+# Second run on the existing tree-map: Home and Space end in the root; a drive
+# parameter and scheme 2 from the variable.
+rm -f "$HANDOFF"
+T send-keys -t b clear Enter
+T send-keys -t b "env SPWK=2 $ENVS '$SPWK' C:; echo EXIT=\$?" Enter
+expect "Esc=Exit  F1=Help"
+expect_not "Hit any key or click to continue"
+T send-keys -t b Home Space
+expect "EXIT=0"
+grep -qxF "cd -- '$DRIVE'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to the root"; cat "$HANDOFF"; }
+
+# Shift+F4 queues the tracker.
+rm -f "$HANDOFF"
+T send-keys -t b clear Enter
+T send-keys -t b "env $ENVS '$SPWK'; echo EXIT=\$?" Enter
+expect "Esc=Exit  F1=Help"
+T send-keys -t b S-F4
+expect "EXIT=0"
+grep -qx "spwtrk" "$HANDOFF" 2> /dev/null || { fail "hand-off does not run spwtrk"; cat "$HANDOFF"; }
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "spwk browse: all checks passed"
