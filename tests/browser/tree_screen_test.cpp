@@ -259,3 +259,87 @@ TEST(TreeScreenCorruptTest, GarbageFileBrowsesWithoutHarm) {
 
 }  // namespace
 }  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+std::string Queued(const Console& con) {
+  std::string queued;
+  for (auto [ch, sc] : con.TypeAhead()) queued += static_cast<char>(ch);
+  return queued;
+}
+
+TEST(TreeScreenRebuildTest, F7YesRebuildsFromTheDriveAndShowsTheTop) {
+  BrowserFixture fx;
+  std::vector<TreeRecord> stale = fx.FixtureTree();  // makes the folders
+  stale.resize(2);
+  fx.WriteTreeMap(stale);
+  std::vector<Capture> shots;
+  PushExtended(fx, kF7);
+  fx.Backend.PushText("y");
+  fx.Backend.PushText("x");  // ends the build's countdown
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 0);
+  // The rebuilt map holds the root, DOS, BIN, Games, its child, SPWK and UTIL.
+  EXPECT_NE(shots[0].Text.find("UTIL"), std::string::npos);
+  EXPECT_NE(shots[0].Text.find("BIN"), std::string::npos);
+  EXPECT_NE(shots[0].Text.find("Esc=Exit"), std::string::npos);
+  EXPECT_EQ(Queued(fx.Con), "");
+}
+
+TEST(TreeScreenDriveTest, F2ToAnotherDriveOpensItsTree) {
+  BrowserFixture fx;
+  fx.WriteTreeMap(fx.FixtureTree());
+  fx.Mount({'D'});
+  std::vector<Capture> shots;
+  PushExtended(fx, kF2);
+  fx.Backend.PushText("d");  // D is listed: chosen at once
+  fx.Backend.PushText("x");  // no tree-map on D: the build's countdown
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Text.substr(0, 12), "\u2593 Drive D ");
+  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"D:"});
+  EXPECT_EQ(fx.Drives->CurrentDrive(), 'D');
+}
+
+TEST(TreeScreenLargeTest, ThreeHundredThousandRecordsFromTheFile) {
+  BrowserFixture fx;
+  const int64_t count = 300000;
+  std::vector<TreeRecord> recs;
+  recs.reserve(count);
+  const std::string blank(12, ' ');
+  recs.push_back(MakeRecord("\\ (ROOT)", "C:\\", 0, blank, 0x20, 0, count));
+  for (int64_t i = 1; i < count; ++i)
+    recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
+  recs[299990].Name = "\xC3\xC4" "needle";
+  recs[299990].Path = "C:\\needle";
+  recs[250000].Path = "C:\\start";
+  fx.WriteTreeMap(recs);
+  fx.MakeDir("start");
+  fx.Drives->ChangeDirectory("C:\\start");
+  std::vector<Capture> shots;
+  PushEnter(fx);                 // placed on C:\start: top 249995, row 6
+  fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 div 17 = 264705
+  PushEnter(fx);
+  fx.Backend.PushText("ne");     // the needle, 35,000 records on
+  PushEnter(fx);
+  PushExtended(fx, scan::kPgDn);
+  PushExtended(fx, scan::kPgDn);
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ASSERT_EQ(shots.size(), 4u);
+  EXPECT_EQ(shots[0].Highlighted, 250000);
+  EXPECT_EQ(shots[1].Highlighted, 264705 + 5);
+  EXPECT_EQ(shots[2].Highlighted, 299990);
+  EXPECT_EQ(shots[3].Highlighted, 299999);  // clamped at the end: top 299983, row 17
+  EXPECT_NE(shots[3].Text.find("d299999"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spw::test
