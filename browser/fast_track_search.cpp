@@ -1,7 +1,7 @@
 #include "browser/fast_track_search.h"
 
-#include "browser/tree_records.h"
 #include "browser/letter_case.h"
+#include "browser/tree_records.h"
 
 namespace spw {
 

@@ -1,11 +1,11 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
+#include "browser/letter_case.h"
 #include "browser/place_on_directory.h"
 #include "browser/restore_and_release.h"
 #include "browser/tree_row_text.h"
 #include "browser/tree_screen.h"
-#include "browser/letter_case.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"

@@ -1,8 +1,8 @@
 #include "browser/place_on_directory.h"
 
+#include "browser/letter_case.h"
 #include "browser/tree_records.h"
 #include "common/short_text.h"
-#include "browser/letter_case.h"
 
 namespace spw {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "common/screen_services.h"
-#include "browser/letter_case.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 

@@ -3,6 +3,7 @@
 #include "browser/browser_state.h"
 #include "browser/input_box.h"
 #include "browser/later_features.h"
+#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
@@ -11,7 +12,6 @@
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
 #include "common/short_text.h"
-#include "browser/letter_case.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 

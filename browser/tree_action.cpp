@@ -4,6 +4,7 @@
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
 #include "browser/later_features.h"
+#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
@@ -12,7 +13,6 @@
 #include "browser/tree_screen.h"
 #include "browser/yes_no_box.h"
 #include "common/screen_services.h"
-#include "browser/letter_case.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 
@@ -185,7 +185,9 @@ TreeAction WaitForAction(BrowserState& s) {
           return action;
         }
       }
-      if (s.SearchText.empty() && held != 0 && con.CellAt(cell.Col, cell.Row).Ch != ' ' && (held & kLeftBit)) {
+      // Elsewhere a left click on a character (not a blank) ends the wait; on the status
+      // line it names the item under it. Not while a search is shown.
+      if (s.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
