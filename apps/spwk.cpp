@@ -17,6 +17,7 @@
 #include "platform/console/shell_init.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   ProgramEnd end = RunSpwk(sys, later, first);
   if (!end.Notice.empty()) {
     backend->Restore();
-    std::fputs(end.Notice.c_str(), stdout);
+    std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }

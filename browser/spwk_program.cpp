@@ -83,7 +83,9 @@ ProgramEnd EndProgram(BrowserState& s) {
     if (code == 0) code = drives.ChangeDirectory(s.ExitDirectory);
     if (code != 0) {
       end.Notice = "Unable to change to Drive " + s.ExitDirectory + ". Regen the Tree File";
-      s.Sys.Con.Write(end.Notice);
+      // Written as cells: control characters of a name show as their glyphs.
+      Console& con = s.Sys.Con;
+      con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
     }
   }
   if (s.Requests.Launch) s.Sys.Con.StuffKeys(s.LaunchProgram + " " + s.LaunchParameters + "\r");

@@ -9,8 +9,8 @@ class LaterFeatures;
 
 // How the disk map ended. The queued keys (chaining, a launch) are in the console's
 // type-ahead queue and the current drive and directory are the exit directory; notice is
-// a message for the user's terminal after the screen is given back (a failed change to
-// the exit directory), empty otherwise.
+// a message (code page 437) for the user's terminal after the screen is given back (a
+// failed change to the exit directory), empty otherwise.
 struct ProgramEnd {
   int ExitCode = 0;
   std::string Notice;
