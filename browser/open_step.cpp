@@ -76,7 +76,8 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.ReportTotals = ReportTotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free);
   DrawTreeScreenFrame(con, s.Colors, s.TreeDrive, TotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free));
-  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, FatalContextFor(s), BuildOptionsFor(s));
+  s.Tree.Fatal = FatalContextFor(s);
+  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, s.Tree.Fatal, BuildOptionsFor(s));
   s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
   DrawMapDateOf(s);
   DrawScrollBar(con, s.View, s.Records.Count());

@@ -72,10 +72,23 @@ TEST(YesNoBoxTest, MouseReleasesOnTheButtons) {
 
 TEST(PromptBoxTest, LongFirstLineAndOk) {
   BrowserFixture fx;
+  std::string row6, row7, row10, row11;
+  fx.Backend.OnWait = [&] {
+    row6 = fx.Row(6);
+    row7 = fx.Row(7);
+    row10 = fx.Row(10);
+    row11 = fx.Row(11);
+  };
   fx.Backend.PushClick(38, 10);  // screen row top + 5, columns left + c - 3 to left + c - 1
   const BoxGeometry box{21, 5, 60, 13};
   PromptBox(fx.Con, "A first line that is long enough", "two", "three", box, kColors);
   EXPECT_EQ(fx.Backend.Pending(), 0u);
+  // c = 19: the first line (32 characters, at least c) starts at window column 3; the
+  // others are centred; " Ok " at window column 17 of row 6 with its shadow.
+  EXPECT_EQ(row6.substr(20, 40), "\xBA A first line that is long enough     \xBA");
+  EXPECT_EQ(row7.substr(20, 40), "\xBA                 two                  \xBA");
+  EXPECT_EQ(row10.substr(36, 6), " Ok \xDC ");
+  EXPECT_EQ(row11.substr(37, 4), std::string(4, '\xDF'));
   // Keys end it too.
   fx.Backend.PushText("o");
   PromptBox(fx.Con, "x", "y", "z", box, kColors);
