@@ -1,7 +1,7 @@
 #include "browser/fast_track_search.h"
 
-#include "browser/letter_case.h"
 #include "browser/tree_records.h"
+#include "common/text_format.h"
 
 namespace spw {
 
@@ -19,7 +19,7 @@ std::string SearchKey(const std::string& name, size_t n) {
   size_t i = 0;
   while (i < name.size() && !IsKeyStart(static_cast<uint8_t>(name[i]))) ++i;
   if (i == name.size()) return " ";
-  return UpperLetters(name.substr(i, n));
+  return UpperText437(name.substr(i, n));
 }
 
 bool SeekDirectory(TreeRecords& records, const std::string& highlightedName, const std::string& searchText,

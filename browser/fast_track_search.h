@@ -10,7 +10,7 @@ class TreeRecords;
 
 // The n characters of a name from its first letter or digit on (skipping the tree-drawing
 // prefix), upper-cased: host names keep their own case, the search ignores it. " " for a
-// name without a letter or digit.
+// name without a letter or digit. Letters compare through the code page 437 case table.
 std::string SearchKey(const std::string& name, size_t n);
 
 // Moves the view to the next directory whose SearchKey equals searchText: first after the

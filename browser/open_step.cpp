@@ -1,11 +1,11 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
-#include "browser/letter_case.h"
 #include "browser/place_on_directory.h"
 #include "browser/restore_and_release.h"
 #include "browser/tree_row_text.h"
 #include "browser/tree_screen.h"
+#include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
@@ -60,7 +60,7 @@ void OpenStep(BrowserState& s) {
   s.MouseEnabled = con.MouseReset(buttons) == 0;
 
   if (s.TreeDrive == 0) s.TreeDrive = drives.CurrentDrive();
-  s.TreeDrive = static_cast<char>(UpperLetter(static_cast<uint8_t>(s.TreeDrive)));
+  s.TreeDrive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.TreeDrive)));
   s.NotedDirectory = drives.CurrentDirectory(s.TreeDrive);
   s.HighlightedName = LastPathComponent(s.NotedDirectory);
   s.HighlightedPath = s.NotedDirectory;

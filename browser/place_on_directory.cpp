@@ -1,20 +1,20 @@
 #include "browser/place_on_directory.h"
 
-#include "browser/letter_case.h"
 #include "browser/tree_records.h"
 #include "common/short_text.h"
+#include "common/text_format.h"
 
 namespace spw {
 
 void PlaceOnDirectory(TreeRecords& records, const std::string& directory, ViewState& view) {
   if (directory.empty()) return;
-  const std::string wanted = UpperLetters(CutText(directory, kTreePathCapacity));
+  const std::string wanted = UpperText437(CutText(directory, kTreePathCapacity));
   const int64_t count = records.Count();
   TreeRecord rec;
   int64_t found = -1;
   for (int64_t i = 0; i < count; ++i) {
     records.Read(i, rec);
-    if (UpperLetters(rec.Path) == wanted) {
+    if (UpperText437(rec.Path) == wanted) {
       found = i;
       break;
     }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "common/screen_services.h"
+#include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 
@@ -92,7 +92,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
       choice = startDrive;
       break;
     }
-    uint8_t upper = UpperLetter(typed);
+    uint8_t upper = UpperCase437(typed);
     if (upper == kEnterChar && count > 0) upper = static_cast<uint8_t>(list[static_cast<size_t>(2 * (selected - 1))]);
     if (upper >= 'A' && upper <= 'Z' && InList(list, static_cast<char>(upper))) {
       choice = static_cast<char>(upper);

@@ -3,7 +3,6 @@
 #include "browser/browser_state.h"
 #include "browser/input_box.h"
 #include "browser/later_features.h"
-#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
@@ -12,6 +11,7 @@
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
 #include "common/short_text.h"
+#include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 
@@ -40,7 +40,7 @@ void StartUp(BrowserState& s) {
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
-      s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperLetter(static_cast<uint8_t>(head[0]))));
+      s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
   con.ShowPointer();
   s.TreeDrive = 0;

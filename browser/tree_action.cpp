@@ -4,7 +4,6 @@
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
 #include "browser/later_features.h"
-#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
@@ -13,6 +12,7 @@
 #include "browser/tree_screen.h"
 #include "browser/yes_no_box.h"
 #include "common/screen_services.h"
+#include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 
@@ -80,7 +80,7 @@ void Chain(BrowserState& s, const char* program) {
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
-  s.SearchText += static_cast<char>(UpperLetter(typed));
+  s.SearchText += static_cast<char>(UpperCase437(typed));
   ShowSearchLine(con, s.Colors, s.SearchText);
   if (SeekDirectory(s.Records, s.HighlightedName, s.SearchText, s.View)) return;
   s.View.TopIndex = start.TopIndex;

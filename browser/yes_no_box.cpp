@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "browser/letter_case.h"
 #include "browser/mouse_input.h"
 #include "common/screen_services.h"
+#include "common/text_format.h"
 #include "platform/console/console.h"
 
 namespace spw {
@@ -39,7 +39,7 @@ unsigned char WaitingKey(Console& con, bool& got) {
   got = true;
   uint8_t ch = 0, scan = 0;
   con.ReadKeyWithScan(ch, scan);
-  return UpperLetter(ch);
+  return UpperCase437(ch);
 }
 
 // A left-button click's release cell, when the left button is down now.
