@@ -11,8 +11,4 @@ class Console;
 // N or a lone Esc no; with a mouse, a release on a button answers. The screen is put back.
 bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box, const BoxColors& colors);
 
-// Shows three lines and an Ok button and waits for O, Enter, a lone Esc or a click on Ok.
-void PromptBox(Console& con, const std::string& line1, const std::string& line2, const std::string& line3,
-               const BoxGeometry& box, const BoxColors& colors);
-
 }  // namespace spw

@@ -6,6 +6,7 @@
 #include "browser/input_box.h"
 #include "browser/on_screen_keyboard.h"
 #include "browser/select_drive.h"
+#include "browser/prompt_box.h"
 #include "browser/yes_no_box.h"
 #include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"

@@ -1,0 +1,36 @@
+#include "browser/prompt_box.h"
+
+#include <vector>
+
+#include "browser/question_box.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+constexpr unsigned char kEnterChar = 0x0D;
+}  // namespace
+
+void PromptBox(Console& con, const std::string& line1, const std::string& line2, const std::string& line3,
+               const BoxGeometry& box, const BoxColors& colors) {
+  std::vector<uint8_t> saved;
+  bool mouse = OpenQuestionBox(con, box, colors, saved);
+  const int c = box.CentreColumn();
+  int first = static_cast<int>(line1.size()) >= c ? 3 : CentredColumn(box, line1);
+  WriteInBox(con, box, first, 2, line1, colors);
+  WriteInBox(con, box, CentredColumn(box, line2), 3, line2, colors);
+  WriteInBox(con, box, CentredColumn(box, line3), 4, line3, colors);
+  DrawButton(con, box, c - 2, 6, " O", "k ", colors);
+  for (;;) {
+    PointerCell cell;
+    if (LeftClick(con, mouse, cell) && cell.Row == box.Top + 5 && cell.Col >= box.Left + c - 3 &&
+        cell.Col <= box.Left + c - 1)
+      break;
+    bool got = false;
+    unsigned char ch = WaitingKey(con, got);
+    if (got && (ch == 'O' || ch == kEnterChar || IsLoneEsc(con, ch))) break;
+  }
+  CloseQuestionBox(con, saved);
+}
+
+}  // namespace spw

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "browser/box_frame.h"
+#include "browser/mouse_input.h"
+
+namespace spw {
+
+class Console;
+
+// The opening and closing shared by the question boxes (YesNoBox, PromptBox): the mouse
+// reset (true when it can be used), the screen saved, the cursor hidden, the pointer
+// shown and the box drawn; then the screen put back with cursor and pointer shown.
+bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, std::vector<uint8_t>& saved);
+void CloseQuestionBox(Console& con, const std::vector<uint8_t>& saved);
+
+// The character of a waiting key, upper-cased (0 for an extended key); got is false when
+// no key was waiting.
+unsigned char WaitingKey(Console& con, bool& got);
+
+// When the left button is down (or was just pressed): waits for its release and gives its
+// cell.
+bool LeftClick(Console& con, bool mouse, PointerCell& cell);
+
+}  // namespace spw
