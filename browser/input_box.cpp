@@ -38,22 +38,22 @@ std::string TypeOnScreenKeyboard(Console& con) {
 
 }  // namespace
 
-KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, const InputBoxSpec& spec,
+KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, const InputBoxLayout& layout,
                  std::string& text) {
-  const BoxGeometry& box = spec.Box;
-  const BoxColors& colors = spec.Colors;
+  const BoxGeometry& box = layout.Box;
+  const BoxColors& colors = layout.Colors;
   con.HidePointer();
   std::vector<uint8_t> saved;
   SaveScreen(con, saved);
   con.HideCursor();
   OpenBox(con, box, colors);
   const int c = box.CentreColumn();
-  WriteInBox(con, box, CentredColumn(box, spec.Line1), 2, spec.Line1, colors);
-  WriteInBox(con, box, CentredColumn(box, spec.Line2), 3, spec.Line2, colors);
-  WriteInBox(con, box, CentredColumn(box, spec.Line3), 4, spec.Line3, colors);
-  const int fieldCol = c - spec.FieldWidth / 2 + 1;
-  con.WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, spec.FieldWidth),
-                    spec.FieldWidth, colors.Bg, colors.TextFg);
+  WriteInBox(con, box, CentredColumn(box, layout.Line1), 2, layout.Line1, colors);
+  WriteInBox(con, box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
+  WriteInBox(con, box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
+  const int fieldCol = c - layout.FieldWidth / 2 + 1;
+  con.WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, layout.FieldWidth),
+                    layout.FieldWidth, colors.Bg, colors.TextFg);
   con.ShowCursor();
   const int buttonRow = box.Bottom - box.Top - 1;
   DrawButton(con, box, c - 2, buttonRow, " O", "k ", colors);
@@ -67,12 +67,12 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
       con.HidePointer();
       for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con, box, c - 2, r, "      ", colors);
       con.SetWindow(1, 1, con.Columns(), kScreenRows);
-      exitCode = EditLine(con, services, keys, text, spec.FieldWidth, spec.FieldWidth, box.ScreenCol(fieldCol),
+      exitCode = EditLine(con, services, keys, text, layout.FieldWidth, layout.FieldWidth, box.ScreenCol(fieldCol),
                           box.ScreenRow(kFieldRow), 'T', ' ');
       break;
     }
     PointerCell cell;
-    if (!spec.MouseAllowed || !ReleasedSince(con, kLeftButton, cell)) continue;
+    if (!layout.MouseAllowed || !ReleasedSince(con, kLeftButton, cell)) continue;
     if (cell.Row == box.Bottom - 2 && cell.Col >= box.Left + c - 3 && cell.Col <= box.Left + c) {
       exitCode = kKeyEnter;
       break;

@@ -11,7 +11,7 @@ struct ServiceColors;
 
 // The three lines, the field and the button colours of an InputBox. The button's "O" is in
 // ButtonFirst and its "k" in ButtonRest.
-struct InputBoxSpec {
+struct InputBoxLayout {
   bool MouseAllowed = true;
   std::string Line1, Line2, Line3;
   int FieldWidth = 12;
@@ -22,7 +22,7 @@ struct InputBoxSpec {
 // Lets the user edit text in a one-line field and returns the exit code: accept (14) or
 // cancel (25) as the line editor ends, accept for a click on Ok; a click elsewhere opens
 // the on-screen keyboard (cancel when its text is empty). The screen is put back.
-KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, const InputBoxSpec& spec,
+KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, const InputBoxLayout& layout,
                  std::string& text);
 
 }  // namespace spw

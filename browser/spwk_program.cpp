@@ -21,16 +21,16 @@ namespace {
 
 constexpr const char* kPrintParameter = "PRINT";
 
-InputBoxSpec LaunchParameterBox() {
-  InputBoxSpec spec;
-  spec.MouseAllowed = true;
-  spec.Line1 = " ";
-  spec.Line2 = "Enter command line parameters (if any).";
-  spec.Line3 = "(Esc to Cancel Program Launch)";
-  spec.FieldWidth = 12;
-  spec.Box = BoxGeometry{18, 5, 65, 12};
-  spec.Colors = BoxColors{15, 2, 3, 4, 14};
-  return spec;
+InputBoxLayout LaunchParameterBox() {
+  InputBoxLayout layout;
+  layout.MouseAllowed = true;
+  layout.Line1 = " ";
+  layout.Line2 = "Enter command line parameters (if any).";
+  layout.Line3 = "(Esc to Cancel Program Launch)";
+  layout.FieldWidth = 12;
+  layout.Box = BoxGeometry{18, 5, 65, 12};
+  layout.Colors = BoxColors{15, 2, 3, 4, 14};
+  return layout;
 }
 
 void StartUp(BrowserState& s) {

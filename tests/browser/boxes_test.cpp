@@ -96,14 +96,14 @@ TEST(PromptBoxTest, LongFirstLineAndOk) {
   EXPECT_EQ(fx.Backend.Pending(), 0u);
 }
 
-InputBoxSpec LaunchSpec() {
-  InputBoxSpec spec;
-  spec.Line1 = " ";
-  spec.Line2 = "Enter command line parameters (if any).";
-  spec.Line3 = "(Esc to Cancel Program Launch)";
-  spec.Box = BoxGeometry{18, 5, 65, 12};
-  spec.Colors = BoxColors{15, 2, 3, 4, 14};
-  return spec;
+InputBoxLayout LaunchSpec() {
+  InputBoxLayout layout;
+  layout.Line1 = " ";
+  layout.Line2 = "Enter command line parameters (if any).";
+  layout.Line3 = "(Esc to Cancel Program Launch)";
+  layout.Box = BoxGeometry{18, 5, 65, 12};
+  layout.Colors = BoxColors{15, 2, 3, 4, 14};
+  return layout;
 }
 
 TEST(InputBoxTest, TypedTextEnterAndEsc) {
