@@ -27,7 +27,8 @@ inline constexpr uint8_t kEndMarkerChar = 0xFE;
 struct SnapshotRecord {
   uint8_t Bytes[kRecordBytes] = {};
 
-  size_t Length() const { return Bytes[0]; }
+  // A length byte above 80 (a damaged file) reads as 80: the text never runs past the record.
+  size_t Length() const { return Bytes[0] < kRecordTextMax ? Bytes[0] : kRecordTextMax; }
   const char* Data() const { return reinterpret_cast<const char*>(Bytes + 1); }
   std::string_view Text() const { return {Data(), Length()}; }
   // Columns first..last (1-based, inclusive) of the text; shorter when the text ends first.

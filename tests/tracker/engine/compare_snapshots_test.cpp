@@ -93,6 +93,26 @@ TEST(CompareSnapshots, FirstRunReportsNothingAdded) {
   EXPECT_EQ(c.run.AddedCount, 0);
 }
 
+// A damaged previous snapshot: a length byte above 80 reads as 80 characters and a
+// trailing piece of a record (a size not a multiple of 81) is ignored.
+TEST(CompareSnapshots, DamagedPreviousSnapshotIsReadSafely) {
+  const SnapshotRecord keep = FileRecord("C:\\", "A.TXT", 1);
+  SnapshotRecord damaged = FileRecord("C:\\", "GONE.TXT", 20);
+  damaged.Bytes[0] = 250;
+  damaged.Bytes[80] = 'X';
+  CompareRun c;
+  c.f.WriteRecords("SPWK/SPWX.OLD", {keep, damaged});
+  c.f.WriteHost("SPWK/SPWX.OLD", c.f.ReadHost("SPWK/SPWX.OLD") + std::string("\x4F" "C:\\PART", 8));
+  c.Run(nullptr, {keep});
+  EXPECT_EQ(damaged.Text().size(), 80u);
+  EXPECT_EQ(c.f.DataLines("SPWX.DEL"),
+            (std::vector<std::string>{"03/01/26 09:00 thru 03/04/26 10:20", kRule, " ", "Files deleted from directory C:",
+                                      "GONE.TXT             20 01/01/25 12:00:00"}));
+  EXPECT_EQ(c.run.DeletedCount, 1);
+  EXPECT_EQ(c.run.DeletedBytes, 20);
+  EXPECT_EQ(c.run.AddedCount + c.run.GrownCount + c.run.ShrunkCount, 0);
+}
+
 TEST(Summary, FixedColumnsAndWiderValues) {
   SnapshotState snapshot;
   snapshot.SpaceInUse = 1234567;
