@@ -40,6 +40,8 @@ size_t ReadChunk(RecordReader& reader, std::vector<SnapshotRecord>& buffer, int6
     }
     if (got < want) break;
   }
+  // The chunk is sorted next: what the terminal shows meanwhile is the last box.
+  screen.Pacer().Flush();
   return n;
 }
 

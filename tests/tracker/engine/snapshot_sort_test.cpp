@@ -79,6 +79,22 @@ TEST(SortSnapshot, SortingBoxEvery700Records) {
   EXPECT_EQ(f.Con.RowText(10), std::string(80, ' '));
 }
 
+// The in-memory sort of a big chunk takes a while: the last box of its reading is on the
+// terminal during it, not the screen of the walk.
+TEST(SortSnapshot, LastBoxOfAChunkIsShownWhileItSorts) {
+  EngineFixture f;
+  f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(1500, 3));
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  SaveScreen(f.Con, screen.Saved());
+  SortSnapshot(*f.Ctx, screen, state);
+  bool sawLast = false;
+  for (const auto& frame : f.Backend.Frames) {
+    for (const std::string& row : frame) sawLast = sawLast || row.find("Sorting...93%") != std::string::npos;
+  }
+  EXPECT_TRUE(sawLast);
+}
+
 TEST(SortSnapshot, NoBoxBelow700Records) {
   EngineFixture f;
   f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(699, 5));
