@@ -1,7 +1,9 @@
 // SPWTRK, the change tracker. For now the batch mode only:
-//   spwtrk --new-stats [D:]
+//   spwtrk --new-stats [--ask] [D:]
 // rotates the report generations, takes a new snapshot of the drive, compares it with the
-// previous one, writes the reports and prints the new summary.
+// previous one, writes the reports and prints the new summary. A missing data directory is
+// created without asking; with --ask (on a terminal) the user is asked first, and a
+// refusal ends the program with exit code 1 and no summary.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -18,13 +20,15 @@
 #include "platform/dos/launcher.h"
 #include "platform/dos/runtime_error.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/engine/data_directory_question.h"
 
 namespace {
 
 constexpr int kUsageExitCode = 2;
 constexpr int kInvalidDriveExitCode = 15;
+constexpr int kRefusedExitCode = 1;
 
-void Usage() { std::fputs("usage: spwtrk --new-stats [D:]\n", stderr); }
+void Usage() { std::fputs("usage: spwtrk --new-stats [--ask] [D:]\n", stderr); }
 
 // "D:" (any case) gives the letter; anything else 0.
 char DriveArgument(const std::string& arg) {
@@ -40,13 +44,26 @@ char DriveArgument(const std::string& arg) {
 int main(int argc, char** argv) {
   using namespace spw;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] != "--new-stats" || args.size() > 2) {
+  if (args.empty() || args[0] != "--new-stats") {
     Usage();
     return kUsageExitCode;
   }
   char drive = 0;
-  if (args.size() == 2 && (drive = DriveArgument(args[1])) == 0) {
-    Usage();
+  bool ask = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--ask" && !ask) {
+      ask = true;
+      continue;
+    }
+    const char letter = drive == 0 ? DriveArgument(args[i]) : 0;
+    if (letter == 0) {
+      Usage();
+      return kUsageExitCode;
+    }
+    drive = letter;
+  }
+  if (ask && !HostHasTerminal()) {
+    std::fputs("spwtrk: --ask needs a terminal\n", stderr);
     return kUsageExitCode;
   }
 
@@ -63,7 +80,15 @@ int main(int argc, char** argv) {
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
 
-  const std::vector<std::string> summary = RunBatchNewStatistics(sys);
+  std::vector<std::string> summary;
+  if (ask) {
+    int buttons = 0;
+    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    TextDataDirectoryQuestion question(con);
+    if (!RunBatchNewStatistics(sys, question, summary)) ProgramExit(kRefusedExitCode);
+  } else {
+    summary = RunBatchNewStatistics(sys);
+  }
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   ProgramExit(0);

@@ -14,17 +14,23 @@
 
 namespace spw {
 
-std::vector<std::string> RunBatchNewStatistics(System& sys) {
+bool RunBatchNewStatistics(System& sys, DataDirectoryQuestion& question, std::vector<std::string>& summary) {
+  summary.clear();
   SeededRandom random(static_cast<uint32_t>(sys.Time.NowEpoch()));
-  CreateWithoutAsking question;
   EngineContext ctx{sys, ServiceColorsFor(sys.Con.IsMonochrome()), random, question, {}};
   const char drive = sys.Drives.CurrentDrive();
   const PreviousValues previous = RotateGenerations(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
   RunValues run;
-  RunNewStatistics(ctx, previous, snapshot, run);
+  if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;
+  CheckIo(ReadTextLines(sys.Drives, sys.Time, DataFilePath(drive, kSummaryReport), summary));
+  return true;
+}
+
+std::vector<std::string> RunBatchNewStatistics(System& sys) {
+  CreateWithoutAsking question;
   std::vector<std::string> lines;
-  CheckIo(ReadTextLines(sys.Drives, sys.Time, DataFilePath(drive, kSummaryReport), lines));
+  RunBatchNewStatistics(sys, question, lines);
   return lines;
 }
 

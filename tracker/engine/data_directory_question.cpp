@@ -10,91 +10,232 @@ namespace spw {
 
 namespace {
 
-constexpr int kGrayDialog = 0x70;      // black on light grey
+// Colours of a grey dialog in the classic windowing look.
+constexpr int kGrayDialog = 0x70;      // black on light grey: interior and static text
 constexpr int kActiveFrame = 0x7F;     // white on light grey
+constexpr int kCloseIcon = 0x7A;       // light green on light grey
 constexpr int kButtonNormal = 0x20;    // black on green
-constexpr int kButtonDefault = 0x2B;   // light cyan on green
 constexpr int kButtonFocused = 0x2F;   // white on green
 constexpr int kButtonHotKey = 0x2E;    // yellow on green
-constexpr int kShadow = 0x70;
+constexpr int kButtonShadow = 0x70;    // the dialog's own colour
+constexpr int kWindowShadow = 0x08;    // dark grey on black, the cells keep their characters
+constexpr int kShadowWidth = 2;
 
-constexpr uint8_t kScanO = 0x18, kScanC = 0x2E, kScanTab = 0x0F;
+constexpr uint8_t kEnter = '\r', kEsc = 0x1B, kTab = '\t', kSpace = ' ';
+constexpr uint8_t kScanTab = 0x0F;  // Shift+Tab: 00h with the Tab scan code
+constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltK = 0x25;
+constexpr int kButtonWidth = 10;
+constexpr int kPollMs = 10;
+constexpr int kLeftButtonNumber = 0, kLeftButtonBit = 1;
 
 struct Box {
   int Left, Top, Width, Height;  // screen cells, 1-based
+};
+
+// A push button of the dialog: 10 by 2 cells at (Left, Top); Hot is the index of the
+// highlighted letter in Title.
+struct PushButton {
+  int Left, Top;
+  std::string Title;
+  int Hot;
 };
 
 void PutText(Console& con, int col, int row, const std::string& text, int attr) {
   con.WriteAttrText(col, row, text, static_cast<int>(text.size()), attr & 0x0F, attr >> 4);
 }
 
-void DrawFrame(Console& con, const Box& b, const std::string& title) {
+// Frame with the close icon and the centred title, grey interior, and the window shadow
+// (two columns at the right, one row below, both one cell in).
+void DrawDialog(Console& con, const Box& b, const std::string& title) {
   std::string top = "\xC9" + std::string(b.Width - 2, '\xCD') + "\xBB";
   top.replace(2, 3, "[\xFE]");
   const std::string t = " " + title + " ";
   top.replace((b.Width - t.size()) / 2, t.size(), t);
   PutText(con, b.Left, b.Top, top, kActiveFrame);
+  con.PaintAttributes(b.Left + 3, b.Top, 1, kCloseIcon & 0x0F, kCloseIcon >> 4);
   for (int r = 1; r < b.Height - 1; ++r) {
-    PutText(con, b.Left, b.Top + r, "\xBA" + std::string(b.Width - 2, ' ') + "\xBA", kActiveFrame);
-    con.PaintAttributes(b.Left + 1, b.Top + r, b.Width - 2, kGrayDialog & 0x0F, kGrayDialog >> 4);
+    PutText(con, b.Left, b.Top + r, "\xBA", kActiveFrame);
+    PutText(con, b.Left + 1, b.Top + r, std::string(b.Width - 2, ' '), kGrayDialog);
+    PutText(con, b.Left + b.Width - 1, b.Top + r, "\xBA", kActiveFrame);
   }
   PutText(con, b.Left, b.Top + b.Height - 1, "\xC8" + std::string(b.Width - 2, '\xCD') + "\xBC", kActiveFrame);
+  for (int r = 1; r < b.Height; ++r) {
+    con.PaintAttributes(b.Left + b.Width, b.Top + r, kShadowWidth, kWindowShadow & 0x0F, kWindowShadow >> 4);
+  }
+  con.PaintAttributes(b.Left + kShadowWidth, b.Top + b.Height, b.Width, kWindowShadow & 0x0F, kWindowShadow >> 4);
 }
 
-// Centres the line in the given width.
+// The line centred in the width (a text wider than it is cut).
 std::string Centred(const std::string& text, int width) {
   if (static_cast<int>(text.size()) >= width) return text.substr(0, width);
   const int left = (width - static_cast<int>(text.size())) / 2;
   return std::string(left, ' ') + text + std::string(width - left - text.size(), ' ');
 }
 
-// A button of the classic look: face of width - 1 cells with the title centred (the hot
-// key in its own colour), a shadow at the right and below.
-void DrawButton(Console& con, int col, int row, int width, const std::string& title, int hotIndex,
-                bool isDefault, bool focused) {
-  const int face = width - 1;
-  const int attr = focused ? kButtonFocused : (isDefault ? kButtonDefault : kButtonNormal);
-  const std::string text = Centred(title, face);
-  PutText(con, col, row, text, attr);
-  const int hotCol = col + static_cast<int>(text.find(title)) + hotIndex;
-  if (hotIndex >= 0) con.PaintAttributes(hotCol, row, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
-  PutText(con, col + face, row, "\xDC", kShadow);
-  PutText(con, col + 1, row + 1, " " + std::string(face, '\xDF'), kShadow);
-  // The first cell of the second row keeps the dialog's background.
-  PutText(con, col, row + 1, " ", kGrayDialog);
+// A button as the classic look draws it: the face in columns 1 to 8 with the title
+// centred (its hot letter in its own colour), a half-block shadow at the right and a row
+// of upper half blocks below; pressed, the face moves one column right and the shadow goes.
+void DrawButton(Console& con, const PushButton& b, bool focused, bool pressed) {
+  const int attr = focused ? kButtonFocused : kButtonNormal;
+  const int s = kButtonWidth - 1;
+  const int faceFrom = pressed ? 2 : 1;
+  PutText(con, b.Left, b.Top, std::string(kButtonWidth, ' '), attr);
+  con.PaintAttributes(b.Left, b.Top, faceFrom, kButtonShadow & 0x0F, kButtonShadow >> 4);
+  if (!pressed) PutText(con, b.Left + s, b.Top, "\xDC", kButtonShadow);
+  int l = (s - static_cast<int>(b.Title.size()) - 1) / 2;
+  if (l < 1) l = 1;
+  const int titleCol = b.Left + faceFrom + l;
+  PutText(con, titleCol, b.Top, b.Title, attr);
+  con.PaintAttributes(titleCol + b.Hot, b.Top, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
+  const std::string below = pressed ? std::string(kButtonWidth, ' ') : "  " + std::string(s - 1, '\xDF');
+  PutText(con, b.Left, b.Top + 1, below, kButtonShadow);
 }
+
+// Where a click may start (the button's two rows) and where its release presses it (the
+// face row without the first and the last column).
+bool InButton(const PushButton& b, int col, int row) {
+  return col >= b.Left && col < b.Left + kButtonWidth && row >= b.Top && row <= b.Top + 1;
+}
+bool InFace(const PushButton& b, int col, int row) {
+  return col > b.Left && col < b.Left + kButtonWidth - 1 && row == b.Top;
+}
+bool OnCloseIcon(const Box& box, int col, int row) { return row == box.Top && col >= box.Left + 2 && col <= box.Left + 4; }
+
+struct CellPos {
+  int Col = 0, Row = 0;
+};
+CellPos CellOf(const Console& con, int x, int y) { return {x / (con.Columns() == 40 ? 16 : 8) + 1, y / 8 + 1}; }
+
+// What the user did: a key, or a finished click on one of the buttons (its index) or on
+// the close icon.
+struct Answer {
+  enum class Kind { Key, Button, Close } Type = Kind::Key;
+  uint8_t Char = 0, Scan = 0;
+  int Button = -1;
+};
+
+// The dialog's modal loop. Keys are read as typed; with a mouse, a press on a button
+// shows it pressed while the pointer stays on its face and presses it when released
+// there, and a press on the close icon released there closes the dialog. focus receives
+// the button a click went to. Without a mouse the wait is the keyboard's own.
+class DialogInput {
+ public:
+  DialogInput(Console& con, const Box& box, const std::vector<PushButton>& buttons, int& focus)
+      : con_(con), box_(box), buttons_(buttons), focus_(focus) {}
+
+  void Draw() {
+    for (size_t i = 0; i < buttons_.size(); ++i) DrawButton(con_, buttons_[i], static_cast<int>(i) == focus_, false);
+  }
+
+  Answer Next() {
+    MouseStatus probe;
+    if (con_.MouseState(probe) != 0) return ReadKey();
+    for (;;) {
+      if (con_.KeyWaiting()) return ReadKey();
+      ButtonEventStatus press;
+      if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButtonNumber, press) == 0 && press.Count > 0) {
+        Answer a;
+        if (Click(CellOf(con_, press.X, press.Y), a)) return a;
+      }
+      con_.Pause(kPollMs);
+    }
+  }
+
+ private:
+  Answer ReadKey() {
+    Answer a;
+    con_.ReadKeyWithScan(a.Char, a.Scan);
+    return a;
+  }
+
+  // Follows the pointer until the button is up; true when the click counts.
+  bool Click(CellPos at, Answer& out) {
+    int target = -1;
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+      if (InButton(buttons_[i], at.Col, at.Row)) target = static_cast<int>(i);
+    }
+    const bool close = target < 0 && OnCloseIcon(box_, at.Col, at.Row);
+    if (target < 0 && !close) return false;
+    if (target >= 0) focus_ = target;
+    bool inside = false;
+    for (;;) {
+      MouseStatus st;
+      con_.MouseState(st);
+      const CellPos p = CellOf(con_, st.X, st.Y);
+      inside = close ? OnCloseIcon(box_, p.Col, p.Row) : InFace(buttons_[target], p.Col, p.Row);
+      if (target >= 0) {
+        Draw();
+        DrawButton(con_, buttons_[target], true, inside);
+      }
+      if ((st.Buttons & kLeftButtonBit) == 0) break;
+      con_.Pause(kPollMs);
+    }
+    ButtonEventStatus release;
+    con_.ButtonEvents(ButtonEventKind::Releases, kLeftButtonNumber, release);
+    if (target >= 0) Draw();
+    if (!inside) return false;
+    out.Type = close ? Answer::Kind::Close : Answer::Kind::Button;
+    out.Button = target;
+    return true;
+  }
+
+  Console& con_;
+  const Box& box_;
+  const std::vector<PushButton>& buttons_;
+  int& focus_;
+};
+
+uint8_t Upper(uint8_t ch) { return static_cast<uint8_t>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch); }
+
+// The pointer is shown while a dialog waits (the engine keeps it hidden otherwise).
+class PointerShown {
+ public:
+  explicit PointerShown(Console& con) : con_(con) { con_.ShowPointer(); }
+  ~PointerShown() { con_.HidePointer(); }
+
+ private:
+  Console& con_;
+};
 
 }  // namespace
 
 bool TextDataDirectoryQuestion::Ask() {
   std::vector<uint8_t> saved;
   SaveScreen(con_, saved);
+  PointerShown pointer(con_);
   const Box dialog{21, 8, 40, 13};
   const int innerWidth = dialog.Width - 2;
   const std::vector<std::string> lines = {"", "", "I will now create a Directory named ", "", "\\SPWK"};
-  bool okFocused = true;
+  const std::vector<PushButton> buttons = {{dialog.Left + 5, dialog.Top + 10, "Ok", 0},
+                                           {dialog.Left + 28, dialog.Top + 10, "Cancel", 0}};
+  constexpr int kOk = 0, kCancel = 1;
+  int focus = kOk;
+  DrawDialog(con_, dialog, "Confirm");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    PutText(con_, dialog.Left + 1, dialog.Top + 1 + static_cast<int>(i), Centred(lines[i], innerWidth), kGrayDialog);
+  }
+  con_.HideCursor();
+  DialogInput input(con_, dialog, buttons, focus);
   bool result = false;
   for (;;) {
-    DrawFrame(con_, dialog, "Confirm");
-    for (size_t i = 0; i < lines.size(); ++i) {
-      PutText(con_, dialog.Left + 1, dialog.Top + 1 + static_cast<int>(i), Centred(lines[i], innerWidth), kGrayDialog);
+    input.Draw();
+    const Answer a = input.Next();
+    if (a.Type == Answer::Kind::Close) break;
+    if (a.Type == Answer::Kind::Button) {
+      result = a.Button == kOk;
+      break;
     }
-    DrawButton(con_, dialog.Left + 5, dialog.Top + 10, 10, " Ok ", 1, true, okFocused);
-    DrawButton(con_, dialog.Left + 28, dialog.Top + 10, 10, " Cancel ", 1, false, !okFocused);
-    con_.HideCursor();
-    uint8_t ch = 0, scan = 0;
-    con_.ReadKeyWithScan(ch, scan);
-    const uint8_t upper = static_cast<uint8_t>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-    if (ch == 0x1B || upper == 'C' || (ch == 0 && scan == kScanC)) break;
-    if (upper == 'O' || (ch == 0 && scan == kScanO)) {
+    const uint8_t upper = Upper(a.Char);
+    if (a.Char == kEsc || upper == 'C' || (a.Char == 0 && a.Scan == kAltC)) break;
+    if (upper == 'O' || (a.Char == 0 && a.Scan == kAltO)) {
       result = true;
       break;
     }
-    if (ch == '\r' || ch == ' ') {
-      result = okFocused;
+    if (a.Char == kEnter || a.Char == kSpace) {
+      result = focus == kOk;
       break;
     }
-    if (ch == '\t' || (ch == 0 && scan == kScanTab)) okFocused = !okFocused;
+    if (a.Char == kTab || (a.Char == 0 && a.Scan == kScanTab)) focus = focus == kOk ? kCancel : kOk;
   }
   RestoreScreen(con_, saved);
   return result;
@@ -103,19 +244,27 @@ bool TextDataDirectoryQuestion::Ask() {
 void TextDataDirectoryQuestion::Refused() {
   std::vector<uint8_t> saved;
   SaveScreen(con_, saved);
+  PointerShown pointer(con_);
+  // An information box centred on the desktop (rows 2 to 24), wide enough for the longer
+  // line; the text starts three columns in, the button sits three rows above the bottom.
   const Box box{5, 9, 72, 9};
-  const int innerWidth = box.Width - 2;
-  DrawFrame(con_, box, "Information");
-  PutText(con_, box.Left + 1, box.Top + 2, Centred("Cannot run without a Data Directory.", innerWidth), kGrayDialog);
-  PutText(con_, box.Left + 1, box.Top + 3,
-          Centred("You must create a \"\\SPWK\" Directory to run this program. Try again.", innerWidth),
-          kGrayDialog);
-  DrawButton(con_, box.Left + (box.Width - 10) / 2, box.Top + 6, 10, " OK ", 1, true, true);
+  const int textLeft = box.Left + 3, textWidth = box.Width - 5;
+  DrawDialog(con_, box, "Information");
+  PutText(con_, textLeft, box.Top + 2, Centred("Cannot run without a Data Directory.", textWidth), kGrayDialog);
+  PutText(con_, textLeft, box.Top + 3,
+          Centred("You must create a \"\\SPWK\" Directory to run this program. Try again.", textWidth), kGrayDialog);
+  const std::vector<PushButton> buttons = {{box.Left + (box.Width - kButtonWidth) / 2, box.Top + box.Height - 3, "OK", 1}};
+  int focus = 0;
   con_.HideCursor();
+  DialogInput input(con_, box, buttons, focus);
   for (;;) {
-    uint8_t ch = 0, scan = 0;
-    con_.ReadKeyWithScan(ch, scan);
-    if (ch == '\r' || ch == 0x1B || ch == ' ' || ch == 'o' || ch == 'O') break;
+    input.Draw();
+    const Answer a = input.Next();
+    if (a.Type != Answer::Kind::Key) break;
+    if (a.Char == kEnter || a.Char == kEsc || a.Char == kSpace || Upper(a.Char) == 'K' ||
+        (a.Char == 0 && a.Scan == kAltK)) {
+      break;
+    }
   }
   RestoreScreen(con_, saved);
 }

@@ -23,10 +23,13 @@ class CreateWithoutAsking : public DataDirectoryQuestion {
   void Refused() override {}
 };
 
-// Text-mode stand-in drawn with the console: the dialog at screen columns 21-60, rows
-// 8-20 (the desktop rectangle (20, 6)-(60, 19) below the menu bar), Enter or O for Ok,
-// Esc or C for Cancel, Tab moving between the buttons; the message box waits for Enter
-// or Esc. The screen is restored after each.
+// Text-mode stand-in drawn with the console in the classic windowing look: the dialog at
+// screen columns 21-60, rows 8-20 (the desktop rectangle (20, 6)-(60, 19) below the menu
+// bar) with its shadow; O (or Alt+O) for Ok, C, Alt+C or Esc for Cancel, Enter or Space
+// for the focused button, Tab and Shift+Tab moving between the buttons; a mouse click on
+// a button presses it, one on the close icon cancels. The message box ends with its OK
+// button (K, Enter, Space, a click), Esc or the close icon. The screen is restored after
+// each; the mouse pointer is shown while they wait.
 class TextDataDirectoryQuestion : public DataDirectoryQuestion {
  public:
   explicit TextDataDirectoryQuestion(Console& con) : con_(con) {}

@@ -22,6 +22,7 @@ namespace spw::test {
 // A headless backend that keeps every presented screen as 25 rows of text.
 class RecordingBackend : public HeadlessBackend {
  public:
+  explicit RecordingBackend(bool mouse = false) : HeadlessBackend(mouse) {}
   void Present(const ScreenFrame& frame) override;
   std::vector<std::vector<std::string>> Frames;
   std::vector<std::vector<Cell>> FrameCells;
