@@ -21,13 +21,8 @@ std::string ReportSetFile(int generation, const std::string& extension) {
 }
 
 PreviousValues RotateGenerations(const DriveSystem& drives, const Clock& clock, char drive) {
-  for (int n = kGenerations; n >= 2; --n) {
-    for (const char* ext : kReportExtensions) {
-      const std::string older = DataFilePath(drive, ReportSetFile(n, ext));
-      if (FileExists(drives, older)) DeleteFile(drives, older);
-      RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
-    }
-  }
+  // The outgoing set is read before anything moves: a current ADD file without its SUM
+  // file ends the program with every generation still in its place.
   PreviousValues prev;
   const std::string add = DataFilePath(drive, ReportSetFile(0, "ADD"));
   if (FileExists(drives, add)) {
@@ -40,6 +35,13 @@ PreviousValues RotateGenerations(const DriveSystem& drives, const Clock& clock, 
     CheckIo(ReadTextLines(drives, clock, DataFilePath(drive, ReportSetFile(0, "SUM")), lines));
     for (const std::string& line : lines) {
       if (line.find(kSpaceInUseLabel) != std::string::npos) prev.PreviousSpaceText = SummaryValueText(line);
+    }
+  }
+  for (int n = kGenerations; n >= 2; --n) {
+    for (const char* ext : kReportExtensions) {
+      const std::string older = DataFilePath(drive, ReportSetFile(n, ext));
+      if (FileExists(drives, older)) DeleteFile(drives, older);
+      RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
     }
   }
   for (const char* ext : kReportExtensions) {

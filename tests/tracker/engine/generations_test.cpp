@@ -59,13 +59,16 @@ TEST(RotateGenerations, ThirteenRunsKeepTheLastTwelve) {
 }
 
 TEST(RotateGenerations, CurrentAddWithoutSummaryIsARuntimeError) {
-  EXPECT_EXIT(
-      {
-        EngineFixture f;
-        f.WriteHost("SPWK/SPWX.ADD", "x\r\n");
-        RotateGenerations(*f.Drives, f.Time, 'C');
-      },
-      ::testing::ExitedWithCode(2), "");
+  EngineFixture f;
+  f.WriteHost("SPWK/SPWX.ADD", "x\r\n");
+  f.WriteHost("SPWK/SPWX1.ADD", "generation 1\r\n");
+  f.WriteHost("SPWK/SPWX11.ADD", "generation 11\r\n");
+  EXPECT_EXIT(RotateGenerations(*f.Drives, f.Time, 'C'), ::testing::ExitedWithCode(2), "");
+  // Nothing moved: a failing run does not cost a generation each time it is tried.
+  EXPECT_EQ(f.ReadHost("SPWK/SPWX1.ADD"), "generation 1\r\n");
+  EXPECT_EQ(f.ReadHost("SPWK/SPWX11.ADD"), "generation 11\r\n");
+  EXPECT_FALSE(f.Exists("SPWK/SPWX2.ADD"));
+  EXPECT_TRUE(f.Exists("SPWK/SPWX.ADD"));
 }
 
 TEST(TrendData, PacksThePresentSummariesOldestFirst) {
