@@ -1,6 +1,7 @@
 #include "tracker/engine/snapshot_sort.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "common/sort.h"
@@ -107,8 +108,13 @@ void SortSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state) {
   const SortFiles files{DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile), DataFilePath(d, kMergeFile),
                         DataFilePath(d, kSnapshotFile)};
   if (!FileExists(drives, files.Walk)) {
+    const std::string message = std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.";
     Console& con = ctx.Sys.Con;
-    con.WriteLine(std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.");
+    con.WriteLine(message);
+    // The console's screen leaves with the terminal's alternate screen: the terminal is
+    // handed back and the line written again where the user sees it.
+    con.Suspend();
+    std::printf("%s\n", message.c_str());
     ProgramExit(0);
   }
   DosFile walk;

@@ -95,6 +95,15 @@ TEST(SortSnapshot, LastBoxOfAChunkIsShownWhileItSorts) {
   EXPECT_TRUE(sawLast);
 }
 
+TEST(SortSnapshot, MissingWalkFileEndsTheProgramWithItsMessage) {
+  EngineFixture f;
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  EXPECT_EXIT(SortSnapshot(*f.Ctx, screen, state), ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(f.Exists("SPWK/SPWX.DAT"));
+  EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
+}
+
 TEST(SortSnapshot, NoBoxBelow700Records) {
   EngineFixture f;
   f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(699, 5));
