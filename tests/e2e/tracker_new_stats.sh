@@ -94,4 +94,48 @@ same "$TMP/data/SPWX1.ADD" "$TMP/exp" "generation 1 ADD"
 for f in SPWX.OLD SPWX.TMP SPWX1X.TMP SPWX2X.TMP; do
   [ ! -e "$TMP/data/$f" ] || fail "$f left behind"
 done
+# --ask: the data directory question on the terminal. A click on Cancel refuses; the
+# message box follows, K closes it, nothing is written and the exit code is 1.
+A=$TMP/asked
+mkdir -p "$A/DOS"
+sized "$A/DOS/ONE.TXT" 10 "2025-06-01 12:00:00"
+ask() {  # session: starts spwtrk --new-stats --ask on drive $A (data directory $A/SPWK)
+  tmux -L "$SOCK" new-session -d -s "$1" -x 80 -y 25 \
+    "env TZ=UTC SPW_DRIVES='C=$A' SPW_CLOCK='2026-03-06 09:00:00' '$BIN' --new-stats --ask; echo RC=\$?; sleep 60"
+}
+wait_for() {  # session text: waits until the pane shows the text
+  for _ in $(seq 1 100); do
+    tmux -L "$SOCK" capture-pane -p -t "$1" > "$TMP/screen" 2>/dev/null || true
+    grep -qF -- "$2" "$TMP/screen" && return 0
+    sleep 0.1
+  done
+  cat "$TMP/screen" >&2
+  fail "no \"$2\" on the screen"
+}
+ask q1
+wait_for q1 "Confirm"
+row() { sed -n "${1}p" "$TMP/screen"; }
+[ "$(row 8)" = "                    ╔═[■]══════════ Confirm ═══════════════╗" ] || fail "Confirm frame: $(row 8)"
+[ "$(row 11)" = "                    ║ I will now create a Directory named  ║" ] || fail "Confirm text: $(row 11)"
+[ "$(row 18)" = "                    ║        Ok   ▄               Cancel ▄ ║" ] || fail "Confirm buttons: $(row 18)"
+tmux -L "$SOCK" send-keys -t q1 -l $'\e[<0;53;18M\e[<0;53;18m'   # click on Cancel
+wait_for q1 "Cannot run without a Data Directory."
+grep -qF 'You must create a "\SPWK" Directory to run this program. Try again.' "$TMP/screen" || fail "refusal text"
+tmux -L "$SOCK" send-keys -t q1 k
+wait_for q1 "RC="
+grep -q '^RC=1$' "$TMP/screen" || fail "a refusal should end with 1"
+grep -q 'Summary' "$TMP/screen" && fail "a refusal prints no summary"
+[ ! -e "$A/SPWK" ] || fail "a refusal must write nothing"
+tmux -L "$SOCK" kill-session -t q1
+
+# Enter on the default button creates the directory and runs.
+ask q2
+wait_for q2 "Confirm"
+tmux -L "$SOCK" send-keys -t q2 Enter
+wait_for q2 "RC="
+grep -q '^RC=0$' "$TMP/screen" || fail "an accepted question should end with 0"
+grep -q '^New  Space in Use    :          10$' "$TMP/screen" || fail "summary after the question"
+[ -f "$A/SPWK/SPWX.DAT" ] || fail "no snapshot after the question"
+tmux -L "$SOCK" kill-session -t q2
+
 echo "tracker_new_stats: ok"
