@@ -144,6 +144,7 @@ void KeyDecoder::PlainByte(uint8_t b) {
   switch (b) {
     case 0x7F: Key(0x08, scan::kBackspace); return;  // the Backspace key
     case 0x08: Key(0x08, scan::kBackspace); return;  // Backspace of terminals that send ^H
+    case 0x0A: Key(0x0D, scan::kEnter); return;      // tmux sends the keypad Enter as LF
     default: Key(b, ScanCodeOfChar(b)); return;
   }
 }

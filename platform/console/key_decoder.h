@@ -29,7 +29,8 @@ struct KeyDecoderOptions {
 // would give E0h). The programs recognise keys by scan code and test the character for 0,
 // so a grey key and its keypad copy act alike. Keypad application sequences (SS3 p..y, n, j
 // k m o M) give the keypad's NumLock-on keystrokes (digit with the pad key's scan code);
-// the keypad centre without NumLock (CSI E, SS3 E, CSI G) gives 4C00h.
+// the keypad centre without NumLock (CSI E, SS3 E, CSI G) gives 4C00h. LF is the Enter key
+// (1C0Dh): tmux sends the keypad Enter so, and no terminal sends LF for Ctrl+Enter.
 //
 // Mouse reports (SGR CSI < b;x;y M/m and the older CSI M b x y) give a Mouse event at the
 // terminal cell with the buttons held after it (1 left, 2 right, 4 middle); wheel reports

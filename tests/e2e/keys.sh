@@ -113,6 +113,17 @@ expect "exit=0"
 state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')
 [ "$state" = "0 1 0" ] || fail "terminal not restored after Esc Esc ($state)"
 
+# TERM=linux: the Linux console's Shift+F1 (CSI 23~) and F1 (ESC [ [ A); tmux's keypad
+# Enter (LF) is Enter.
+T send-keys -t k clear Enter
+T send-keys -t k "TERM=linux $KEYSHOW; echo linux-exit=\$?" Enter
+expect "ready (mouse)"
+T send-keys -t k -H 1b 5b 32 33 7e; expect "KEY 00 54"
+T send-keys -t k -H 1b 5b 5b 41;    expect "KEY 00 3B"
+T send-keys -t k KPEnter;           expect "KEY 0D 1C"
+T send-keys -t k Escape Escape
+expect "linux-exit=0"
+
 # SPW_NOMOUSE: no mouse is found, and no mouse reporting is asked of the terminal.
 T send-keys -t k clear Enter
 T send-keys -t k "SPW_NOMOUSE=1 $KEYSHOW; echo nomouse-exit=\$?" Enter

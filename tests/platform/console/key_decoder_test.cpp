@@ -44,7 +44,7 @@ TEST(KeyDecoder, TableOfTerminalSequences) {
       {"letters, Ctrl+A, space", "aZ\x01 ", "1E61 2C5A 1E01 3920"},
       {"Enter, Tab, Esc-free digits", "\r\t9", "1C0D 0F09 0A39"},
       {"Backspace 7F and ^H", "\x7f\x08", "0E08 0E08"},
-      {"Ctrl+Enter / LF", "\n", "1C0A"},
+      {"tmux keypad Enter (LF) is Enter", "\n", "1C0D"},
       {"Ctrl+@, Ctrl+6, Ctrl+-", std::string("\0\x1e\x1f", 3), "0300 071E 0C1F"},
       {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", "3B00 3C00 3D00 3E00"},
       {"F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", "3F00 4000 4100 4200 4300 4400"},
@@ -66,12 +66,30 @@ TEST(KeyDecoder, TableOfTerminalSequences) {
       {"Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", "5200 5300 4900 5100"},
       {"Ctrl+PgUp/PgDn, Ctrl+Ins/Del", "\x1b[5;5~\x1b[6;5~\x1b[2;5~\x1b[3;5~", "8400 7600 9200 9300"},
       {"Alt+Home/Del", "\x1b[1;3H\x1b[3;3~", "9700 A300"},
+      // Every modifier m = 2..8 on one key: Alt wins over Ctrl, Ctrl over Shift.
+      {"Up with m=2..8",
+       "\x1b[1;2A\x1b[1;3A\x1b[1;4A\x1b[1;5A\x1b[1;6A\x1b[1;7A\x1b[1;8A",
+       "4800 9800 9800 8D00 8D00 9800 9800"},
+      {"F3 with m=2..8",
+       "\x1b[1;2R\x1b[1;3R\x1b[1;4R\x1b[1;5R\x1b[1;6R\x1b[1;7R\x1b[1;8R",
+       "5600 6A00 6A00 6000 6000 6A00 6A00"},
+      {"F6-F9 with Shift, Ctrl, Alt",
+       "\x1b[17;2~\x1b[18;5~\x1b[19;3~\x1b[20;6~",
+       "5900 6400 6F00 6600"},
+      {"Home End PgUp PgDn Ins Del with Alt",
+       "\x1b[1;3H\x1b[1;3F\x1b[5;3~\x1b[6;3~\x1b[2;3~\x1b[1;3B",
+       "9700 9F00 9900 A100 A200 A000"},
+      {"Shift leaves the editing keys alone", "\x1b[1;2H\x1b[1;2F\x1b[5;2~\x1b[3;2~",
+       "4700 4F00 4900 5300"},
+      {"application cursor keys", "\x1bOB\x1bOC\x1bOH\x1bOF", "5000 4D00 4700 4F00"},
+      {"tmux Home/End in both modes, app keypad", "\x1b[1~\x1b[4~\x1bOw\x1bOM", "4700 4F00 4737 1C0D"},
       {"rxvt Ctrl/Shift forms", "\x1b[5^\x1b[7^\x1bOd\x1b[a", "8400 7700 7300 4800"},
       {"Shift+Tab", "\x1b[Z", "0F00"},
       {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", "3B00 3C00 3D00 3E00 3F00"},
       {"Linux Shift+F3..F10 (F13-F20)", "\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[34~",
        "5600 5700 5800 5900 5A00 5D00"},
-      {"keypad centre CSI E, SS3 E, CSI G", "\x1b[E\x1bOE\x1b[G", "4C00 4C00 4C00"},
+      {"keypad centre CSI E, SS3 E, CSI G, SS3 G", "\x1b[E\x1bOE\x1b[G\x1bOG", "4C00 4C00 4C00 4C00"},
+      {"keypad NumLock on: ASCII", "0.5/*-+", "0B30 342E 0635 352F 092A 0C2D 0D2B"},
       {"Ctrl+keypad centre", "\x1b[1;5E", "8F00"},
       {"keypad application digits", "\x1bOp\x1bOq\x1bOu\x1bOx\x1bOy\x1bOn", "5230 4F31 4C35 4838 4939 532E"},
       {"keypad application operators", "\x1bOj\x1bOk\x1bOm\x1bOo\x1bOM", "372A 4E2B 4A2D 352F 1C0D"},
@@ -147,6 +165,13 @@ TEST(KeyDecoder, TerminalFamilyOptions) {
   KeyDecoderOptions linuxConsole;
   linuxConsole.LinuxConsole = true;
   EXPECT_EQ(DecodeAll("\x1b[23~\x1b[24~\x1bOQ\x1bOl", linuxConsole), "5400 5500 352F 4E2B");
+  // The Linux console's Shift+F1..F10 are its F11..F20 strings; its application keypad.
+  EXPECT_EQ(DecodeAll("\x1b[23~\x1b[24~\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~",
+                      linuxConsole),
+            "5400 5500 5600 5700 5800 5900 5A00 5B00 5C00 5D00");
+  EXPECT_EQ(DecodeAll("\x1b[[A\x1b[[E\x1b[17~\x1b[21~\x1b[1~\x1b[4~\x1b[G\x1bOG", linuxConsole),
+            "3B00 3F00 4000 4400 4700 4F00 4C00 4C00");
+  EXPECT_EQ(DecodeAll("\x1bOR\x1bOS\x1bOM\x1bOp\x1bOn\x1bOA", linuxConsole), "372A 4A2D 1C0D 5230 532E 4800");
   EXPECT_EQ(DecodeAll("\x1bOQ"), "3C00");
   KeyDecoderOptions xterm;
   xterm.EightBitMeta = true;
