@@ -26,8 +26,10 @@ struct BuildContext {
 TreeRecord RootRecord(char drive, uint64_t ownSize);
 // " " + name: the line the progress list shows for a directory found.
 std::string FoundLine(const std::string& name);
-// Path "C:\DOS\BIN" of the data directory's record.
-std::string DataDirPath(char drive);
+// The data directory's record: path C:\SPWK (DOS names: any case) and the tree-map file in
+// it. A look-alike folder beside the real one, or one when the data folder lies elsewhere,
+// is an ordinary directory.
+bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile);
 // Step of the build after the file is complete: close and open it again.
 void ReopenTreeMap(BuildContext& ctx);
 

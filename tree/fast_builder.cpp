@@ -76,7 +76,6 @@ std::string CutPath(const std::string& path) { return path.substr(0, kTreePathCa
 // there is none).
 int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
   const char drive = ctx.Tree.Drive;
-  const std::string dataPath = DataDirPath(drive);
   DosFile& file = ctx.Tree.File();
   if (int err = file.Seek(0)) RuntimeErrorExit(err);
   std::vector<uint8_t> buffer;
@@ -104,7 +103,7 @@ int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const 
       rec.Name = TreeName(AlignedPrefix(later, i == n - 1), dir.Node->Name);
       rec.AttrChar = std::string(1, static_cast<char>(dir.Node->Attr));
       rec.OwnSize = static_cast<int64_t>(dir.Own);
-      if (rec.Path == dataPath) dataRecord = i;
+      if (IsDataDirectory(rec.Path, drive, dir.Node->HoldsTreeFile)) dataRecord = i;
     }
     rec.CumSizeText = BranchText(branches.Total[static_cast<size_t>(i)], static_cast<int64_t>(dir.Own));
     rec.FileCount = static_cast<int64_t>(dir.Node->FileCount);

@@ -12,9 +12,10 @@ namespace {
 // What the plain algorithm keeps per record beside the file: the host path (the walk, the
 // recounts and the branch test use the full path, never the stored one, which is cut to
 // 66 characters), the depth of the full path and the exact own size (the stored one is
-// saturated to 32 bits).
+// saturated to 32 bits), and whether the tree-map file lies in the directory.
 struct RecordSide {
   std::vector<std::string> Host;
+  std::vector<bool> HoldsTreeFile;
   std::vector<int> Depth;
   std::vector<uint64_t> Own;
 };
@@ -25,7 +26,7 @@ class ReferenceScan {
 
   void Run() {
     Root();
-    Scan(ctx_.RootHost, true, std::string(1, ctx_.Tree.Drive) + ":", 1);
+    Scan(0, ctx_.RootHost, true, std::string(1, ctx_.Tree.Drive) + ":", 1);
     ctx_.Tree.RefreshCount();
     AlignTree(ctx_.Tree, side_.Depth, ctx_.Progress);
     ReopenTreeMap(ctx_);
@@ -43,6 +44,7 @@ class ReferenceScan {
     }
     ctx_.Tree.WriteTreeRecord(static_cast<int64_t>(side_.Host.size()), rec);
     side_.Host.push_back(host);
+    side_.HoldsTreeFile.push_back(false);
     side_.Depth.push_back(depth);
     side_.Own.push_back(own);
   }
@@ -52,10 +54,12 @@ class ReferenceScan {
     Append(RootRecord(ctx_.Tree.Drive, own), ctx_.RootHost, 1, own);
   }
 
-  void Scan(const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
+  // Scans the directory of record `record`.
+  void Scan(size_t record, const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
     std::vector<DirEntry> entries;
     ReadScanEntries(ctx_.Sys.Drives, host, isRoot, entries);
     for (const DirEntry& e : entries) {
+      if (ctx_.TreeFile.Matches(e)) side_.HoldsTreeFile[record] = true;
       if (!IsSubdirectory(e)) continue;
       const std::string fullPath = dosDir + "\\" + e.Name;
       const std::string childHost = ChildHostPath(host, e);
@@ -65,8 +69,9 @@ class ReferenceScan {
       rec.Name = TreeName(ScanPrefix(childDepth), e.Name);
       const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false);
       rec.OwnSize = static_cast<int64_t>(own);
+      const size_t childRecord = side_.Host.size();
       Append(rec, childHost, childDepth, own);
-      Scan(childHost, false, fullPath, childDepth + 1);
+      Scan(childRecord, childHost, false, fullPath, childDepth + 1);
     }
   }
 
@@ -91,12 +96,11 @@ class ReferenceScan {
   }
 
   int64_t BranchFields() {
-    const std::string dataPath = DataDirPath(ctx_.Tree.Drive);
     int64_t dataRecord = 0;
     TreeRecord rec;
     for (int64_t j = 0; j < ctx_.Tree.RecordCount; ++j) {
       ctx_.Tree.ReadTreeRecord(j, rec);
-      if (rec.Path == dataPath) dataRecord = j;
+      if (IsDataDirectory(rec.Path, ctx_.Tree.Drive, side_.HoldsTreeFile[static_cast<size_t>(j)])) dataRecord = j;
       int64_t total = 0, count = 0;
       BranchTotal(j, total, count);
       rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[static_cast<size_t>(j)]));

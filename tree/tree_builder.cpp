@@ -4,6 +4,7 @@
 
 #include "common/system.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
@@ -73,7 +74,9 @@ TreeRecord RootRecord(char drive, uint64_t ownSize) {
 
 std::string FoundLine(const std::string& name) { return " " + name; }
 
-std::string DataDirPath(char drive) { return std::string(1, drive) + ":\\" + kDataDirName; }
+bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
+  return holdsTreeFile && SameDosName(path, std::string(1, drive) + ":\\" + kDataDirName);
+}
 
 void ReopenTreeMap(BuildContext& ctx) {
   ctx.Tree.Close();

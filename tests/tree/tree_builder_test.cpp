@@ -71,6 +71,32 @@ TEST(BuildTreeMap, SizesCountsAndTheDataDirectory) {
   EXPECT_EQ(recs[0].CumSizeText, NumberText(1 + 105 + 7 + 3 + 11 * kTreeRecordSize, 12));
 }
 
+// The data directory is found by its DOS name in any case, and only where the tree-map
+// file lies: a host folder "spwk" serves as C:\SPWK; a second look-alike folder does not.
+TEST(BuildTreeMap, DataDirectoryInAnyCaseIsRecounted) {
+  TreeFixture fx;
+  MakeTree(fx, {"spwk/x:3", "A/f:5"});
+  fx.Mount();  // the drive system picks its data directory when made
+  const auto recs = BuildBoth(fx, "C:\\SPWK\\SPW32.TRE");
+  ASSERT_EQ(recs.size(), 3u);
+  const TreeRecord* data = Find(recs, "C:\\spwk");
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->OwnSize, 3 + 3 * kTreeRecordSize);
+  EXPECT_EQ(data->FileCount, 2);
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(recs[0].OwnSize + 5 + 3 + 3 * kTreeRecordSize, 12));
+
+  TreeFixture two;
+  MakeTree(two, {"A/", "Spwk/y:1"});
+  two.Mount();
+  const std::string dataHost = two.Drives->DataDirectoryHost('C');
+  two.MakeDir("SPWK");  // made after the data directory was chosen: an ordinary folder
+  const auto both = BuildBoth(two, "C:\\SPWK\\SPW32.TRE");
+  ASSERT_EQ(dataHost, two.Host("Spwk"));
+  ASSERT_EQ(both.size(), 4u);
+  EXPECT_EQ(Find(both, "C:\\Spwk")->OwnSize, 1 + 4 * kTreeRecordSize);
+  EXPECT_EQ(Find(both, "C:\\SPWK")->OwnSize, 0);
+}
+
 TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
   TreeFixture fx;
   std::string rel;
@@ -267,6 +293,42 @@ TEST(BuildTreeMap, ControlAndForeignCharactersInNamesAndLookAlikeNames) {
     if (r.Path == "C:\\??") totals.push_back(r.CumSizeText);
   std::sort(totals.begin(), totals.end());
   EXPECT_EQ(totals, (std::vector<std::string>{"           5", "           7"}));
+}
+
+}  // namespace
+}  // namespace spw
+
+namespace spw {
+namespace {
+
+// SPW_TREE_COMPARE=<host folder>: both methods on a real tree (for example one made by the
+// benchmark's generator), the tree-map kept in a temporary data folder. Skipped otherwise.
+TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
+  const char* given = std::getenv("SPW_TREE_COMPARE");
+  if (!given || !*given) GTEST_SKIP() << "SPW_TREE_COMPARE not set";
+  TreeFixture fx;  // for its console, clock and a temporary folder
+  DriveEntry c;
+  c.Letter = 'C';
+  c.Root = given;
+  c.Free = 1'000'000'000;
+  c.Data = fx.Host("data");
+  fx.MakeDir("data");
+  DriveSystem drives({c}, fx.Env);
+  System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
+  std::string bytes[2];
+  for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
+    TreeMapFile tree(sys);
+    tree.Drive = 'C';
+    tree.Name = "C:\\SPWK\\SPW32.TRE";
+    BuildOptions options;
+    options.Method = method;
+    options.ShowScreens = false;
+    BuildTreeMap(sys, tree, fx.Fatal(), options);
+    tree.Close();
+    bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
+  }
+  EXPECT_EQ(bytes[0].size(), bytes[1].size());
+  EXPECT_TRUE(bytes[0] == bytes[1]) << "fast and reference files differ";
 }
 
 }  // namespace
