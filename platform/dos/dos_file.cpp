@@ -82,8 +82,11 @@ int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode 
   if (mode != FileMode::Read && stat(hostPath.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
       IsReadOnly(nullptr, hostPath, before))
     return kDosAccessDenied;
-  const int fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno);
+  // A file written is never reached through a symbolic link: the write would land
+  // outside the drive (or on a file planted there).
+  const int noFollow = mode == FileMode::Read ? 0 : O_NOFOLLOW;
+  const int fd = open(hostPath.c_str(), OpenFlags(mode) | O_CLOEXEC | noFollow);
+  if (fd < 0) return errno == ELOOP && noFollow ? kDosAccessDenied : DosErrorFromErrno(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     close(fd);
@@ -101,10 +104,12 @@ int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::st
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   Close();
   struct stat st {};
-  if (stat(host.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || IsReadOnly(&drives, host, st)))
+  if (lstat(host.c_str(), &st) == 0 &&
+      (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode) || IsReadOnly(&drives, host, st)))
     return kDosAccessDenied;
-  const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
   if (fd < 0) {
+    if (errno == ELOOP) return kDosAccessDenied;
     const int err = DosErrorFromErrno(errno);
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }

@@ -23,7 +23,8 @@ class DosFile {
 
   // Opens an existing file (2 missing, 3 missing directory, 5 denied or a directory).
   int Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode);
-  // Creates or truncates a file for reading and writing.
+  // Creates or truncates a file for reading and writing. A symbolic link is not written
+  // through: creating over one, or opening one to write, gives 5.
   int Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath);
   // Opens by host path (for walkers that already hold it).
   int OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -104,6 +105,23 @@ TEST_F(DosFileTest, ReadOnlyFilesAreNotWrittenOrDeleted) {
   EXPECT_EQ(ReadHostFile(tmp / "ro.txt"), "keep");
   EXPECT_EQ(ReadHostFile(tmp / "marked.txt"), "keep");
   EXPECT_EQ(RenameFile(withOverlay, "C:\\RO.TXT", "C:\\RO2.TXT"), kDosOk);  // rename is allowed
+}
+
+TEST_F(DosFileTest, SymbolicLinksAreNotWrittenThrough) {
+  TempDir outside;
+  WriteHostFile(outside / "target.txt", "keep");
+  ASSERT_EQ(symlink((outside / "target.txt").c_str(), (tmp / "SPW32.TRE").c_str()), 0);
+  ASSERT_EQ(symlink((outside / "missing.txt").c_str(), (tmp / "dangling.txt").c_str()), 0);
+  DosFile f;
+  EXPECT_EQ(f.Create(drives, clock, "C:\\SPW32.TRE"), kDosAccessDenied);
+  EXPECT_EQ(f.Create(drives, clock, "C:\\DANGLING.TXT"), kDosAccessDenied);
+  EXPECT_EQ(f.Open(drives, clock, "C:\\SPW32.TRE", FileMode::Write), kDosAccessDenied);
+  EXPECT_EQ(f.Open(drives, clock, "C:\\SPW32.TRE", FileMode::ReadWrite), kDosAccessDenied);
+  EXPECT_EQ(ReadHostFile(outside / "target.txt"), "keep");
+  struct stat st {};
+  EXPECT_NE(lstat((outside / "missing.txt").c_str(), &st), 0);  // nothing made at the far end
+  EXPECT_EQ(DeleteFile(drives, "C:\\SPW32.TRE"), kDosOk);        // the link itself goes
+  EXPECT_EQ(ReadHostFile(outside / "target.txt"), "keep");
 }
 
 TEST_F(DosFileTest, RenameDeleteAndExists) {
