@@ -131,18 +131,21 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
 
 TEST(BuildTreeMap, AttributesLabelsAndUnreadableDirectories) {
   TreeFixture fx;
-  MakeTree(fx, {"HID/f:4", "ARC/g:8", "BAD/SUB/", "OK/", "n:2"});
+  MakeTree(fx, {"HID/f:4", "ARC/g:8", "BAD/SUB/", "GONE/SUB/x:9", "OK/", "n:2"});
   fx.Overlay.Overrides[fx.Host("HID")].Attr = 0x12;
   fx.Overlay.Overrides[fx.Host("ARC")].Attr = 0x30;
   fx.Overlay.Extras[fx.Root()].push_back(ExtraEntry{"MYDISK", 0x08, 0});
   fx.Overlay.FailingDirs[fx.Host("BAD")] = 5;
+  fx.Overlay.FailingDirs[fx.Host("GONE")] = 3;  // listed by its parent, gone when read
   const auto recs = BuildBoth(fx);
-  ASSERT_EQ(recs.size(), 5u);  // BAD's subdirectory is never seen
+  ASSERT_EQ(recs.size(), 6u);  // the subdirectories of BAD and GONE are never seen
   EXPECT_EQ(Find(recs, "C:\\HID")->AttrChar, "\x12");
   EXPECT_EQ(Find(recs, "C:\\ARC")->AttrChar, "\x30");
   EXPECT_EQ(Find(recs, "C:\\ARC")->OwnSize, 8);
   EXPECT_EQ(Find(recs, "C:\\BAD")->OwnSize, 0);
   EXPECT_EQ(Find(recs, "C:\\BAD")->BranchDirCount, 1);
+  EXPECT_EQ(Find(recs, "C:\\GONE")->CumSizeText, kBlank12);
+  EXPECT_EQ(Find(recs, "C:\\GONE")->FileCount, 0);
   EXPECT_EQ(recs[0].FileCount, 2);  // n and the tree-map file; not the label, not ARC
 }
 

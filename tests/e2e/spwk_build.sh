@@ -1,0 +1,92 @@
+#!/bin/bash
+# Batch build of the disk map: "spwk --build C:" on a small fixture drive writes the
+# tree-map without screens and exits 0; the file holds one 157-byte record per directory
+# with the sizes, counts and branch texts of the fixture, stamped with the programs' clock.
+# Also: an unknown drive gives exit code 2, too little free space the fatal create message.
+# Usage: spwk_build.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: spwk_build.sh BUILD_DIR}
+SPWK=$(cd "$BUILD" && pwd)/spwk
+[ -x "$SPWK" ] || { echo "no $SPWK"; exit 1; }
+command -v python3 > /dev/null || { echo "python3 is not installed"; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+export TZ=UTC
+
+DRIVE=$WORK/drive
+mkdir -p "$DRIVE/DOS/BIN" "$DRIVE/UTIL" "$DRIVE/docs" "$DRIVE/SPWK"
+head -c 5000 /dev/zero > "$DRIVE/DOS/a.exe"
+head -c 700 /dev/zero > "$DRIVE/DOS/BIN/b.com"
+head -c 300 /dev/zero > "$DRIVE/DOS/BIN/c.com"
+head -c 1200 /dev/zero > "$DRIVE/UTIL/z.com"
+head -c 11 /dev/zero > "$DRIVE/readme.txt"
+MAP=$DRIVE/SPWK/SPW32.TRE
+
+out=$(SPW_DRIVES="C=$DRIVE" SPW_CLOCK='2024-03-05 10:00:00' "$SPWK" --build C: 2>&1)
+rc=$?
+[ "$rc" -eq 0 ] || fail "--build C: exit code $rc (want 0): $out"
+[ -z "$out" ] || fail "--build C: printed \"$out\""
+[ -f "$MAP" ] || { echo "FAIL: no tree-map at $MAP"; exit 1; }
+[ -e "$DRIVE/SPW32.TRE" ] && fail "a tree-map in the root beside SPWK"
+case $(date -d "@$(stat -c %Y "$MAP")" '+%F %H:%M') in
+  '2024-03-05 10:00' | '2024-03-05 10:01') ;;
+  *) fail "tree-map stamped $(stat -c %y "$MAP"), not with the programs' clock" ;;
+esac
+
+# Decodes every record and checks the fields; prints what is wrong.
+python3 - "$MAP" <<'PY' || fail "tree-map records"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+bad = []
+if len(data) % 157 or len(data) // 157 != 6:
+    sys.exit(f"size {len(data)}: want 6 records of 157 bytes")
+def text(rec, at, cap):
+    n = rec[at]
+    return rec[at + 1:at + 1 + min(n, cap)].decode("cp437")
+recs = {}
+for i in range(6):
+    r = data[i * 157:(i + 1) * 157]
+    own, = struct.unpack_from("<i", r, 131)
+    files, dirs = struct.unpack_from("<hh", r, 153)
+    recs[text(r, 64, 66)] = dict(i=i, name=text(r, 0, 63), own=own, cum=text(r, 135, 15),
+                                 attr=text(r, 151, 1), files=files, dirs=dirs)
+want = {
+    "C:\\":        dict(i=0, name="\\ (ROOT)", own=11, cum=f"{11 + 5000 + 1000 + 1200 + 6 * 157:>12,}",
+                        attr=" ", files=1, dirs=6),
+    "C:\\DOS":     dict(own=5000, cum="       6,000", attr="\x10", files=1, dirs=2),
+    "C:\\DOS\\BIN": dict(own=1000, cum=" " * 12, attr="\x10", files=2, dirs=1),
+    "C:\\UTIL":    dict(own=1200, cum=" " * 12, files=1, dirs=1),
+    "C:\\docs":    dict(own=0, cum=" " * 12, files=0, dirs=1),
+    "C:\\SPWK":    dict(own=6 * 157, cum=" " * 12, files=1, dirs=1),  # with the finished file
+}
+for path, fields in want.items():
+    if path not in recs:
+        bad.append(f"no record {path!r}; have {sorted(recs)}")
+        continue
+    for key, value in fields.items():
+        if recs[path][key] != value:
+            bad.append(f"{path} {key}: {recs[path][key]!r}, want {value!r}")
+bin_name = recs.get("C:\\DOS\\BIN", {}).get("name", "")
+if not bin_name.endswith("\u2500BIN") or bin_name[2] not in "\u251c\u2514":
+    bad.append(f"C:\\DOS\\BIN name {bin_name!r}")
+if bad:
+    sys.exit("\n".join(bad))
+PY
+
+out=$(SPW_DRIVES="C=$DRIVE" "$SPWK" --build Q: 2>&1)
+rc=$?
+[ "$rc" -eq 2 ] || fail "--build Q: exit code $rc (want 2)"
+echo "$out" | grep -qF "Q: is not a drive of the drive table" || fail "--build Q: said \"$out\""
+
+out=$(SPW_DRIVES="C=$DRIVE,free=99999" "$SPWK" --build 2>/dev/null)
+rc=$?
+[ "$rc" -eq 0 ] || fail "--build with 99,999 bytes free: exit code $rc (want 0)"
+echo "$out" | grep -qxF "Fatal error trying to create TREE MAP FILE. Error code 150" ||
+  fail "--build with 99,999 bytes free printed \"$out\""
+[ -f "$MAP" ] && [ ! -s "$MAP" ] || fail "the failed build should leave an empty tree-map"
+
+[ "$failures" -eq 0 ] && echo "spwk_build: all passed"
+exit $((failures > 0))
