@@ -12,6 +12,7 @@ namespace {
 
 constexpr int64_t kReadAheadRecords = 256;
 constexpr int64_t kLargestBranchText = 999'999'999'999;  // 15 characters with its commas
+constexpr int64_t kSaturatedCount = 32'767;             // BranchDirCount's largest value
 
 uint64_t OffsetOf(int64_t n) { return static_cast<uint64_t>(n) * kTreeRecordSize; }
 
@@ -89,8 +90,11 @@ std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& 
   total = 0;
   count = 0;
   Seek(n);
+  // Paths longer than the field are stored cut, so a later sibling can look like a member
+  // of the branch; the stored branch count, unless saturated, marks the branch's end.
+  const bool counted = ref.BranchDirCount > 0 && ref.BranchDirCount < kSaturatedCount;
   TreeRecord rec;
-  while (ReadNext(rec)) {
+  while ((!counted || count < ref.BranchDirCount) && ReadNext(rec)) {
     if (!InBranch(ref.Path, rec.Path)) break;
     total += rec.OwnSize;
     ++count;

@@ -50,6 +50,8 @@ class TreeMapFile {
   void Close();
 
   // Branch text, total and count of record n with reference record ref; stored in LastBranch.
+  // The run ends at the first record outside the branch, or after ref.BranchDirCount
+  // records when that is set and below its saturation.
   std::string BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count);
   // Path without "C:\"; "(ROOT)" for the root. Failures: ReportFatalIo "seek"/"read".
   std::string RelativeDirName(int64_t n);

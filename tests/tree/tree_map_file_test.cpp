@@ -88,6 +88,24 @@ TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
   EXPECT_FALSE(tree.IsTopLevel(2));
 }
 
+TEST_F(TreeMapFileTest, BranchOfACutPathEndsAtItsStoredCount) {
+  const std::string longName(70, 'X');
+  std::vector<TreeRecord> recs = {Rec("C:\\", 1), Rec("C:\\" + longName, 10), Rec("C:\\" + longName + "\\SUB", 20),
+                                  Rec("C:\\" + longName + "Y", 300)};  // the last three stored alike
+  recs[1].BranchDirCount = 2;
+  Open(Encode(recs));
+  TreeRecord ref;
+  tree.ReadTreeRecord(1, ref);
+  int64_t total = 0, count = 0;
+  EXPECT_EQ(tree.BranchTotal(1, ref, total, count), "          30");
+  EXPECT_EQ(count, 2);
+  for (int64_t unknown : {0, 32'767}) {  // no count, or a saturated one: the paths decide
+    ref.BranchDirCount = unknown;
+    tree.BranchTotal(1, ref, total, count);
+    EXPECT_EQ(count, 3);
+  }
+}
+
 TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
   std::string bytes = Encode({Rec("C:\\", 1), Rec("C:\\A", 2)});
   bytes[64] = static_cast<char>(0xEE);  // path length above its capacity
