@@ -132,6 +132,20 @@ expect "ready (no mouse)"
 T send-keys -t k Escape Escape
 expect "nomouse-exit=0"
 
+# SIGHUP and SIGINT (Ctrl+C is a key in raw mode, so only kill sends it) restore it too.
+for sig in HUP INT; do
+  T send-keys -t k clear Enter
+  T send-keys -t k "sh -c 'echo \$\$ > $WORK/pid; exec $KEYSHOW'" Enter
+  expect "ready (mouse)"
+  kill -"$sig" "$(cat "$WORK/pid")"
+  for _ in $(seq 50); do
+    [ "$(T display -p -t k '#{pane_current_command}')" = sh ] && break
+    sleep 0.1
+  done
+  state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}')
+  [ "$state" = "0 1 0 0" ] || fail "terminal not restored after SIG$sig ($state)"
+done
+
 # The run-time error exit (F9) and a crash (F10, abort) put the terminal back as well.
 for way in "F9:Runtime error 101:exit=101" "F10:Aborted:exit=134"; do
   key=${way%%:*}; rest=${way#*:}; message=${rest%%:*}; status=${rest#*:}
