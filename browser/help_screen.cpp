@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/mouse_input.h"
 #include "common/screen_frame.h"
 #include "common/screen_services.h"
@@ -87,6 +88,7 @@ void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& 
       break;
     }
     if (ReleasedSince(con, kLeftButton, cell) || ReleasedSince(con, kRightButton, cell)) break;
+    WaitForUser(con);
   }
   con.SetWindow(1, 1, con.Columns(), kScreenRows);
   RestoreScreen(con, saved);

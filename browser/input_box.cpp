@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/mouse_input.h"
 #include "browser/on_screen_keyboard.h"
 #include "common/line_editor.h"
@@ -17,6 +18,7 @@ constexpr int kKeyboardScreenFg = 3, kKeyboardScreenBg = 1;
 constexpr KeyboardColors kKeyboardColors{11, 1, 3};
 constexpr int kKeyboardStartCol = 17, kKeyboardTextRow = 2;
 constexpr int kEscChar = 0x1B;
+constexpr int kBackgroundBits = 7;
 
 std::string FieldView(const std::string& text, int width) {
   std::string view = text.substr(0, static_cast<size_t>(width));
@@ -52,8 +54,10 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   WriteInBox(con, box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
   WriteInBox(con, box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
   const int fieldCol = c - layout.FieldWidth / 2 + 1;
+  // Reversed: the box background on the box text colour; as a background only its low three
+  // bits count (15 gives light grey, never the blink bit).
   con.WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, layout.FieldWidth),
-                    layout.FieldWidth, colors.Bg, colors.TextFg);
+                    layout.FieldWidth, colors.Bg, colors.TextFg & kBackgroundBits);
   con.ShowCursor();
   const int buttonRow = box.Bottom - box.Top - 1;
   DrawButton(con, box, c - 2, buttonRow, " O", "k ", colors);
@@ -72,7 +76,10 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
       break;
     }
     PointerCell cell;
-    if (!layout.MouseAllowed || !ReleasedSince(con, kLeftButton, cell)) continue;
+    if (!layout.MouseAllowed || !ReleasedSince(con, kLeftButton, cell)) {
+      WaitForUser(con);
+      continue;
+    }
     if (cell.Row == box.Bottom - 2 && cell.Col >= box.Left + c - 3 && cell.Col <= box.Left + c) {
       exitCode = kKeyEnter;
       break;

@@ -1,5 +1,6 @@
 #include "browser/mouse_input.h"
 
+#include "browser/idle_wait.h"
 #include "platform/console/console.h"
 
 namespace spw {
@@ -59,8 +60,7 @@ bool RightPressed(Console& con) {
 PointerCell WaitForRelease(Console& con, int button) {
   const int bit = button == kLeftButton ? kLeftBit : kRightBit;
   PointerCell cell;
-  while ((PollButtons(con, cell) & bit) != 0) {
-  }
+  while ((PollButtons(con, cell) & bit) != 0) WaitForUser(con);
   ClearReleases(con, button);
   ClearPresses(con, button);
   return cell;

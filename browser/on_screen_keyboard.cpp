@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/mouse_input.h"
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
@@ -182,13 +183,13 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
         else if (under.Type != KeyboardHit::Kind::None) PaintArea(con, under, colors.Screen, colors.Highlight);
         lit = under;
       }
+      WaitForUser(con);
       continue;
     }
     // The item under the pointer when the button went down (the one shown highlighted
     // when the pointer was followed there).
     KeyboardHit pressed = under;
-    while (PollButtons(con, cell) != 0) {
-    }
+    while (PollButtons(con, cell) != 0) WaitForUser(con);
     if (pressed.Type == KeyboardHit::Kind::Enter) break;
     if (pressed.Type == KeyboardHit::Kind::Escape) {
       text.clear();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/question_box.h"
 #include "platform/console/console.h"
 
@@ -29,6 +30,7 @@ void PromptBox(Console& con, const std::string& line1, const std::string& line2,
     bool got = false;
     unsigned char ch = WaitingKey(con, got);
     if (got && (ch == 'O' || ch == kEnterChar || IsLoneEsc(con, ch))) break;
+    if (!got) WaitForUser(con);
   }
   CloseQuestionBox(con, saved);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/mouse_input.h"
 #include "common/screen_services.h"
 #include "common/text_format.h"
@@ -81,6 +82,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
         WaitForRelease(con, kRightButton);
         break;
       }
+      WaitForUser(con);
     }
     if (haveKey && typed == 0 && con.KeyWaiting()) {
       uint8_t scan = con.ReadKeyChar();

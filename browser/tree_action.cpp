@@ -3,6 +3,7 @@
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
+#include "browser/idle_wait.h"
 #include "browser/later_features.h"
 #include "browser/mouse_input.h"
 #include "browser/navigation.h"
@@ -198,6 +199,7 @@ TreeAction WaitForAction(BrowserState& s) {
       if (action.Char == '*') action.Command = StatusCommand::Print;
       return action;
     }
+    WaitForUser(con);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "browser/idle_wait.h"
 #include "browser/question_box.h"
 #include "platform/console/console.h"
 
@@ -31,7 +32,10 @@ bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box,
     }
     bool got = false;
     unsigned char ch = WaitingKey(con, got);
-    if (!got) continue;
+    if (!got) {
+      WaitForUser(con);
+      continue;
+    }
     if (ch == 'Y' || ch == kEnterChar) {
       answer = true;
       break;

@@ -169,6 +169,15 @@ std::pair<uint8_t, uint8_t> Console::TakeKey() {
   return key;
 }
 
+bool Console::WaitForInput(int timeoutMs) {
+  Flush();
+  if (pendingScan_ >= 0 || KeyQueued()) return true;
+  InputEvent ev;
+  if (!backend_.NextEvent(ev, timeoutMs)) return false;
+  TakeEvent(ev);
+  return true;
+}
+
 bool Console::KeyWaiting() {
   if (pendingScan_ >= 0) return true;
   if (!KeyQueued()) Poll();

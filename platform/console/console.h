@@ -73,6 +73,11 @@ class Console {
 
   // Keyboard. ReadKeyChar: extended keys give 0, then the scan code on the next call.
   bool KeyWaiting();
+  // Waits up to timeoutMs for the next key or mouse event and takes it in as a poll does (a
+  // key is then waiting; a mouse report moves the pointer and counts its buttons); false when
+  // none came. Polling loops call it when a pass found nothing to do, so that they wait for
+  // the user instead of spinning.
+  bool WaitForInput(int timeoutMs);
   uint8_t ReadKeyChar();
   void ReadKeyWithScan(uint8_t& ch, uint8_t& scan);
   // Queues the characters as typed keys (15 places); returns the rest from the first

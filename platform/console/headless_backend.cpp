@@ -40,14 +40,35 @@ void HeadlessBackend::Present(const ScreenFrame& frame) {
   ++presents_;
 }
 
+void HeadlessBackend::PaceInput(int gapPolls) {
+  paced_ = true;
+  gapPolls_ = gapPolls;
+}
+
+bool HeadlessBackend::HoldBack(const InputEvent& next, int timeoutMs) {
+  if (!paced_ || timeoutMs < 0) return false;
+  const bool follows = next.Type == InputEvent::Kind::Mouse && (next.Buttons & ~lastButtons_) == 0;
+  if (follows || quietPolls_ >= gapPolls_) return false;
+  ++quietPolls_;
+  return true;
+}
+
 bool HeadlessBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   if (events_.empty()) {
-    if (timeoutMs < 0) throw InputExhausted();
+    if (timeoutMs < 0 || (paced_ && ++idlePolls_ > kIdlePollLimit)) throw InputExhausted();
     elapsedMs_ += timeoutMs;
     return false;
   }
+  idlePolls_ = 0;
+  if (HoldBack(events_.front(), timeoutMs)) {
+    elapsedMs_ += timeoutMs;
+    if (OnWait) OnWait();
+    return false;
+  }
+  quietPolls_ = 0;
   ev = events_.front();
   events_.pop_front();
+  if (ev.Type == InputEvent::Kind::Mouse) lastButtons_ = ev.Buttons;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ class HeadlessBackend : public ConsoleBackend {
   void PushClick(int col, int row);
   size_t Pending() const { return events_.size(); }
 
+  // Input at a person's pace, for programs that poll the keyboard and the mouse state in
+  // turn: each key and each new button press reaches the program only after gapPolls polls
+  // (or timed waits) that found nothing, while a release or a move without a new button
+  // follows at once; so keys and clicks keep their order however the program interleaves
+  // its polls. A paced backend also ends a polling loop that finds the script used up
+  // (InputExhausted after kIdlePollLimit empty polls in a row) instead of letting it spin.
+  void PaceInput(int gapPolls = 3);
+  // Called on each poll that holds the next paced event back: the program is waiting for
+  // input, so a test can look at the screen it shows.
+  std::function<void()> OnWait;
+  static constexpr long kIdlePollLimit = 200000;
+
   const std::vector<Cell>& Screen() const { return screen_; }
   const ScreenFrame& LastFrame() const { return frame_; }
   int Bells() const { return bells_; }
@@ -44,8 +57,15 @@ class HeadlessBackend : public ConsoleBackend {
   bool Restored() const { return restored_; }
 
  private:
+  bool HoldBack(const InputEvent& next, int timeoutMs);
+
   bool mouse_;
   std::deque<InputEvent> events_;
+  bool paced_ = false;
+  int gapPolls_ = 0;
+  int quietPolls_ = 0;   // polls the next event has been held back for
+  long idlePolls_ = 0;   // empty polls in a row
+  int lastButtons_ = 0;  // buttons after the last mouse event delivered
   std::vector<Cell> screen_;
   ScreenFrame frame_;
   int bells_ = 0;

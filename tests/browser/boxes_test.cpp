@@ -120,6 +120,23 @@ TEST(InputBoxTest, TypedTextEnterAndEsc) {
   EXPECT_EQ(kept, "old");
 }
 
+TEST(InputBoxTest, FieldIsReversedWithoutBlinking) {
+  BrowserFixture fx;
+  KeyReader keys;
+  std::string text = "abc";
+  uint8_t field = 0, fieldEnd = 0;
+  fx.Backend.OnWait = [&] {
+    field = fx.Attr(35, 9);  // c = 23, width 12: window column 18 of row 5
+    fieldEnd = fx.Attr(46, 9);
+  };
+  fx.Backend.PushText("\r");
+  InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text);
+  // The box background (2) on the box text colour (15), which as a background is light
+  // grey: a white background would set the blink bit.
+  EXPECT_EQ(field, 0x72);
+  EXPECT_EQ(fieldEnd, 0x72);
+}
+
 TEST(InputBoxTest, ClickOnOkKeepsTheText) {
   BrowserFixture fx;
   KeyReader keys;
@@ -174,11 +191,11 @@ TEST(OnScreenKeyboardTest, ItemsByCell) {
 TEST(HelpScreenTest, TextsWordsAndLeaving) {
   struct Case {
     bool Mono;
-    std::function<void(ScriptedBackend&)> Leave;
+    std::function<void(HeadlessBackend&)> Leave;
   } cases[] = {
-      {false, [](ScriptedBackend& b) { b.PushKey(0, 0x3B); }},  // an extended key, both codes
-      {true, [](ScriptedBackend& b) { b.PushMouse(60, 23, 2); b.PushMouse(60, 23, 0); }},  // right click
-      {false, [](ScriptedBackend& b) { b.PushClick(10, 10); }},
+      {false, [](HeadlessBackend& b) { b.PushKey(0, 0x3B); }},  // an extended key, both codes
+      {true, [](HeadlessBackend& b) { b.PushMouse(60, 23, 2); b.PushMouse(60, 23, 0); }},  // right click
+      {false, [](HeadlessBackend& b) { b.PushClick(10, 10); }},
   };
   for (const Case& c : cases) {
     BrowserFixture fx;
@@ -221,17 +238,17 @@ TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
   EXPECT_EQ(DriveEntryAt(21, 3), 0);
 
   struct Case {
-    std::function<void(ScriptedBackend&)> Script;
+    std::function<void(HeadlessBackend&)> Script;
     char Current;
     bool Reload;
   } cases[] = {
-      {[](ScriptedBackend& b) { b.PushClick(19, 1); }, 'F', true},
-      {[](ScriptedBackend& b) { b.PushClick(21, 1); b.PushText("\r"); }, 'C', false},
-      {[](ScriptedBackend& b) { b.PushText("d"); }, 'D', true},
-      {[](ScriptedBackend& b) { b.PushText("x\x1b"); }, 'C', false},
-      {[](ScriptedBackend& b) { b.PushMouse(40, 12, 2); b.PushMouse(40, 12, 0); }, 'C', false},
-      {[](ScriptedBackend& b) { b.PushKey(0, scan::kLeft); b.PushText("\r"); }, 'F', true},  // wraps
-      {[](ScriptedBackend& b) {
+      {[](HeadlessBackend& b) { b.PushClick(19, 1); }, 'F', true},
+      {[](HeadlessBackend& b) { b.PushClick(21, 1); b.PushText("\r"); }, 'C', false},
+      {[](HeadlessBackend& b) { b.PushText("d"); }, 'D', true},
+      {[](HeadlessBackend& b) { b.PushText("x\x1b"); }, 'C', false},
+      {[](HeadlessBackend& b) { b.PushMouse(40, 12, 2); b.PushMouse(40, 12, 0); }, 'C', false},
+      {[](HeadlessBackend& b) { b.PushKey(0, scan::kLeft); b.PushText("\r"); }, 'F', true},  // wraps
+      {[](HeadlessBackend& b) {
          b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushText("\r");
        }, 'C', false},  // wraps to the first
   };
@@ -255,6 +272,42 @@ TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
     EXPECT_EQ(fx.ScreenText(), before) << i;
     EXPECT_EQ(fx.Backend.Pending(), 0u) << i;
     ++i;
+  }
+}
+
+// Every wait of these screens waits for the user (a timed wait for the next event) instead
+// of polling in a tight loop: the headless clock moves only in such waits.
+TEST(IdleWaitTest, EveryScreenWaitsForTheNextEvent) {
+  struct Case {
+    const char* Name;
+    std::function<void(BrowserFixture&)> Run;
+  } cases[] = {
+      {"yes/no", [](BrowserFixture& fx) { YesNoBox(fx.Con, "Q?", kBox, kColors); }},
+      {"prompt", [](BrowserFixture& fx) { PromptBox(fx.Con, "a", "b", "c", kBox, kColors); }},
+      {"input", [](BrowserFixture& fx) {
+         KeyReader keys;
+         std::string text;
+         InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text);
+       }},
+      {"help", [](BrowserFixture& fx) { HelpScreen(fx.Con, ServiceColorsFor(false), ColorSchemeFor(1)); }},
+      {"drives", [](BrowserFixture& fx) {
+         char treeDrive = 'C';
+         bool reload = true;
+         SelectDrive(fx.Con, *fx.Drives, treeDrive, reload);
+       }},
+      {"keyboard", [](BrowserFixture& fx) {
+         fx.Con.SetTextMode(1);
+         fx.Backend.PushMouse(38, 24, 0);
+         fx.Backend.PushClick(38, 24);
+         OnScreenKeyboard(fx.Con, KeyboardColors{}, 17, 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    BrowserFixture fx;
+    fx.Backend.PaceInput(10);  // more quiet polls than one pass of any loop makes
+    fx.Backend.PushText("\r");
+    c.Run(fx);
+    EXPECT_GT(fx.Backend.ElapsedMs(), 0) << c.Name;
   }
 }
 

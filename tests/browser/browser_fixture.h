@@ -18,40 +18,6 @@
 
 namespace spw::test {
 
-// The headless backend of these tests. Input comes at a person's pace: a key or a button
-// press reaches a polling program only after a few polls that found nothing (a release
-// follows its press at once), so keys and clicks keep their order. A polling loop that
-// finds the script used up ends the test (InputExhausted) instead of spinning for ever.
-class ScriptedBackend : public ConsoleBackend {
- public:
-  explicit ScriptedBackend(bool mouse = true) : mouse_(mouse) {}
-  void PushKey(uint8_t ch, uint8_t scan);
-  void PushText(const std::string& text);
-  void PushMouse(int col, int row, int buttons);
-  void PushClick(int col, int row);
-  size_t Pending() const { return events_.size(); }
-  int Bells() const { return bells_; }
-  // Called on each poll that holds the next scripted event back: the program is waiting for input,
-  // so a test can look at the screen it shows.
-  std::function<void()> OnWait;
-
-  void Present(const ScreenFrame&) override {}
-  bool NextEvent(InputEvent& ev, int timeoutMs) override;
-  void Bell() override { ++bells_; }
-  void Sleep(int) override {}
-  bool HasMouse() const override { return mouse_; }
-  void Restore() override {}
-
- private:
-  static constexpr int kGapPolls = 3;
-  bool mouse_;
-  std::deque<InputEvent> events_;
-  long idlePolls_ = 0;
-  int quietPolls_ = 0;
-  int lastButtons_ = 0;
-  int bells_ = 0;
-};
-
 // Records held in memory (the search, the placement and the scroll arithmetic on trees
 // of any size without a file).
 class VectorRecords : public TreeRecords {
@@ -109,7 +75,7 @@ class BrowserFixture {
   uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
 
   MapEnvironment Env;
-  ScriptedBackend Backend;
+  HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)
   Console Con{Backend};
   FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};
   HostLauncher Exec;

@@ -8,63 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/console/pc_keys.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
 
 namespace fs = std::filesystem;
 
 namespace spw::test {
-
-namespace {
-constexpr long kIdlePollLimit = 200000;
-}
-
-void ScriptedBackend::PushKey(uint8_t ch, uint8_t scanCode) {
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Key;
-  ev.Char = ch;
-  ev.Scan = scanCode;
-  events_.push_back(ev);
-}
-
-void ScriptedBackend::PushText(const std::string& text) {
-  for (char c : text) PushKey(static_cast<uint8_t>(c), ScanCodeOfChar(static_cast<uint8_t>(c)));
-}
-
-void ScriptedBackend::PushMouse(int col, int row, int buttons) {
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Mouse;
-  ev.Col = col;
-  ev.Row = row;
-  ev.Buttons = buttons;
-  events_.push_back(ev);
-}
-
-void ScriptedBackend::PushClick(int col, int row) {
-  PushMouse(col, row, 1);
-  PushMouse(col, row, 0);
-}
-
-bool ScriptedBackend::NextEvent(InputEvent& ev, int timeoutMs) {
-  if (events_.empty()) {
-    if (timeoutMs < 0 || ++idlePolls_ > kIdlePollLimit) throw InputExhausted();
-    return false;
-  }
-  idlePolls_ = 0;
-  const InputEvent& next = events_.front();
-  bool follows = next.Type == InputEvent::Kind::Mouse && (next.Buttons & ~lastButtons_) == 0;
-  if (!follows && timeoutMs >= 0 && quietPolls_ < kGapPolls) {
-    ++quietPolls_;
-    if (OnWait) OnWait();
-    return false;
-  }
-  quietPolls_ = 0;
-  ev = next;
-  events_.pop_front();
-  if (ev.Type == InputEvent::Kind::Mouse) lastButtons_ = ev.Buttons;
-  return true;
-}
 
 TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t own, const std::string& cum,
                       uint8_t attr, int64_t files, int64_t dirs) {
@@ -91,6 +40,7 @@ bool RecordingFeatures::DrillDown(BrowserState& state, const std::string& direct
 
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
     : Backend(mouse), size_(size), free_(free) {
+  Backend.PaceInput();
   std::string pattern = (fs::temp_directory_path() / "spw-browser-XXXXXX").string();
   base_ = mkdtemp(pattern.data());
   root_ = base_ + "/drive";

@@ -56,6 +56,13 @@ TEST_F(TreeScreenTest, SchemeOneScreenCellByCell) {
   EXPECT_EQ(fx.Row(1), std::string(80, ' '));
 }
 
+TEST_F(TreeScreenTest, IdleScreenWaitsForTheNextEventInsteadOfSpinning) {
+  fx.Backend.PaceInput(10);  // more quiet polls than one pass of the wait makes
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  EXPECT_GT(fx.Backend.ElapsedMs(), 0);  // the headless clock moves only in timed waits
+}
+
 TEST_F(TreeScreenTest, SchemeThreeFromTheParameter) {
   PushExtended(fx, scan::kDown);
   PushExtended(fx, scan::kDown);

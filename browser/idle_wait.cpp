@@ -1,0 +1,9 @@
+#include "browser/idle_wait.h"
+
+#include "platform/console/console.h"
+
+namespace spw {
+
+void WaitForUser(Console& con) { con.WaitForInput(kIdleWaitMs); }
+
+}  // namespace spw
