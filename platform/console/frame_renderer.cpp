@@ -65,8 +65,9 @@ std::string TerminalSetupSequence(bool mouse) {
   return s;
 }
 
+// Ends a synchronized update first: a signal may come between a frame's begin and end.
 std::string TerminalResetSequence() {
-  return "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+  return "\x1b[?2026l\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 }
 
 void FrameRenderer::SetTerminalSize(int cols, int rows) {
