@@ -332,7 +332,7 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
   int b = Param(params, 0, 0);
   int x = Param(params, 1, 1);
   int y = Param(params, 2, 1);
-  if (b & 64) return;  // wheel
+  if (b & (64 | 128)) return;  // wheel, and the extra buttons 8-11 (back, forward)
   static constexpr int kButtonBits[4] = {1, 4, 2, 0};  // left, middle, right, none
   int bit = kButtonBits[b & 3];
   if (final == 'm') {
@@ -352,7 +352,7 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
 
 void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {
   int code = b - 32;
-  if (code & 64) return;
+  if (code & (64 | 128)) return;  // wheel, extra buttons
   static constexpr int kButtonBits[4] = {1, 4, 2, 0};
   int bit = kButtonBits[code & 3];
   if (bit == 0) {

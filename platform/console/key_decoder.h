@@ -34,7 +34,7 @@ struct KeyDecoderOptions {
 //
 // Mouse reports (SGR CSI < b;x;y M/m and the older CSI M b x y) give a Mouse event at the
 // terminal cell with the buttons held after it (1 left, 2 right, 4 middle); wheel reports
-// are dropped.
+// and those of the extra buttons (8-11) are dropped.
 //
 // An ESC that may begin a sequence is held: Pending() tells the caller, which waits a short
 // time for more bytes and calls Expire() when none came (a lone ESC is then the Esc key).

@@ -117,6 +117,7 @@ TEST(KeyDecoder, SgrMouseTracksButtonsThroughPressMotionRelease) {
   d.Feed("\x1b[<0;12;6m");   // left release
   d.Feed("\x1b[<2;12;6m");   // right release
   d.Feed("\x1b[<1;1;1M\x1b[<64;1;1M\x1b[<1;1;1m");  // middle click, wheel dropped
+  d.Feed("\x1b[<128;2;2M\x1b[<128;2;2m\x1b[<129;2;2M");  // back and forward buttons dropped
   EXPECT_EQ(Words(d), "M3,4,0 M10,5,1 M11,5,1 M11,6,3 M12,6,2 M12,6,0 M1,1,4 M1,1,0");
   d.Feed("\x1b[M !!\x1b[M#\"\"");  // older reports: left press at 1,1, release at 2,2
   EXPECT_EQ(Words(d), "M1,1,1 M2,2,0");
