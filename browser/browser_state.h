@@ -17,7 +17,6 @@ namespace spw {
 class LaterFeatures;
 
 inline constexpr size_t kChartWorkAreaBytes = 30006;  // 5001 entries of 6 bytes
-inline constexpr size_t kExitDirectoryCapacity = 63;
 
 // The requests of one session on a tree, cleared each time a tree is opened.
 struct RequestFlags {

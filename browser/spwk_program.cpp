@@ -10,7 +10,6 @@
 #include "browser/tree_action.h"
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
-#include "common/short_text.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
@@ -46,12 +45,15 @@ void StartUp(BrowserState& s) {
   s.TreeDrive = 0;
 }
 
-// The highlighted directory becomes the exit directory; a drill-down opens on it.
+// The highlighted directory becomes the exit directory; a drill-down opens on it. The path
+// is taken whole as the tree-map holds it (up to 66 characters): the 63-character limit of a
+// DOS directory path never cut a stored path, but on this system it would name a directory
+// that does not exist (or another one).
 void DrillOrChangeDirectory(BrowserState& s) {
   if (s.Records.Count() <= 0) return;
   TreeRecord rec;
   s.Records.Read(s.View.Highlighted(), rec);
-  s.ExitDirectory = CutText(rec.Path, kExitDirectoryCapacity);
+  s.ExitDirectory = rec.Path;
   if (!s.Requests.DrillDown) return;
   Console& con = s.Sys.Con;
   con.SetWindow(1, 1, con.Columns(), kScreenRows);

@@ -140,6 +140,21 @@ TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
   EXPECT_TRUE(fx.Con.TypeAhead().empty());
 }
 
+// A path the tree-map holds whole (up to its 66 characters) is the exit directory whole:
+// no DOS 63-character cut that would name a directory that does not exist.
+TEST(TreeScreenExitTest, SpaceOnAPathOfTheRecordsFullLength) {
+  BrowserFixture fx;
+  const std::string name(63, 'L');  // "C:\" + 63 = 66 characters
+  fx.MakeDir(name);
+  fx.WriteTreeMap({MakeRecord("\\ (ROOT)", "C:\\", 0, std::string(12, ' '), 0x20, 0, 2),
+                   MakeRecord("\xC0\xC4" + name, "C:\\" + name, 0, std::string(12, ' '), 0x10, 0, 1)});
+  fx.Backend.PushKey(0, scan::kDown);
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\" + name);
+}
+
 TEST_F(TreeScreenTest, SpaceOnARecordWhoseDirectoryIsGone) {
   PushExtended(fx, scan::kEnd);  // UTIL: its folder is removed below
   fx.Backend.PushKey(' ', scan::kSpace);
