@@ -114,7 +114,7 @@ std::string ReadTypedLine(Console& con) {
     }
     if (ch < 0x20 || line.size() >= kMaxText) continue;
     line.push_back(static_cast<char>(ch));
-    con.Write(std::string(1, static_cast<char>(ch)));
+    con.WriteGlyphs(std::string(1, static_cast<char>(ch)));
   }
 }
 
