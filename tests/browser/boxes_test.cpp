@@ -2,6 +2,8 @@
 // the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "browser/help_screen.h"
 #include "browser/input_box.h"
 #include "browser/on_screen_keyboard.h"
@@ -174,6 +176,63 @@ TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
   press(38, 24);  // Enter
   std::string text = OnScreenKeyboard(fx.Con, KeyboardColors{}, 17, 2);
   EXPECT_EQ(text, "Q1");
+}
+
+TEST(OnScreenKeyboardTest, LayoutAndColours) {
+  BrowserFixture fx;
+  fx.Con.SetTextMode(1);
+  fx.Con.SetForeground(3);  // what InputBox leaves selected: cyan on blue
+  fx.Con.SetBackground(1);
+  fx.Con.ClearWindow();
+  std::vector<std::string> rows;
+  uint8_t area = 0, cursor = 0, key = 0;
+  std::set<uint8_t> qBox, escBox;  // attributes seen while the pointer moves
+  fx.Backend.OnWait = [&] {
+    if (rows.empty()) {  // as first drawn
+      for (int r = 1; r <= 25; ++r) rows.push_back(fx.Row(r));
+      area = fx.Attr(5, 1);
+      cursor = fx.Attr(17, 2);
+      key = fx.Attr(3, 14);
+    }
+    qBox.insert(fx.Attr(2, 13));
+    escBox.insert(fx.Attr(4, 3));
+  };
+  // The keys typed in between are never read: they only make the program wait (a key comes
+  // at a person's pace, a move at once), so that each position is seen.
+  fx.Backend.PushText("x");
+  fx.Backend.PushMouse(3, 14, 0);  // over Q
+  fx.Backend.PushText("y");
+  fx.Backend.PushMouse(2, 2, 0);   // over ESC
+  fx.Backend.PushText("z");
+  fx.Backend.PushClick(2, 2);
+  EXPECT_EQ(OnScreenKeyboard(fx.Con, KeyboardColors{}, 17, 2), "");
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[0].substr(0, 4), "\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(rows[1].substr(0, 4), "ESC\xB3");
+  EXPECT_EQ(rows[2].substr(0, 4), "\xC4\xC4\xC4\xD9");
+  EXPECT_EQ(rows[1].substr(16, 1), "_");
+  EXPECT_EQ(rows[4], std::string(40, '\xC4'));
+  // Caps: row 8 from column 3 and the delete key at 39; row 11 from column 2; row 14 from
+  // 3; row 17 from 4 with ";" at 39; row 20 from 2; each in a 3 x 3 frame.
+  EXPECT_EQ(rows[7], " \xB3?\xB3 \xB3:\xB3 \xB3*\xB3 \xB3(\xB3 \xB3)\xB3 \xB3-\xB3 \xB3=\xB3 \xB3+\xB3 \xB3/\xB3 \xB3\x1B\xB3");
+  EXPECT_EQ(rows[10].substr(0, 8), "\xB3" "1\xB3 \xB3" "2\xB3 ");
+  EXPECT_EQ(rows[10].substr(36, 4), "\xB3" "0\xB3 ");
+  EXPECT_EQ(rows[13].substr(0, 8), " \xB3Q\xB3 \xB3W\xB3");
+  EXPECT_EQ(rows[13].substr(36, 4), " \xB3P\xB3");
+  EXPECT_EQ(rows[16].substr(0, 6), "  \xB3" "A\xB3 ");
+  EXPECT_EQ(rows[16].substr(30, 10), "\xB3K\xB3 \xB3L\xB3\xB3;\xB3");
+  EXPECT_EQ(rows[19].substr(0, 8), "\xB3\\\xB3 \xB3Z\xB3 ");
+  EXPECT_EQ(rows[19].substr(36, 4), "\xB3.\xB3 ");
+  EXPECT_EQ(rows[22].substr(11, 19), "\xDA" + std::string(17, '\xC4') + "\xBF");
+  EXPECT_EQ(rows[23].substr(15, 9), "SPACE BAR");
+  EXPECT_EQ(rows[23].substr(35, 5), "\xB3\x11\xC4\xD9\xB3");
+  EXPECT_EQ(area, 0x3B);    // the text area in its colour (11; as a background 3)
+  EXPECT_EQ(cursor, 0xBB);  // blinking "_" in 11 + 128
+  EXPECT_EQ(key, 0x13);     // keys first in the caller's colours
+  // The key under the pointer in the screen colour on the highlight colour, then, the
+  // pointer gone, in the text-area colour on the screen colour; the ESC box yellow on red.
+  EXPECT_EQ(qBox, (std::set<uint8_t>{0x13, 0x31, 0x1B}));
+  EXPECT_TRUE(escBox.count(0x4E));
 }
 
 TEST(OnScreenKeyboardTest, ItemsByCell) {
