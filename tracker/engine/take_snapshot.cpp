@@ -64,6 +64,9 @@ bool PrepareSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state
   SaveScreen(con, screen.Saved());
 
   const int rc = MovePreviousSnapshot(drives, state.DriveLetter, state);
+  // Any other failure of the move (SPWX.OLD that cannot be replaced, say) ends the run
+  // here: the sort would otherwise delete the previous snapshot still in SPWX.DAT.
+  if (rc != 0 && rc != kDosFileNotFound && rc != kDosPathNotFound) FailIo(rc);
   if (rc == kDosPathNotFound) {
     if (!ctx.Question.Ask()) {
       ctx.Question.Refused();

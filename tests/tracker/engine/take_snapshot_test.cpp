@@ -128,5 +128,21 @@ TEST(TakeSnapshot, InterruptedRunKeepsThePreviousSnapshot) {
   EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(previous));
 }
 
+TEST(TakeSnapshot, PreviousSnapshotThatCannotBeMovedEndsTheRunUntouched) {
+  EngineFixture f;
+  f.MakeFile("A.TXT", 1);
+  const std::vector<SnapshotRecord> last = {FileRecord("C:\\", "A.TXT", 1)};
+  const std::vector<SnapshotRecord> stale = {FileRecord("C:\\", "STALE.TXT", 9)};
+  f.WriteRecords("SPWK/SPWX.DAT", last);
+  f.WriteRecords("SPWK/SPWX.OLD", stale);
+  f.Overlay.Overrides[f.Host("SPWK/SPWX.OLD")].Attr = 0x21;  // read-only: neither deleted nor replaced
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  EXPECT_EXIT(TakeSnapshot(*f.Ctx, screen, state), ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.DAT")), Texts(last));
+  EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(stale));
+  EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));
+}
+
 }  // namespace
 }  // namespace spw::test
