@@ -73,6 +73,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
       con.SetWindow(1, 1, con.Columns(), kScreenRows);
       exitCode = EditLine(con, services, keys, text, layout.FieldWidth, layout.FieldWidth, box.ScreenCol(fieldCol),
                           box.ScreenRow(kFieldRow), 'T', ' ');
+      con.ShowPointer();  // the hide above is undone, so that the box leaves the pointer shown
       break;
     }
     PointerCell cell;

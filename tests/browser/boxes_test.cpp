@@ -110,6 +110,9 @@ InputBoxLayout LaunchSpec() {
 
 TEST(InputBoxTest, TypedTextEnterAndEsc) {
   BrowserFixture fx;
+  int buttons = 0;
+  fx.Con.MouseReset(buttons);
+  fx.Con.ShowPointer();
   KeyReader keys;
   const ServiceColors services = ServiceColorsFor(false);
   std::string text;
@@ -120,6 +123,9 @@ TEST(InputBoxTest, TypedTextEnterAndEsc) {
   fx.Backend.PushText("xy\x1b");
   EXPECT_EQ(InputBox(fx.Con, services, keys, LaunchSpec(), kept), kKeyEsc);
   EXPECT_EQ(kept, "old");
+  // The box leaves the pointer shown as it found it, after the line editor too.
+  fx.Con.Flush();
+  EXPECT_TRUE(fx.Backend.LastFrame().PointerVisible);
 }
 
 TEST(InputBoxTest, FieldIsReversedWithoutBlinking) {
