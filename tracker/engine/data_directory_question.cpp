@@ -25,7 +25,7 @@ constexpr uint8_t kEnter = '\r', kEsc = 0x1B, kTab = '\t', kSpace = ' ';
 constexpr uint8_t kScanTab = 0x0F;  // Shift+Tab: 00h with the Tab scan code
 constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltK = 0x25;
 constexpr int kButtonWidth = 10;
-constexpr int kPollMs = 10;
+constexpr int kWaitMs = 100;  // a wait for the user's next key or mouse report
 constexpr int kLeftButtonNumber = 0, kLeftButtonBit = 1;
 
 struct Box {
@@ -137,7 +137,7 @@ class DialogInput {
         Answer a;
         if (Click(CellOf(con_, press.X, press.Y), a)) return a;
       }
-      con_.Pause(kPollMs);
+      con_.WaitForInput(kWaitMs);
     }
   }
 
@@ -168,7 +168,7 @@ class DialogInput {
         DrawButton(con_, buttons_[target], true, inside);
       }
       if ((st.Buttons & kLeftButtonBit) == 0) break;
-      con_.Pause(kPollMs);
+      con_.WaitForInput(kWaitMs);
     }
     ButtonEventStatus release;
     con_.ButtonEvents(ButtonEventKind::Releases, kLeftButtonNumber, release);
