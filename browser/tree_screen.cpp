@@ -117,20 +117,26 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
   if (view.TopIndex != view.PrevTopIndex) {
     TreeRecord rec;
     const int width = kListRight - kListLeft + 1;
+    const int throughArrows = kArrowColumn - kListLeft + 1;
     for (int64_t row = 1; row <= kListRows && view.TopIndex + row - 1 < count; ++row) {
       records.Read(view.TopIndex + row - 1, rec);
       std::string text = TreeRowText(rec, diskSize);
-      // Rows are padded to the bar and never run past the list area.
-      if (static_cast<int>(text.size()) < kBarWidth) text.resize(kBarWidth, ' ');
+      // Rows are padded through the arrow column (so a redraw also takes an arrow away) and
+      // never run past the list area.
+      if (static_cast<int>(text.size()) < throughArrows) text.resize(static_cast<size_t>(throughArrows), ' ');
       if (static_cast<int>(text.size()) > width) text.resize(static_cast<size_t>(width));
       WriteText(con, kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con, scheme, row);
     }
   }
   PaintHighlight(con, scheme, view.CursorRow);
-  WriteText(con, kArrowColumn, kListTop, view.TopIndex > 0 ? "\x18" : " ", scheme.MainFg, scheme.MainBg);
-  WriteText(con, kArrowColumn, kListBottom, view.TopIndex + kListRows < count ? "\x19" : " ", scheme.MainFg,
-            scheme.MainBg);
+  // Without an arrow the cell keeps what its row wrote there: a blank, or the end of a row
+  // that a long cumulative size pushed into the arrow column (the root's directory count
+  // on a large drive), which a blank would cut. Whether an arrow shows changes only with
+  // the list top, and then the rows are written anew.
+  if (view.TopIndex > 0) WriteText(con, kArrowColumn, kListTop, "\x18", scheme.MainFg, scheme.MainBg);
+  if (view.TopIndex + kListRows < count)
+    WriteText(con, kArrowColumn, kListBottom, "\x19", scheme.MainFg, scheme.MainBg);
   con.ShowPointer();
 }
 

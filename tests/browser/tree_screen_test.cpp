@@ -262,6 +262,33 @@ TEST(TreeScreenLargeTest, ScrollBarClickAndEndOnManyRecords) {
   EXPECT_EQ(shots[1].Highlighted, 1699);
 }
 
+// The arrows of column 76 come and go with the list top; where none shows, a row that a
+// 13-character cumulative size pushed into that column keeps its last character.
+TEST(TreeScreenLargeTest, ArrowsAndALongRootRow) {
+  BrowserFixture fx;
+  std::vector<TreeRecord> recs;
+  const std::string blank(12, ' ');
+  recs.push_back(MakeRecord("\\ (ROOT)", "C:\\", 1379554, "2,637,070,034", 0x20, 11, 2011));
+  for (int i = 1; i < 30; ++i)
+    recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
+  fx.WriteTreeMap(recs);
+  std::vector<std::pair<std::string, std::string>> rows;  // screen rows 6 and 22 at each drill-down
+  fx.Later.OnDrill = [&](BrowserState&) { rows.emplace_back(fx.Row(6), fx.Row(22)); };
+  PushEnter(fx);
+  PushExtended(fx, scan::kEnd);
+  PushEnter(fx);
+  PushExtended(fx, scan::kHome);
+  PushEnter(fx);
+  PushEsc(fx);
+  RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].first.substr(70, 7), " 2,011 ");  // columns 71 to 77: the count whole
+  EXPECT_EQ(rows[0].second[75], '\x19');              // records below
+  EXPECT_EQ(rows[1].first[75], '\x18');               // records above
+  EXPECT_EQ(rows[1].second[75], ' ');                 // none below: the arrow is gone
+  EXPECT_EQ(rows[2].first.substr(70, 7), " 2,011 ");  // back at the top: no arrow, the count
+}
+
 TEST(TreeScreenCorruptTest, GarbageFileBrowsesWithoutHarm) {
   BrowserFixture fx;
   std::string bytes;
