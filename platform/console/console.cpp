@@ -171,7 +171,6 @@ std::pair<uint8_t, uint8_t> Console::TakeKey() {
 
 bool Console::WaitForInput(int timeoutMs) {
   Flush();
-  if (pendingScan_ >= 0 || KeyQueued()) return true;
   InputEvent ev;
   if (!backend_.NextEvent(ev, timeoutMs)) return false;
   TakeEvent(ev);

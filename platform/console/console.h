@@ -75,8 +75,10 @@ class Console {
   bool KeyWaiting();
   // Waits up to timeoutMs for the next key or mouse event and takes it in as a poll does (a
   // key is then waiting; a mouse report moves the pointer and counts its buttons); false when
-  // none came. Polling loops call it when a pass found nothing to do, so that they wait for
-  // the user instead of spinning.
+  // none came. Keys already waiting do not end the wait (a loop that reads keys reads them
+  // before it waits; one that does not, such as a wait for a button's release, must not
+  // spin on them). Polling loops call it when a pass found nothing to do, so that they wait
+  // for the user instead of spinning.
   bool WaitForInput(int timeoutMs);
   uint8_t ReadKeyChar();
   void ReadKeyWithScan(uint8_t& ch, uint8_t& scan);

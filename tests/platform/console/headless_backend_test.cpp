@@ -59,15 +59,18 @@ TEST(ConsoleWaitForInputTest, TakesTheNextKeyOrMouseReportOrTimesOut) {
   EXPECT_EQ(backend.ElapsedMs(), 50);
   backend.PushMouse(3, 4, 1);
   backend.PushText("k");
-  EXPECT_TRUE(con.WaitForInput(50));
-  EXPECT_EQ(backend.Pending(), 1u);  // one event per wait
+  EXPECT_TRUE(con.WaitForInput(50));  // the mouse report: one event per wait
+  EXPECT_EQ(backend.Pending(), 1u);
+  EXPECT_TRUE(con.WaitForInput(50));  // the key
+  // A key taken in stays waiting and does not end the next wait, which waits for new input
+  // (a loop that reads no keys would otherwise spin).
+  EXPECT_FALSE(con.WaitForInput(50));
+  EXPECT_EQ(backend.ElapsedMs(), 100);
   ButtonEventStatus st;
   con.ButtonEvents(ButtonEventKind::Presses, 0, st);
   EXPECT_EQ(st.Count, 1);
   EXPECT_EQ(st.X, 16);
-  EXPECT_TRUE(con.WaitForInput(50));
-  EXPECT_TRUE(con.WaitForInput(50));  // a key taken in stays waiting
-  EXPECT_EQ(backend.ElapsedMs(), 50);
+  EXPECT_TRUE(con.KeyWaiting());
   EXPECT_EQ(con.ReadKeyChar(), 'k');
 }
 
