@@ -135,7 +135,9 @@ std::string LastComponent(const std::string& path) {
 }
 
 std::string BranchText(int64_t total, int64_t ownSize) {
-  if (total == ownSize) return std::string(kBranchTextWidth, ' ');
+  // Compared with OwnSize as the record stores it: a directory whose own size is above the
+  // field's largest value shows its exact total here rather than a blank.
+  if (total == SaturateInt32(ownSize)) return std::string(kBranchTextWidth, ' ');
   return NumberText(std::min(total, kLargestBranchText), kBranchTextWidth);
 }
 

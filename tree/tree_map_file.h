@@ -73,7 +73,7 @@ bool InBranch(const std::string& a, const std::string& b);
 int PathDepth(const std::string& path);          // number of backslashes
 std::string LastComponent(const std::string& path);
 // CumSizeText of a branch: NumberText(total, 12), or 12 blanks when the total is the
-// directory's own size. A total too long for the 15-character field is stored as the
+// directory's own size as stored (saturated to 32 bits). A total too long for the 15-character field is stored as the
 // field's largest value, 999,999,999,999.
 std::string BranchText(int64_t total, int64_t ownSize);
 

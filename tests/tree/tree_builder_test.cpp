@@ -129,6 +129,19 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
   EXPECT_EQ((bottom + 1)->OwnSize, 24);
 }
 
+// Sizes above the 32-bit fields: OwnSize saturates, the branch texts stay exact.
+TEST(BuildTreeMap, SizesAboveTheStoredFieldShowInTheBranchText) {
+  TreeFixture fx;
+  MakeTree(fx, {"BIG/LEAF/vm.img:1", "BIG/g:2"});
+  fx.Overlay.Overrides[fx.Host("BIG/LEAF/vm.img")].Size = 5'000'000'000;
+  const auto recs = BuildBoth(fx);
+  ASSERT_EQ(recs.size(), 3u);
+  const TreeRecord* leaf = Find(recs, "C:\\BIG\\LEAF");
+  EXPECT_EQ(leaf->OwnSize, 2'147'483'647);
+  EXPECT_EQ(leaf->CumSizeText, "5,000,000,000");
+  EXPECT_EQ(Find(recs, "C:\\BIG")->CumSizeText, "5,000,000,002");
+}
+
 TEST(BuildTreeMap, AttributesLabelsAndUnreadableDirectories) {
   TreeFixture fx;
   MakeTree(fx, {"HID/f:4", "ARC/g:8", "BAD/SUB/", "GONE/SUB/x:9", "OK/", "n:2"});

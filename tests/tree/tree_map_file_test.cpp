@@ -27,6 +27,8 @@ TEST(InBranch, Table) {
   EXPECT_EQ(BranchText(5, 5), std::string(12, ' '));
   EXPECT_EQ(BranchText(1234, 5), "       1,234");
   EXPECT_EQ(BranchText(5'000'000'000'000, 5), "999,999,999,999");
+  EXPECT_EQ(BranchText(3'000'000'000, 3'000'000'000), "3,000,000,000");  // own size stored as 2,147,483,647
+  EXPECT_EQ(BranchText(2'147'483'647, 2'147'483'647), std::string(12, ' '));
 }
 
 TreeRecord Rec(const std::string& path, int64_t own) {
