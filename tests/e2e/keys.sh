@@ -10,22 +10,8 @@ KEYSHOW=$(cd "$BUILD" && pwd)/keyshow
 command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 
 ulimit -c 0  # the crash check must leave no core file
-SOCK=spw-keys-$$
-T() { tmux -L "$SOCK" "$@"; }
-WORK=$(mktemp -d)
-cleanup() { T kill-server 2> /dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { T capture-pane -p -t k; }
-# Waits up to 5 s for a text on the screen.
-wait_for() {
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+SESSION=k WAIT_STEPS=50  # waits of up to 5 s
+source "$(dirname "$0")/tmux_session.bash"
 expect() { wait_for "$1" || fail "screen lacks \"$1\""; }
 
 T -f /dev/null new-session -d -x 80 -y 25 -s k "env PS1='READY\$ ' sh" || exit 1

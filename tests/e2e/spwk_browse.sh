@@ -10,22 +10,8 @@ SPWK=$(cd "$BUILD" && pwd)/spwk
 [ -x "$SPWK" ] || { echo "no $SPWK"; exit 1; }
 command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 
-SOCK=spw-browse-$$
-T() { tmux -L "$SOCK" "$@"; }
-WORK=$(mktemp -d)
-cleanup() { T kill-server 2> /dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { T capture-pane -p -t b; }
-# Waits up to 10 s for a text on the screen.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+SESSION=b  # waits of up to 10 s
+source "$(dirname "$0")/tmux_session.bash"
 expect() { wait_for "$1" || { fail "screen lacks \"$1\""; screen; }; }
 expect_not() { sleep 0.3; screen | grep -qF -- "$1" && fail "screen still shows \"$1\""; }
 # An SGR left click (press and release) at a 1-based cell.
