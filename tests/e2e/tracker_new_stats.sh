@@ -20,6 +20,9 @@ sized "$D/DOS/GROW.EXE" 1230 "2025-06-01 12:00:00"
 sized "$D/DOS/README.TXT" 50 "2025-06-01 12:00:00"
 sized "$D/GAMES/OLD.SAV" 100 "2025-06-01 12:00:00"
 sized "$D/GAMES/KEEP.SAV" 2000 "2025-06-01 12:00:00"
+# Sparse: 999,999,999 bytes fill the size field; the second run finds 1,000,000,000.
+sparse() { truncate -s "$2" "$1"; touch -d "$3" "$1"; }
+sparse "$D/EDGE.DAT" 999999999 "2025-06-01 12:00:00"
 ln -s DOS "$D/LINK"   # a link is a file of its own size (3), never followed
 
 # One server for both runs, kept alive between them.
@@ -54,15 +57,17 @@ same "$TMP/data/SPWX.ADD" "$TMP/exp" "first ADD"
 crlf "$H1" "$rule34 " > "$TMP/exp"
 same "$TMP/data/SPWX.DEL" "$TMP/exp" "first DEL"
 same "$TMP/data/SPWX.CHG" "$TMP/exp" "first CHG"
-[ "$(stat -c %s "$TMP/data/SPWX.DAT")" = $((5 * 81)) ] || fail "first snapshot should hold 5 records"
+[ "$(stat -c %s "$TMP/data/SPWX.DAT")" = $((6 * 81)) ] || fail "first snapshot should hold 6 records"
 printf '%s\n' "SPWK Track Summary a/o 03/04/26 10:20 Drive C" "$rule37" \
   "Prev Space in Use    :           0" \
   "+    0 Files Added   :           0" "+    0 Files Grown   :           0" \
   "-    0 Files Deleted :           0" "-    0 Files Shrunk  :           0" \
-  "                       -----------" "New  Space in Use    :       3,383" > "$TMP/exp"
+  "                       -----------" "New  Space in Use    : 1,000,003,382" > "$TMP/exp"
 same "$TMP/summary1" "$TMP/exp" "first summary on the terminal"
 
-# Changes: one grown by 3, one deleted, one added in the root, one with only a new date.
+# Changes: one grown by 3, one deleted, one added in the root, one with only a new date,
+# one grown by 1 past the size field.
+sparse "$D/EDGE.DAT" 1000000000 "2025-06-01 12:00:00"
 sized "$D/DOS/GROW.EXE" 1233 "2025-06-02 12:00:00"
 rm "$D/GAMES/OLD.SAV"
 sized "$D/NEW.TXT" 7 "2025-06-02 12:00:00"
@@ -74,15 +79,17 @@ crlf "$H2" "$rule34 " " " "Files added to directory C:" "$(entry NEW.TXT 7 '06/0
 same "$TMP/data/SPWX.ADD" "$TMP/exp" "second ADD"
 crlf "$H2" "$rule34 " " " 'Files deleted from directory C:\GAMES' "$(entry OLD.SAV 100 '06/01/25 12:00:00')" > "$TMP/exp"
 same "$TMP/data/SPWX.DEL" "$TMP/exp" "second DEL"
-crlf "$H2" "$rule34 " 'Files changed in directory C:\DOS' " " \
+crlf "$H2" "$rule34 " 'Files changed in directory C:' " " \
+  "$(entry EDGE.DAT 999,999,999 '06/01/25 12:00:00')" "$(entry EDGE.DAT 1,000,000,0 '06/01/25 12:00:00')" \
+  "$(printf '%12s^^^^^^^^^^^' '')" 'Files changed in directory C:\DOS' " " \
   "$(entry GROW.EXE 1,230 '06/01/25 12:00:00')" "$(entry GROW.EXE 1,233 '06/02/25 12:00:00')" \
   "$(printf '%22s^' '')" > "$TMP/exp"
 same "$TMP/data/SPWX.CHG" "$TMP/exp" "second CHG"
 summary2=("SPWK Track Summary a/o 03/05/26 11:30 Drive C" "$(printf '\xc4%.0s' $(seq 37)) "
-  "Prev Space in Use    :       3,383"
-  "+    1 Files Added   :           7" "+    1 Files Grown   :           3"
+  "Prev Space in Use    : 1,000,003,382"
+  "+    1 Files Added   :           7" "+    2 Files Grown   :           4"
   "-    1 Files Deleted :         100" "-    0 Files Shrunk  :           0"
-  "                       -----------" "New  Space in Use    :       3,293")
+  "                       -----------" "New  Space in Use    : 1,000,003,293")
 crlf "${summary2[@]}" > "$TMP/exp"
 same "$TMP/data/SPWX.SUM" "$TMP/exp" "second SUM file"
 printf '%s\n' "${summary2[0]}" "$rule37" "${summary2[@]:2}" > "$TMP/exp"

@@ -87,7 +87,10 @@ class ChangeReport {
 
 std::string_view ReportColumns(const SnapshotRecord& r) { return r.Columns(kReportFirstColumn, kReportLastColumn); }
 
-int64_t SizeValue(const SnapshotRecord& r) { return DigitsValue(r.Columns(kSizeColumn, kSizeEndColumn)); }
+// The size for the byte sums and the grown/shrunk decision, at its true magnitude when the
+// size field was cut. A change confined to the cut digits leaves the record text equal and
+// is not a change.
+int64_t SizeValue(const SnapshotRecord& r) { return RecordSize(r); }
 
 void ReportChangedFile(ChangeReport& chg, const SnapshotRecord& p, const SnapshotRecord& n, RunValues& run) {
   if (p.Columns(1, kSizeEndColumn) == n.Columns(1, kSizeEndColumn)) return;

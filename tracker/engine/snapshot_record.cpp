@@ -1,6 +1,9 @@
 #include "tracker/engine/snapshot_record.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "tracker/engine/report_text.h"
 
 namespace spw {
 
@@ -57,7 +60,7 @@ DirectoryField::DirectoryField(std::string_view dosDirectory) {
   for (size_t i = 0; i < n; ++i) Text[i] = SafeRecordChar(dosDirectory[i]);
 }
 
-void FormatSizeField(uint64_t size, char out[kSizeWidth]) {
+int FormatSizeField(uint64_t size, char out[kSizeWidth]) {
   char digits[20];
   int nd = 0;
   do {
@@ -75,6 +78,25 @@ void FormatSizeField(uint64_t size, char out[kSizeWidth]) {
   const int pad = static_cast<int>(kSizeWidth) - keep;
   std::memset(out, ' ', pad);
   std::memcpy(out + pad, grouped, keep);
+  int cut = 0;
+  for (int i = keep; i < ng; ++i) cut += grouped[i] != ',';
+  return cut;
+}
+
+int CutSizeDigits(const SnapshotRecord& r) {
+  if (r.Bytes[0] != kFileRecordLength) return 0;
+  const uint8_t cut = r.Bytes[kCutDigitsByte];
+  return cut <= kMaxCutDigits ? cut : 0;
+}
+
+int64_t RecordSize(const SnapshotRecord& r) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  int64_t v = DigitsValue(r.Columns(kSizeColumn, kSizeEndColumn));
+  for (int i = CutSizeDigits(r); i > 0; --i) {
+    if (v > kMax / 10) return kMax;
+    v *= 10;
+  }
+  return v;
 }
 
 void MakeFileRecord(const DirectoryField& dir, std::string_view name, uint64_t size,
@@ -87,7 +109,7 @@ void MakeFileRecord(const DirectoryField& dir, std::string_view name, uint64_t s
   std::memset(nameField, ' ', kNameWidth);
   const size_t nn = std::min(name.size(), kNameWidth);
   for (size_t i = 0; i < nn; ++i) nameField[i] = SafeRecordChar(name[i]);
-  FormatSizeField(size, t + kKeyLength);
+  const int cut = FormatSizeField(size, t + kKeyLength);
   char* dt = t + kSizeEndColumn;  // column 62
   dt[0] = ' ';
   PutTwoDigits((dosDate >> 5) & 0x0F, dt + 1);
@@ -101,7 +123,7 @@ void MakeFileRecord(const DirectoryField& dir, std::string_view name, uint64_t s
   PutTwoDigits((dosTime >> 5) & 0x3F, dt + 13);
   dt[15] = ':';
   PutTwoDigits((dosTime & 0x1F) * 2u, dt + 16);
-  b[kRecordBytes - 1] = 0;
+  b[kCutDigitsByte] = static_cast<uint8_t>(cut);
 }
 
 }  // namespace spw

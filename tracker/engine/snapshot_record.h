@@ -11,6 +11,9 @@ namespace spw {
 //   1-38 directory (with trailing backslash, padded, cut), 39-50 name (padded, cut),
 //   51-61 size (grouped, right-aligned, cut to 11), 62 blank, 63-70 MM/DD/YY, 71 blank,
 //   72-79 HH:MM:SS.
+// Byte 80, after the text of a file's record, holds the number of digits cut from the end
+// of the size field (a binary count; 0 when nothing was cut, as in records written before
+// the count was kept), so that the size can be read back at its true magnitude.
 inline constexpr size_t kRecordBytes = 81;
 inline constexpr size_t kRecordTextMax = 80;
 inline constexpr size_t kFileRecordLength = 79;
@@ -23,6 +26,9 @@ inline constexpr size_t kSizeColumn = kKeyLength + 1;                        // 
 inline constexpr size_t kSizeEndColumn = kKeyLength + kSizeWidth;            // 61
 inline constexpr size_t kEndMarkerLength = 12;
 inline constexpr uint8_t kEndMarkerChar = 0xFE;
+inline constexpr size_t kCutDigitsByte = kRecordBytes - 1;  // byte 80
+// The most digits a 64-bit size can lose (20 digits, 8 kept); a larger count is not ours.
+inline constexpr uint8_t kMaxCutDigits = 12;
 
 struct SnapshotRecord {
   uint8_t Bytes[kRecordBytes] = {};
@@ -70,7 +76,15 @@ void MakeFileRecord(const DirectoryField& dir, std::string_view name, uint64_t s
                     uint16_t dosDate, uint16_t dosTime, SnapshotRecord& out);
 
 // The size field: the grouped decimal text of the size, cut to its first 11 characters,
-// right-aligned in 11 (leading blanks).
-void FormatSizeField(uint64_t size, char out[kSizeWidth]);
+// right-aligned in 11 (leading blanks). Returns the number of digits cut (0 up to
+// 999,999,999; 2 from 1,000,000,000; 9 at most below 10^18).
+int FormatSizeField(uint64_t size, char out[kSizeWidth]);
+
+// The number of digits cut from the record's size field (byte 80 of a 79-character file
+// record; 0 for any other record or a count no writer gives).
+int CutSizeDigits(const SnapshotRecord& r);
+// The size a record holds: the digits of its size field times 10 to the power of the cut
+// digits; below the true size by less than that power (exact up to 999,999,999 bytes).
+int64_t RecordSize(const SnapshotRecord& r);
 
 }  // namespace spw

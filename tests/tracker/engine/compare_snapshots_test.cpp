@@ -113,6 +113,49 @@ TEST(CompareSnapshots, DamagedPreviousSnapshotIsReadSafely) {
   EXPECT_EQ(c.run.AddedCount + c.run.GrownCount + c.run.ShrunkCount, 0);
 }
 
+// Sizes of 1,000,000,000 bytes and more: the size field keeps its first 11 characters and
+// the sums and the grown/shrunk decision take the size at its magnitude from the record.
+TEST(CompareSnapshots, SizesBeyondTheSizeFieldKeepTheirMagnitude) {
+  const SnapshotRecord grewOld = FileRecord("C:\\", "EDGE.DAT", 999999999);
+  const SnapshotRecord grewNew = FileRecord("C:\\", "EDGE.DAT", 1000000000);
+  const SnapshotRecord added = FileRecord("C:\\", "FOUR.GIB", 4294967296);
+  // A change confined to the cut digits leaves the text equal: not a change.
+  const SnapshotRecord cutOld = FileRecord("C:\\", "TAIL.DAT", 4294967296, DosDate(2026, 1, 1), 0);
+  const SnapshotRecord cutNew = FileRecord("C:\\", "TAIL.DAT", 4294967297, DosDate(2026, 3, 1), 0);
+  // A previous snapshot written before the cut digits were counted (byte 80 = 0): the
+  // same text is still no change.
+  SnapshotRecord keptOld = FileRecord("C:\\", "KEPT.DAT", 2000000000);
+  keptOld.Bytes[80] = 0;
+  const SnapshotRecord keptNew = FileRecord("C:\\", "KEPT.DAT", 2000000000);
+  const SnapshotRecord shrankOld = FileRecord("C:\\D\\", "SHRINK.DAT", 5000000000);
+  const SnapshotRecord shrankNew = FileRecord("C:\\D\\", "SHRINK.DAT", 999999000);
+  CompareRun c;
+  const std::vector<SnapshotRecord> old = {grewOld, keptOld, cutOld, shrankOld};
+  c.Run(&old, {grewNew, added, keptNew, cutNew, shrankNew});
+  const std::string head = "03/01/26 09:00 thru 03/04/26 10:20";
+  EXPECT_EQ(c.f.DataLines("SPWX.CHG"),
+            (std::vector<std::string>{head, kRule, "Files changed in directory C:", " ",
+                                      "EDGE.DAT    999,999,999 01/01/25 12:00:00",
+                                      "EDGE.DAT    1,000,000,0 01/01/25 12:00:00", std::string(12, ' ') + "^^^^^^^^^^^",
+                                      "Files changed in directory C:\\D", " ",
+                                      "SHRINK.DAT  5,000,000,0 01/01/25 12:00:00",
+                                      "SHRINK.DAT  999,999,000 01/01/25 12:00:00", std::string(12, ' ') + "^^^^^^^^ ^ "}));
+  EXPECT_EQ(c.f.DataLines("SPWX.ADD"),
+            (std::vector<std::string>{head, kRule, " ", "Files added to directory C:",
+                                      "FOUR.GIB    4,294,967,2 01/01/25 12:00:00"}));
+  EXPECT_EQ(c.run.GrownCount, 1);
+  EXPECT_EQ(c.run.GrownBytes, 1);
+  EXPECT_EQ(c.run.ShrunkCount, 1);
+  EXPECT_EQ(c.run.ShrunkBytes, 5000000000 - 999999000);
+  EXPECT_EQ(c.run.AddedCount, 1);
+  EXPECT_GT(c.run.AddedBytes, 4294967296 - 100);  // below the true size by less than the cut power
+  EXPECT_LE(c.run.AddedBytes, 4294967296);
+  const std::vector<std::string> summary = SummaryLines(c.snapshot, c.previous, c.run);
+  EXPECT_EQ(summary[3], "+    1 Files Added   : 4,294,967,200");
+  EXPECT_EQ(summary[4], "+    1 Files Grown   :           1");
+  EXPECT_EQ(summary[6], "-    1 Files Shrunk  : 4,000,001,000");
+}
+
 TEST(Summary, FixedColumnsAndWiderValues) {
   SnapshotState snapshot;
   snapshot.SpaceInUse = 1234567;

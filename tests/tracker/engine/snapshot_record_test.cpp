@@ -34,6 +34,45 @@ TEST(SnapshotRecord, FixedColumns) {
   }
 }
 
+// Byte 80 of a file record counts the digits cut from its size field; the size read back
+// is the field's digits times 10 to that power, below the true size by less than it.
+struct CutCase {
+  uint64_t Size;
+  std::string Field;
+  int Cut;
+  int64_t Read;
+};
+
+TEST(SnapshotRecord, CutSizeDigitsKeepTheMagnitude) {
+  const std::vector<CutCase> cases = {
+      {0, "          0", 0, 0},
+      {999999999, "999,999,999", 0, 999999999},
+      {1000000000, "1,000,000,0", 2, 1000000000},
+      {4294967296, "4,294,967,2", 2, 4294967200},
+      {10000000000, "10,000,000,", 3, 10000000000},
+      {100000000123, "100,000,000", 3, 100000000000},
+      {999999999999999999, "999,999,999", 9, 999999999000000000},
+      {UINT64_MAX, "18,446,744,", 12, INT64_MAX},  // saturates
+  };
+  for (const CutCase& c : cases) {
+    const SnapshotRecord r = FileRecord("C:\\", "F.DAT", c.Size);
+    EXPECT_EQ(std::string(r.Columns(51, 61)), c.Field) << c.Size;
+    EXPECT_EQ(r.Bytes[80], c.Cut) << c.Size;
+    EXPECT_EQ(RecordSize(r), c.Read) << c.Size;
+  }
+  // Records written before the count was kept hold 0 there and read the digits as they are.
+  SnapshotRecord old = FileRecord("C:\\", "F.DAT", 1000000000);
+  old.Bytes[80] = 0;
+  EXPECT_EQ(RecordSize(old), 10000000);
+  // Byte 80 counts only after a 79-character text, and only as a count a writer gives.
+  SnapshotRecord full = FileRecord("C:\\", "F.DAT", 1000000000);
+  full.Bytes[0] = 80;
+  EXPECT_EQ(RecordSize(full), 10000000);
+  SnapshotRecord foreign = FileRecord("C:\\", "F.DAT", 1000000000);
+  foreign.Bytes[80] = 'X';
+  EXPECT_EQ(RecordSize(foreign), 10000000);
+}
+
 TEST(SnapshotRecord, CutDirectoriesShareTheKey) {
   const SnapshotRecord a = FileRecord("C:\\0123456789\\0123456789\\0123456789\\AB\\ONE\\", "F.TXT", 1);
   const SnapshotRecord b = FileRecord("C:\\0123456789\\0123456789\\0123456789\\AB\\TWO\\", "F.TXT", 2);

@@ -67,6 +67,31 @@ TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
   EXPECT_EQ(f.Question.asked, 0);
 }
 
+// The count of cut size digits in byte 80 goes through the walk and the chunked sort with
+// the record (chunks of 2 records: the merge path).
+TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
+  EngineFixture f(true, 2);
+  f.MakeFile("A.DAT", 4294967296);  // sparse
+  f.MakeFile("B.DAT", 999999999);
+  f.MakeFile("C.DAT", 1000000000);
+  f.MakeFile("D/E.DAT", 12345678901);
+  SnapshotState state;
+  RunScreen screen(f.Con, f.Random);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
+  ASSERT_EQ(Keys(dat), (std::vector<std::string>{"C:\\A.DAT", "C:\\B.DAT", "C:\\C.DAT", "C:\\D\\E.DAT",
+                                                 "C:\\SPWK\\SPWX.TMP"}));
+  std::vector<int> cut;
+  std::vector<int64_t> sizes;
+  for (const SnapshotRecord& r : dat) {
+    cut.push_back(r.Bytes[80]);
+    sizes.push_back(RecordSize(r));
+  }
+  EXPECT_EQ(cut, (std::vector<int>{2, 0, 2, 3, 0}));
+  EXPECT_EQ(sizes, (std::vector<int64_t>{4294967200, 999999999, 1000000000, 12345678000, 0}));
+  EXPECT_EQ(state.SpaceInUse, 4294967296 + 999999999 + 1000000000 + 12345678901);
+}
+
 TEST(TakeSnapshot, ScreensOfTheWalk) {
   EngineFixture f;
   for (int i = 0; i < 250; ++i) f.MakeFile("D/F" + std::to_string(i) + ".TXT", 10);
