@@ -13,14 +13,35 @@
 namespace spw {
 
 namespace {
+
 constexpr const char* kSpaceInUseLabel = "New  Space in Use";
+constexpr const char* kChangeReportExtensions[] = {"ADD", "CHG", "DEL"};
+
+// A current set with change reports but no summary is what a run leaves when it stops
+// during its compare (the summary is written last, after the three reports). Its reports
+// are deleted; true when there were any.
+bool DropIncompleteCurrentSet(const DriveSystem& drives, char drive) {
+  if (FileExists(drives, DataFilePath(drive, ReportSetFile(0, "SUM")))) return false;
+  bool dropped = false;
+  for (const char* ext : kChangeReportExtensions) {
+    const std::string path = DataFilePath(drive, ReportSetFile(0, ext));
+    if (!FileExists(drives, path)) continue;
+    CheckIo(DeleteFile(drives, path));
+    dropped = true;
+  }
+  return dropped;
 }
+
+}  // namespace
 
 std::string ReportSetFile(int generation, const std::string& extension) {
   return "SPWX" + (generation > 0 ? std::to_string(generation) : std::string()) + "." + extension;
 }
 
 PreviousValues RotateGenerations(const DriveSystem& drives, const Clock& clock, char drive) {
+  // The interrupted run had already moved the sets back: they stay where they are, and
+  // this run goes on as on a drive without a current set.
+  if (DropIncompleteCurrentSet(drives, drive)) return PreviousValues{};
   // The outgoing set is read before anything moves: a current ADD file without its SUM
   // file ends the program with every generation still in its place.
   PreviousValues prev;
