@@ -16,7 +16,12 @@ std::string PercentText(int64_t ownSize, int64_t diskSize);
 
 // One list row as written from column 4 of the screen: name and mark in 20 columns, own
 // size, stored cumulative size, file count, percent of disk, branch directory count.
+// Long values push the rest of the row to the right.
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
+// The same row for a window of `width` columns: a row that would run past it first closes
+// up the blanks before the percent, then those after "%" (one blank stays in each); only a
+// row still too long after that runs past the width (the caller cuts it there).
+std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
 
 // The totals line of the screen and the totals text kept for the printed report.
 std::string TotalsText(int64_t size, int64_t used, int64_t free);

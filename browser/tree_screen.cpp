@@ -117,14 +117,12 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
   if (view.TopIndex != view.PrevTopIndex) {
     TreeRecord rec;
     const int width = kListRight - kListLeft + 1;
-    const int throughArrows = kArrowColumn - kListLeft + 1;
     for (int64_t row = 1; row <= kListRows && view.TopIndex + row - 1 < count; ++row) {
       records.Read(view.TopIndex + row - 1, rec);
-      std::string text = TreeRowText(rec, diskSize);
-      // Rows are padded through the arrow column (so a redraw also takes an arrow away) and
-      // never run past the list area.
-      if (static_cast<int>(text.size()) < throughArrows) text.resize(static_cast<size_t>(throughArrows), ' ');
-      if (static_cast<int>(text.size()) > width) text.resize(static_cast<size_t>(width));
+      // Rows fill the whole list area, so a redraw also takes away an arrow or the end of a
+      // longer row written before, and never run past it.
+      std::string text = TreeRowText(rec, diskSize, static_cast<size_t>(width));
+      text.resize(static_cast<size_t>(width), ' ');
       WriteText(con, kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con, scheme, row);
     }

@@ -74,6 +74,49 @@ TEST(TreeRowTextTest, RowFieldsAndLongValues) {
   EXPECT_EQ(ReportTotalsText(1000, 1, 999), "Disk Size  1,000 -  Total Used  1 = Free Space  999");
 }
 
+// Rows of a large drive in the 74 columns of the list area (screen columns 4 to 77). A row
+// that fits keeps its layout; a longer one closes up the five blanks before the percent,
+// then the three after "%" (one blank stays in each), and only then runs past the edge.
+TEST(TreeRowTextTest, LongValuesCloseUpTheGapsBeforeTheEdge) {
+  constexpr size_t kWidth = 74;
+  const std::string root = "\\ (ROOT)            ";  // name and mark in 20 columns
+  const std::string sub = "\xC3\xC4" "USR               ";
+  struct Case {
+    TreeRecord Rec;
+    int64_t Disk;
+    std::string Row;
+  } cases[] = {
+      // 13-character cumulative size: 73 columns, the layout as it is.
+      {MakeRecord("\\ (ROOT)", "C:\\", 1379554, "2,637,070,034", 0x20, 11, 2011), 100000000000,
+       " " + root + "   1,379,554 2,637,070,034     11      0.00%   2,011"},
+      // 15-character cumulative size and a 6-character count: 76 columns, the gap before the
+      // percent gives 2 of its 5 blanks.
+      {MakeRecord("\\ (ROOT)", "C:\\", 1379554, "123,456,789,012", 0x20, 11, 32767), 1000000000000,
+       " " + root + "   1,379,554 123,456,789,012     11    0.00%   32,767"},
+      // 13-character size: 72 columns, as it is.
+      {MakeRecord("\xC3\xC4" "USR", "C:\\USR", 1000000000, "   1,234,567", 0x10, 7, 3), 2000000000,
+       " " + sub + "1,000,000,000    1,234,567      7     50.00%      3"},
+      // "32,767" directories: 73 columns, as it is (the last digit in the arrow column).
+      {MakeRecord("\\ (ROOT)", "C:\\", 5, "  19,999,999", 0x20, 3, 32767), 1000000000,
+       " " + root + "           5   19,999,999      3      0.00%   32,767"},
+      // All together: 13-character size, 15-character cumulative size, 100.00%, 32,767
+      // directories: 79 columns; the first gap gives 4 blanks, the second 1.
+      {MakeRecord("\\ (ROOT)", "C:\\", 1234567890, "123,456,789,012", 0x20, 999999, 32767), 1234567890,
+       " " + root + "1,234,567,890 123,456,789,012 999,999 100.00%  32,767"},
+      // Still too long with both gaps closed (size and files past their widths): 87 columns
+      // give 6 blanks and stay 81, the screen cuts what lies past column 77.
+      {MakeRecord("\\ (ROOT)", "C:\\", 100000000000000, "123,456,789,012", 0x20, 1000000, 32767), 100000000000000,
+       " " + root + "100,000,000,000,000 123,456,789,012 1,000,000 100.00% 32,767"},
+      // No directory count: the blanks at the row's end are no reason to close up.
+      {MakeRecord("\xC3\xC4" "USR", "C:\\USR", 1234567890, "123,456,789,012", 0x10, 5, 1), 1000000000000,
+       " " + sub + "1,234,567,890 123,456,789,012      5      0.12%       "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TreeRowText(c.Rec, c.Disk, kWidth), c.Row) << c.Rec.CumSizeText;
+  // Without a width the row keeps every blank (the report and the layout tests).
+  EXPECT_EQ(TreeRowText(cases[4].Rec, cases[4].Disk),
+            " " + root + "1,234,567,890 123,456,789,012 999,999     100.00%   32,767");
+}
+
 TEST(ScrollBarTest, ThumbRows) {
   // p := (top + cursor) x 100 div count; the thumb goes on the first row r with p <= f(r).
   EXPECT_EQ(ScrollThumbRow(0, 1, 7), 8);        // p = 14: f(7) = 10, f(8) = 16

@@ -289,6 +289,27 @@ TEST(TreeScreenLargeTest, ArrowsAndALongRootRow) {
   EXPECT_EQ(rows[2].first.substr(70, 7), " 2,011 ");  // back at the top: no arrow, the count
 }
 
+// A root row too long for the list area closes up its gaps on the screen: every digit of the
+// directory count stays within column 77. Scrolled away, it leaves nothing behind there.
+TEST(TreeScreenLargeTest, OverlongRootRowKeepsItsCount) {
+  BrowserFixture fx;
+  std::vector<TreeRecord> recs{MakeRecord("\\ (ROOT)", "C:\\", 0, "123,456,789,012", 0x20, 11, 32767)};
+  for (int i = 1; i < 30; ++i)
+    recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), 0,
+                              std::string(12, ' '), 0x10, 0, 1));
+  fx.WriteTreeMap(recs);
+  std::vector<std::string> rows;  // screen row 6 at each drill-down
+  fx.Later.OnDrill = [&](BrowserState&) { rows.push_back(fx.Row(6)); };
+  PushEnter(fx);
+  PushExtended(fx, scan::kEnd);
+  PushEnter(fx);
+  PushEsc(fx);
+  RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].substr(37, 40), "123,456,789,012     11    0.00%   32,767");  // columns 38 to 77
+  EXPECT_EQ(rows[1].substr(74, 3), " \x18 ");  // columns 75 to 77: the up arrow, no stale digit
+}
+
 TEST(TreeScreenCorruptTest, GarbageFileBrowsesWithoutHarm) {
   BrowserFixture fx;
   std::string bytes;
