@@ -36,6 +36,14 @@ struct InputEvent {
   int PixelX = -1, PixelY = -1;  // mouse: terminal pixel (0-based) when pixel reports are on
 };
 
+inline InputEvent KeyEvent(uint8_t ch, uint8_t scan) {
+  InputEvent ev;
+  ev.Type = InputEvent::Kind::Key;
+  ev.Char = ch;
+  ev.Scan = scan;
+  return ev;
+}
+
 // The narrow hardware interface the console reaches the terminal through.
 class ConsoleBackend {
  public:

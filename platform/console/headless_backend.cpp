@@ -4,13 +4,7 @@
 
 namespace spw {
 
-void HeadlessBackend::PushKey(uint8_t ch, uint8_t scan) {
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Key;
-  ev.Char = ch;
-  ev.Scan = scan;
-  events_.push_back(ev);
-}
+void HeadlessBackend::PushKey(uint8_t ch, uint8_t scan) { events_.push_back(KeyEvent(ch, scan)); }
 
 void HeadlessBackend::PushText(const std::string& text) {
   for (char c : text) {

@@ -368,12 +368,6 @@ void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {
   out_.push_back(ev);
 }
 
-void KeyDecoder::Key(uint8_t ch, uint8_t scanCode) {
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Key;
-  ev.Char = ch;
-  ev.Scan = scanCode;
-  out_.push_back(ev);
-}
+void KeyDecoder::Key(uint8_t ch, uint8_t scanCode) { out_.push_back(KeyEvent(ch, scanCode)); }
 
 }  // namespace spw
