@@ -44,6 +44,15 @@ inline InputEvent KeyEvent(uint8_t ch, uint8_t scan) {
   return ev;
 }
 
+inline InputEvent MouseEvent(int col, int row, int buttons) {
+  InputEvent ev;
+  ev.Type = InputEvent::Kind::Mouse;
+  ev.Col = col;
+  ev.Row = row;
+  ev.Buttons = buttons;
+  return ev;
+}
+
 // The narrow hardware interface the console reaches the terminal through.
 class ConsoleBackend {
  public:

@@ -14,12 +14,7 @@ void HeadlessBackend::PushText(const std::string& text) {
 }
 
 void HeadlessBackend::PushMouse(int col, int row, int buttons) {
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Mouse;
-  ev.Col = col;
-  ev.Row = row;
-  ev.Buttons = buttons;
-  events_.push_back(ev);
+  events_.push_back(MouseEvent(col, row, buttons));
 }
 
 void HeadlessBackend::PushClick(int col, int row) {

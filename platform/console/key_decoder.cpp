@@ -342,12 +342,7 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
   } else {
     buttons_ |= bit;
   }
-  InputEvent ev;
-  ev.Type = InputEvent::Kind::Mouse;
-  ev.Col = x;
-  ev.Row = y;
-  ev.Buttons = buttons_;
-  out_.push_back(ev);
+  out_.push_back(MouseEvent(x, y, buttons_));
 }
 
 void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {

@@ -277,30 +277,34 @@ int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) 
   return Resolve(path, hostPath, nullptr);
 }
 
-int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
-  const DriveEntry* drive = Find(letter);
+namespace {
+
+enum class DiskBlocks { All, Available };
+
+// A figure the drive table fixes, else the file system's blocks (all or available) in bytes.
+int DiskFigure(const DriveEntry* drive, const std::optional<uint64_t>& fixed, DiskBlocks blocks,
+               uint64_t& bytes) {
   if (!drive) return kDosInvalidDrive;
-  if (drive->Size) {
-    bytes = *drive->Size;
+  if (fixed) {
+    bytes = *fixed;
     return kDosOk;
   }
   struct statvfs fs {};
   if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
-  bytes = static_cast<uint64_t>(fs.f_blocks) * fs.f_frsize;
+  bytes = static_cast<uint64_t>(blocks == DiskBlocks::Available ? fs.f_bavail : fs.f_blocks) * fs.f_frsize;
   return kDosOk;
+}
+
+}  // namespace
+
+int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
+  const DriveEntry* drive = Find(letter);
+  return DiskFigure(drive, drive ? drive->Size : std::nullopt, DiskBlocks::All, bytes);
 }
 
 int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
   const DriveEntry* drive = Find(letter);
-  if (!drive) return kDosInvalidDrive;
-  if (drive->Free) {
-    bytes = *drive->Free;
-    return kDosOk;
-  }
-  struct statvfs fs {};
-  if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
-  bytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
-  return kDosOk;
+  return DiskFigure(drive, drive ? drive->Free : std::nullopt, DiskBlocks::Available, bytes);
 }
 
 std::string DriveSystem::DataDirectoryHost(char letter) const {

@@ -88,7 +88,9 @@ TEST(RotateGenerations, InterruptedCompareLeavesTheGenerationsInPlace) {
     for (const char* ext : {"ADD", "CHG", "DEL", "SUM"}) {
       const std::vector<std::string> lines = f.DataLines(std::string("SPWX.") + ext);
       ASSERT_FALSE(lines.empty()) << ext;
-      if (std::string(ext) != "SUM") EXPECT_EQ(lines[0], "MM/DD/YY HH:MM thru 03/06/26 08:15") << ext;
+      if (std::string(ext) != "SUM") {
+        EXPECT_EQ(lines[0], "MM/DD/YY HH:MM thru 03/06/26 08:15") << ext;
+      }
     }
     const std::vector<std::string> added = f.DataLines("SPWX.ADD");
     EXPECT_NE(std::find(added.begin(), added.end(), "B.TXT                 7 01/01/25 12:00:00"), added.end());
