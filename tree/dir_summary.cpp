@@ -1,26 +1,21 @@
 #include "tree/dir_summary.h"
 
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 
 namespace spw {
-namespace {
-
-bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
-
-}  // namespace
-
 bool IsSubdirectory(const DirEntry& e) {
-  if (IsDotEntry(e.Name)) return false;
-  return (e.Attr >= 0x10 && e.Attr <= 0x17) || (e.Attr >= 0x30 && e.Attr <= 0x37);
+  if (IsDotName(e.Name)) return false;
+  return IsDirectoryAttr(e.Attr);
 }
 
 bool CountsAsFile(const DirEntry& e) {
-  return !IsDotEntry(e.Name) && e.Attr != kAttrVolume && !IsSubdirectory(e);
+  return !IsDotName(e.Name) && e.Attr != kAttrVolume && !IsSubdirectory(e);
 }
 
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                      std::vector<DirEntry>& entries) {
-  if (ReadDirectory(drives, hostDir, isDriveRoot, "*.*", kScanMask, entries) != 0) entries.clear();
+  if (ReadDirectory(drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, entries) != 0) entries.clear();
 }
 
 uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot) {
@@ -41,7 +36,7 @@ uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, boo
 
 std::string ChildHostPath(const std::string& hostDir, const DirEntry& e) {
   const std::string name = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
-  return hostDir == "/" ? "/" + name : hostDir + "/" + name;
+  return JoinHostPath(hostDir, name);
 }
 
 }  // namespace spw

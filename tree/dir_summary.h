@@ -9,17 +9,12 @@ namespace spw {
 
 class DriveSystem;
 
-// Every enumeration of the scan asks for read-only, hidden, system, volume label,
-// directory and archive entries.
-inline constexpr uint8_t kScanMask = 0x3F;
-
-// A subdirectory: not "." or "..", attribute 10h-17h or 30h-37h (directory bit, no volume
-// bit, bits 6 and 7 clear).
+// A subdirectory: not "." or "..", with a directory's attribute.
 bool IsSubdirectory(const DirEntry& e);
 // A file for the file count: not "." or "..", not a volume label (08h), not a subdirectory.
 bool CountsAsFile(const DirEntry& e);
 
-// Reads one directory by its host path with the scan mask; a directory that cannot be read
+// Reads every entry of one directory by its host path; a directory that cannot be read
 // (or has vanished) gives no entries.
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                      std::vector<DirEntry>& entries);

@@ -14,6 +14,9 @@ inline constexpr uint8_t kAttrSystem = 0x04;
 inline constexpr uint8_t kAttrVolume = 0x08;
 inline constexpr uint8_t kAttrDirectory = 0x10;
 inline constexpr uint8_t kAttrArchive = 0x20;
+// The search mask that asks for every entry: read-only, hidden, system, volume label,
+// directory and archive.
+inline constexpr uint8_t kAttrEveryEntry = 0x3F;
 
 // One directory entry as a DOS search returns it.
 struct DirEntry {
@@ -25,6 +28,11 @@ struct DirEntry {
   uint16_t Time = 0;
   uint64_t Inode = 0;     // host identity (0 when none)
 };
+
+// "." or "..".
+inline bool IsDotName(const std::string& name) { return name == "." || name == ".."; }
+// The attribute of a directory: directory bit set, no volume bit, bits 6 and 7 clear.
+inline bool IsDirectoryAttr(uint8_t attr) { return (attr & 0xD8) == kAttrDirectory; }
 
 // Reads one directory in host order (readdir), "." and ".." first unless it is a drive root,
 // keeping the entries the mask allows (normal entries always; hidden, system, directory

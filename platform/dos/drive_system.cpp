@@ -1,4 +1,5 @@
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,9 +21,6 @@ namespace {
 
 constexpr const char* kDataDirName = "SPWK";
 
-std::string JoinHost(const std::string& dir, const std::string& name) {
-  return dir == "/" ? "/" + name : dir + "/" + name;
-}
 
 // True when root is the path itself or one of its leading directories.
 bool RootHolds(const std::string& root, const std::string& path) {
@@ -101,10 +99,10 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
       state.DataHost = drive.Data;
     } else {
       const std::string found = FindByDosName(drive.Root, kDataDirName);
-      if (!found.empty() && IsDirectoryPath(JoinHost(drive.Root, found))) {
-        state.DataHost = JoinHost(drive.Root, found);
+      if (!found.empty() && IsDirectoryPath(JoinHostPath(drive.Root, found))) {
+        state.DataHost = JoinHostPath(drive.Root, found);
       } else if (access(drive.Root.c_str(), W_OK) == 0) {
-        state.DataHost = JoinHost(drive.Root, kDataDirName);
+        state.DataHost = JoinHostPath(drive.Root, kDataDirName);
       } else {
         state.DataHost = FallbackDataDirectory(drive.Letter);
         state.DataIsFallback = true;
@@ -142,9 +140,9 @@ std::string DriveSystem::FallbackDataDirectory(char letter) const {
   if (base.empty() || base[0] != '/') {
     std::string home = env_.EnvValue("HOME");
     if (home.empty()) home = "/tmp";
-    base = JoinHost(home, ".local/state");
+    base = JoinHostPath(home, ".local/state");
   }
-  return JoinHost(JoinHost(base, "spwk"), std::string(1, letter));
+  return JoinHostPath(JoinHostPath(base, "spwk"), std::string(1, letter));
 }
 
 int DriveSystem::IndexOf(char letter) const {
@@ -208,12 +206,12 @@ int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
     if (i == 0 && SameDosName(part, kDataDirName)) {
       next = DataDirectoryHost(drive.Letter);
     } else {
-      next = JoinHost(host, HostNameFromDos(part));
+      next = JoinHostPath(host, HostNameFromDos(part));
       struct stat st {};
       if (lstat(next.c_str(), &st) != 0) {
         if (errno == EACCES) return kDosAccessDenied;
         const std::string name = FindByDosName(host, part);
-        if (!name.empty()) next = JoinHost(host, name);
+        if (!name.empty()) next = JoinHostPath(host, name);
       }
     }
     if (!last && !IsDirectoryPath(next)) return kDosPathNotFound;

@@ -7,28 +7,19 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 #include "tracker/engine/io_failure.h"
 
 namespace spw {
 
 namespace {
 
-constexpr uint8_t kEveryEntry = 0x3F;
 constexpr int kCountColumn = 43;
 constexpr int64_t kEchoEvery = 100;
 constexpr int64_t kPaceCheckMask = 63;  // look at the clock every 64 files
 constexpr size_t kEchoTextWidth = 69;
 
-bool IsDotName(const std::string& name) { return name == "." || name == ".."; }
-
 }  // namespace
-
-bool IsDirectoryEntry(uint8_t attr) { return (attr & 0xD8) == 0x10; }
-
-std::string HostChild(const std::string& hostDir, const std::string& hostName) {
-  if (!hostDir.empty() && hostDir.back() == '/') return hostDir + hostName;
-  return hostDir + "/" + hostName;
-}
 
 SnapshotWalk::SnapshotWalk(EngineContext& ctx, RunScreen& screen, SnapshotState& state, DosFile& walkFile)
     : ctx_(ctx), screen_(screen), state_(state), walkFile_(walkFile), buffer_(kWalkBufferRecords) {}
@@ -37,7 +28,7 @@ bool SnapshotWalk::ReadDir(const std::string& hostDir, bool isDriveRoot, size_t 
   if (lists_.size() <= depth) lists_.resize(depth + 1);
   std::vector<DirEntry>& list = lists_[depth];
   list.clear();
-  const int rc = ReadDirectory(ctx_.Sys.Drives, hostDir, isDriveRoot, "*.*", kEveryEntry, list);
+  const int rc = ReadDirectory(ctx_.Sys.Drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, list);
   if (rc != 0) {
     list.clear();
     return false;
@@ -57,7 +48,7 @@ void SnapshotWalk::CountFiles(const std::string& dosDir, const std::string& host
   // The list of this depth stays valid while deeper levels use their own lists.
   for (size_t i = 0; i < lists_[depth].size(); ++i) {
     const DirEntry& e = lists_[depth][i];
-    if (!IsDirectoryEntry(e.Attr)) {
+    if (!IsDirectoryAttr(e.Attr)) {
       ++state_.FilesCounted;
       if ((state_.FilesCounted & kPaceCheckMask) == 0 && screen_.Pacer().Due()) {
         ShowCount();
@@ -65,7 +56,7 @@ void SnapshotWalk::CountFiles(const std::string& dosDir, const std::string& host
       }
     } else if (!IsDotName(e.Name)) {
       const std::string childDos = dosDir + e.Name + "\\";
-      const std::string childHost = HostChild(hostDir, e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName);
+      const std::string childHost = JoinHostPath(hostDir, e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName);
       ++depth_;
       CountFiles(childDos, childHost, false);
       --depth_;
@@ -108,7 +99,7 @@ void SnapshotWalk::RecordFiles(const std::string& dosDir, const std::string& hos
   SnapshotRecord record;
   for (size_t i = 0; i < lists_[depth].size(); ++i) {
     const DirEntry& e = lists_[depth][i];
-    if (!IsDirectoryEntry(e.Attr)) {
+    if (!IsDirectoryAttr(e.Attr)) {
       MakeFileRecord(dirField, e.Name, e.Size, e.Date, e.Time, record);
       state_.SpaceInUse += static_cast<int64_t>(e.Size);
       ++state_.FilesRecorded;
@@ -124,7 +115,7 @@ void SnapshotWalk::RecordFiles(const std::string& dosDir, const std::string& hos
       AppendRecord(record);
     } else if (!IsDotName(e.Name)) {
       const std::string childDos = dosDir + e.Name + "\\";
-      const std::string childHost = HostChild(hostDir, e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName);
+      const std::string childHost = JoinHostPath(hostDir, e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName);
       ++depth_;
       RecordFiles(childDos, childHost, false);
       --depth_;

@@ -50,8 +50,4 @@ class SnapshotWalk {
   std::vector<std::vector<DirEntry>> lists_;  // one per depth, reused
 };
 
-bool IsDirectoryEntry(uint8_t attr);
-// Host path of an entry of a host directory.
-std::string HostChild(const std::string& hostDir, const std::string& hostName);
-
 }  // namespace spw
