@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/mouse_input.h"
 #include "common/screen_frame.h"
 #include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
+#include "textui/mouse_input.h"
 
 namespace spw {
 

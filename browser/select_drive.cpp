@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/mouse_input.h"
 #include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
+#include "textui/idle_wait.h"
+#include "textui/mouse_input.h"
 
 namespace spw {
 

@@ -1,9 +1,7 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
-#include "browser/input_box.h"
 #include "browser/later_features.h"
-#include "browser/mouse_input.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
 #include "browser/select_drive.h"
@@ -13,6 +11,8 @@
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
+#include "textui/input_box.h"
+#include "textui/mouse_input.h"
 
 namespace spw {
 

@@ -3,19 +3,19 @@
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
-#include "browser/idle_wait.h"
 #include "browser/later_features.h"
-#include "browser/mouse_input.h"
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
 #include "browser/restore_and_release.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "browser/yes_no_box.h"
 #include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
+#include "textui/idle_wait.h"
+#include "textui/mouse_input.h"
+#include "textui/yes_no_box.h"
 
 namespace spw {
 

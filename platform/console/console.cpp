@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
 #include "platform/dos/runtime_error.h"
 
@@ -290,7 +291,7 @@ void Console::SetTextMode(int mode) {
   winY2_ = kRows;
   curCol_ = curRow_ = 1;
   SetCursorShape(CursorShape::Underline);  // a mode set gives the standard cursor
-  mouse_.X = std::min(mouse_.X, (Columns() - 1) * CellWidthPixels());
+  mouse_.X = std::min(mouse_.X, PixelXOfColumn(Columns(), Columns()));
 }
 
 int Console::TextMode() const { return mode_; }
@@ -307,8 +308,8 @@ int Console::MouseReset(int& buttons) {
   pointerHidden_ = 1;
   for (auto& kind : events_)
     for (auto& ev : kind) ev = ButtonEventStatus{};
-  mouse_.X = (Columns() / 2) * CellWidthPixels();
-  mouse_.Y = (kRows / 2) * 8;
+  mouse_.X = PixelXOfColumn(Columns() / 2 + 1, Columns());
+  mouse_.Y = PixelYOfRow(kRows / 2 + 1);
   return 0;
 }
 
@@ -333,7 +334,7 @@ int Console::MouseState(MouseStatus& status) {
 
 int Console::ButtonEvents(ButtonEventKind kind, int button, ButtonEventStatus& status) {
   int k = static_cast<int>(kind);
-  if (!mousePresent_ || k < 0 || k > 1 || button < 0 || button > 2) return 1;
+  if (!mousePresent_ || k < 0 || k > 1 || button < 0 || button >= kButtonCount) return 1;
   Poll();
   ButtonEventStatus& counter = events_[k][button];
   status = counter;
@@ -346,23 +347,22 @@ int Console::PlacePointer(int col, int row) {
   if (!mousePresent_) return 1;
   col = std::clamp(col, 1, Columns());
   row = std::clamp(row, 1, kRows);
-  mouse_.X = (col - 1) * CellWidthPixels();
-  mouse_.Y = (row - 1) * 8;
+  mouse_.X = PixelXOfColumn(col, Columns());
+  mouse_.Y = PixelYOfRow(row);
   return 0;
 }
 
 void Console::HandleMouse(const InputEvent& ev) {
   int col = std::clamp(ev.Col, 1, Columns());
   int row = std::clamp(ev.Row, 1, kRows);
-  int x = (col - 1) * CellWidthPixels();
-  int y = (row - 1) * 8;
-  int now = ev.Buttons & 7;
+  int x = PixelXOfColumn(col, Columns());
+  int y = PixelYOfRow(row);
+  int now = ev.Buttons & (kLeftBit | kRightBit | kMiddleBit);
   int pressed = now & ~mouse_.Buttons;
   int released = mouse_.Buttons & ~now;
-  static constexpr int kBits[3] = {1, 2, 4};  // button 0 left, 1 right, 2 middle
-  for (int b = 0; b < 3; ++b) {
+  for (int b = 0; b < kButtonCount; ++b) {
     for (int k = 0; k < 2; ++k) {
-      if (((k == 0 ? pressed : released) & kBits[b]) == 0) continue;
+      if (((k == 0 ? pressed : released) & ButtonBit(b)) == 0) continue;
       ButtonEventStatus& counter = events_[k][b];
       ++counter.Count;
       counter.X = x;
@@ -404,8 +404,9 @@ void Console::Flush() {
   frame.CursorRow = curRow_;
   frame.Cursor = shape_;
   frame.PointerVisible = PointerShown();
-  frame.PointerCol = mouse_.X / CellWidthPixels() + 1;
-  frame.PointerRow = mouse_.Y / 8 + 1;
+  const PointerCell pointer = CellOfPixel(mouse_.X, mouse_.Y, Columns());
+  frame.PointerCol = pointer.Col;
+  frame.PointerRow = pointer.Row;
   backend_.Present(frame);
 }
 

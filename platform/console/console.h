@@ -8,10 +8,11 @@
 
 namespace spw {
 
-// Mouse figures in the DOS driver's virtual pixels.
+// Mouse figures in the DOS driver's virtual pixels (platform/console/mouse_cells.h holds the
+// button numbers and bits and the rule between pixels and cells).
 struct MouseStatus {
   int Buttons = 0;   // 1 left, 2 right, 4 middle
-  int X = 0, Y = 0;  // x = (col-1)*8 (16 in 40-column mode), y = (row-1)*8
+  int X = 0, Y = 0;  // the top-left pixel of the pointer's cell
 };
 
 struct ButtonEventStatus {
@@ -132,7 +133,6 @@ class Console {
  private:
   static constexpr int kRows = 25;
   static constexpr size_t kTypeAheadKeys = 15;
-  int CellWidthPixels() const { return mode_ == 1 ? 16 : 8; }
   Cell& At(int col, int row) { return cells_[static_cast<size_t>((row - 1) * Columns() + col - 1)]; }
   const Cell& At(int col, int row) const {
     return cells_[static_cast<size_t>((row - 1) * Columns() + col - 1)];
@@ -162,7 +162,7 @@ class Console {
   bool mousePresent_ = false;
   int pointerHidden_ = 1;         // hide count; shown when 0
   MouseStatus mouse_;
-  ButtonEventStatus events_[2][3];
+  ButtonEventStatus events_[2][3];  // presses and releases of the left, right and middle buttons
   std::deque<std::pair<uint8_t, uint8_t>> keys_;       // decoded keys waiting
   std::deque<std::pair<uint8_t, uint8_t>> typeAhead_;  // StuffKeys queue (15)
   int pendingScan_ = -1;          // ReadKeyChar's second half

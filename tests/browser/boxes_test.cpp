@@ -5,14 +5,14 @@
 #include <set>
 
 #include "browser/help_screen.h"
-#include "browser/input_box.h"
-#include "browser/on_screen_keyboard.h"
 #include "browser/select_drive.h"
-#include "browser/prompt_box.h"
-#include "browser/yes_no_box.h"
 #include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/input_box.h"
+#include "textui/on_screen_keyboard.h"
+#include "textui/prompt_box.h"
+#include "textui/yes_no_box.h"
 
 namespace spw::test {
 namespace {

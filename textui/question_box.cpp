@@ -1,4 +1,4 @@
-#include "browser/question_box.h"
+#include "textui/question_box.h"
 
 #include "common/screen_services.h"
 #include "common/text_format.h"

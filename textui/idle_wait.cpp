@@ -1,4 +1,4 @@
-#include "browser/idle_wait.h"
+#include "textui/idle_wait.h"
 
 #include "platform/console/console.h"
 

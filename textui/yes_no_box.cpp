@@ -1,10 +1,10 @@
-#include "browser/yes_no_box.h"
+#include "textui/yes_no_box.h"
 
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/question_box.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
+#include "textui/question_box.h"
 
 namespace spw {
 

@@ -1,17 +1,12 @@
 #pragma once
+#include "platform/console/mouse_cells.h"
 
 namespace spw {
 
 class Console;
 
-// A text cell of the pointer, from the driver's virtual pixels (8 pixels a row; a column is
-// 8 pixels wide in 80-column mode and 16 in 40-column mode).
-struct PointerCell {
-  int Col = 1, Row = 1;
-};
-
-inline constexpr int kLeftButton = 0, kRightButton = 1;  // ButtonEvents button numbers
-inline constexpr int kLeftBit = 1, kRightBit = 2;        // MouseState button bits
+// The mouse as the boxes and screens read it: button presses and releases with the pointer
+// cell they happened at (CellOfPixel of the driver's position).
 
 // The buttons held now and the pointer cell (a poll of the mouse state); 0 without a mouse.
 int PollButtons(Console& con, PointerCell& cell);

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "browser/box_frame.h"
-#include "browser/mouse_input.h"
+#include "textui/box_frame.h"
+#include "textui/mouse_input.h"
 
 namespace spw {
 

@@ -1,4 +1,4 @@
-#include "browser/box_frame.h"
+#include "textui/box_frame.h"
 
 #include <algorithm>
 

@@ -1,16 +1,13 @@
-#include "browser/mouse_input.h"
+#include "textui/mouse_input.h"
 
-#include "browser/idle_wait.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
 
 namespace spw {
 
 namespace {
 
-PointerCell CellOf(const Console& con, int x, int y) {
-  int width = con.Columns() == 40 ? 16 : 8;
-  return PointerCell{x / width + 1, y / 8 + 1};
-}
+PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Columns()); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ bool RightPressed(Console& con) {
 }
 
 PointerCell WaitForRelease(Console& con, int button) {
-  const int bit = button == kLeftButton ? kLeftBit : kRightBit;
+  const int bit = ButtonBit(button);
   PointerCell cell;
   while ((PollButtons(con, cell) & bit) != 0) WaitForUser(con);
   ClearReleases(con, button);

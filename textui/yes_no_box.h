@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "browser/box_frame.h"
+#include "textui/box_frame.h"
 
 namespace spw {
 

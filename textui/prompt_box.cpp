@@ -1,10 +1,10 @@
-#include "browser/prompt_box.h"
+#include "textui/prompt_box.h"
 
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/question_box.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
+#include "textui/question_box.h"
 
 namespace spw {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "browser/box_frame.h"
 #include "common/key_code.h"
+#include "textui/box_frame.h"
 
 namespace spw {
 

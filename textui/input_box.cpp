@@ -1,13 +1,13 @@
-#include "browser/input_box.h"
+#include "textui/input_box.h"
 
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/mouse_input.h"
-#include "browser/on_screen_keyboard.h"
 #include "common/line_editor.h"
 #include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
+#include "textui/mouse_input.h"
+#include "textui/on_screen_keyboard.h"
 
 namespace spw {
 

@@ -1,12 +1,12 @@
-#include "browser/on_screen_keyboard.h"
+#include "textui/on_screen_keyboard.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "browser/idle_wait.h"
-#include "browser/mouse_input.h"
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
+#include "textui/idle_wait.h"
+#include "textui/mouse_input.h"
 
 namespace spw {
 
