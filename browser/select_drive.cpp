@@ -5,6 +5,7 @@
 #include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "platform/dos/drive_system.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr const char* kPrompt = "Select Drive: ";
 constexpr int kFirstEntryCol = 15;
 constexpr int kSelectFg = 0, kSelectBg = 7;
-constexpr uint8_t kEnterChar = 0x0D, kEscChar = 0x1B;
-constexpr uint8_t kScanLeft = 0x4B, kScanRight = 0x4D;
 
 bool InList(const std::string& list, char letter) {
   for (size_t i = 0; i < list.size(); i += 2)
@@ -26,7 +25,7 @@ bool InList(const std::string& list, char letter) {
 }
 
 void WaitForEnteredLine(Console& con) {
-  while (con.ReadKeyChar() != kEnterChar) {
+  while (con.ReadKeyChar() != ascii::kEnter) {
   }
 }
 
@@ -85,9 +84,9 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
       WaitForUser(con);
     }
     if (haveKey && typed == 0 && con.KeyWaiting()) {
-      uint8_t scan = con.ReadKeyChar();
-      if (scan == kScanLeft) --selected;
-      if (scan == kScanRight) ++selected;
+      uint8_t scanCode = con.ReadKeyChar();
+      if (scanCode == scan::kLeft) --selected;
+      if (scanCode == scan::kRight) ++selected;
       typed = 0;
     }
     if (rightClick) {
@@ -95,14 +94,14 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
       break;
     }
     uint8_t upper = UpperCase437(typed);
-    if (upper == kEnterChar && count > 0) upper = static_cast<uint8_t>(list[static_cast<size_t>(2 * (selected - 1))]);
+    if (upper == ascii::kEnter && count > 0) upper = static_cast<uint8_t>(list[static_cast<size_t>(2 * (selected - 1))]);
     if (upper >= 'A' && upper <= 'Z' && InList(list, static_cast<char>(upper))) {
       choice = static_cast<char>(upper);
       break;
     }
     if (selected < 1) selected = count;
     if (selected > count) selected = 1;
-    if (haveKey && upper == kEscChar && !con.KeyWaiting()) {
+    if (haveKey && upper == ascii::kEsc && !con.KeyWaiting()) {
       choice = startDrive;
       break;
     }

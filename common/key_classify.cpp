@@ -1,35 +1,37 @@
 #include "common/key_code.h"
+#include "platform/console/pc_keys.h"
 
 namespace spw {
 
 namespace {
-
-// PC scan codes of the extended keys the dialogs know.
-constexpr uint8_t kScanF1 = 0x3B, kScanF10 = 0x44;
-constexpr uint8_t kScanShiftF1 = 0x54, kScanShiftF3 = 0x56;
 
 struct ExtendedKey {
   uint8_t Scan;
   KeyCode Code;
 };
 
+// Shift+Tab comes as an extended key with the Tab scan code.
 constexpr ExtendedKey kExtendedKeys[] = {
-    {0x0F, kKeyShiftTab}, {0x48, kKeyUp},       {0x50, kKeyDown},       {0x4D, kKeyRight},
-    {0x4B, kKeyLeft},     {0x53, kKeyDel},      {0x52, kKeyIns},        {0x47, kKeyHome},
-    {0x4F, kKeyEnd},      {0x49, kKeyPgUp},     {0x51, kKeyPgDn},       {0x77, kKeyCtrlHome},
-    {0x75, kKeyCtrlEnd},  {0x84, kKeyCtrlPgUp}, {0x76, kKeyCtrlPgDn},   {0x73, kKeyCtrlLeft},
-    {0x74, kKeyCtrlRight},
+    {scan::kTab, kKeyShiftTab},         {scan::kUp, kKeyUp},
+    {scan::kDown, kKeyDown},            {scan::kRight, kKeyRight},
+    {scan::kLeft, kKeyLeft},            {scan::kDel, kKeyDel},
+    {scan::kIns, kKeyIns},              {scan::kHome, kKeyHome},
+    {scan::kEnd, kKeyEnd},              {scan::kPgUp, kKeyPgUp},
+    {scan::kPgDn, kKeyPgDn},            {scan::kCtrlHome, kKeyCtrlHome},
+    {scan::kCtrlEnd, kKeyCtrlEnd},      {scan::kCtrlPgUp, kKeyCtrlPgUp},
+    {scan::kCtrlPgDn, kKeyCtrlPgDn},    {scan::kCtrlLeft, kKeyCtrlLeft},
+    {scan::kCtrlRight, kKeyCtrlRight},
 };
 
-constexpr uint8_t kCharBackspace = 8, kCharTab = 9, kCharEnter = 13, kCharEsc = 27, kCharSpace = 32;
-
-KeyCode ClassifyExtended(uint8_t scan) {
-  if (scan >= kScanF1 && scan <= kScanF10) return static_cast<KeyCode>(kKeyF1 + (scan - kScanF1));
-  if (scan >= kScanShiftF1 && scan <= kScanShiftF3) {
-    return static_cast<KeyCode>(kKeyShiftF1 + (scan - kScanShiftF1));
+KeyCode ClassifyExtended(uint8_t scanCode) {
+  if (scanCode >= scan::kF1 && scanCode <= scan::kF10) {
+    return static_cast<KeyCode>(kKeyF1 + (scanCode - scan::kF1));
+  }
+  if (scanCode >= scan::kShiftF1 && scanCode <= scan::kShiftF3) {
+    return static_cast<KeyCode>(kKeyShiftF1 + (scanCode - scan::kShiftF1));
   }
   for (const ExtendedKey& k : kExtendedKeys) {
-    if (k.Scan == scan) return k.Code;
+    if (k.Scan == scanCode) return k.Code;
   }
   return kKeyNone;
 }
@@ -40,14 +42,14 @@ bool IsCharacterKey(uint8_t ch) { return (ch >= 33 && ch <= 44) || ch == 47 || (
 
 }  // namespace
 
-KeyCode ClassifyKey(uint8_t ch, bool extended, uint8_t scan) {
-  if (extended) return ClassifyExtended(scan);
+KeyCode ClassifyKey(uint8_t ch, bool extended, uint8_t scanCode) {
+  if (extended) return ClassifyExtended(scanCode);
   switch (ch) {
-    case kCharEnter: return kKeyEnter;
-    case kCharTab: return kKeyTab;
-    case kCharBackspace: return kKeyBackspace;
-    case kCharEsc: return kKeyEsc;
-    case kCharSpace: return kKeySpace;
+    case ascii::kEnter: return kKeyEnter;
+    case ascii::kTab: return kKeyTab;
+    case ascii::kBackspace: return kKeyBackspace;
+    case ascii::kEsc: return kKeyEsc;
+    case ascii::kSpace: return kKeySpace;
     default: break;
   }
   if (IsNumericChar(ch)) return kKeyNumeric;

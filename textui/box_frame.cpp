@@ -4,12 +4,12 @@
 
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 
 namespace spw {
 
 namespace {
 constexpr int kShadowFg = 0;
-constexpr unsigned char kEscChar = 0x1B;
 }  // namespace
 
 void OpenBox(Console& con, const BoxGeometry& box, const BoxColors& colors) {
@@ -47,6 +47,6 @@ void DrawButton(Console& con, const BoxGeometry& box, int windowCol, int windowR
   put(col + 1, row + 1, std::string(static_cast<size_t>(length), '\xDF'), kShadowFg, colors.Bg);
 }
 
-bool IsLoneEsc(Console& con, unsigned char ch) { return ch == kEscChar && !con.KeyWaiting(); }
+bool IsLoneEsc(Console& con, unsigned char ch) { return ch == ascii::kEsc && !con.KeyWaiting(); }
 
 }  // namespace spw

@@ -5,6 +5,7 @@
 #include "common/line_editor.h"
 #include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
 #include "textui/on_screen_keyboard.h"
@@ -17,7 +18,6 @@ constexpr int kFieldRow = 5;
 constexpr int kKeyboardScreenFg = 3, kKeyboardScreenBg = 1;
 constexpr KeyboardColors kKeyboardColors{11, 1, 3};
 constexpr int kKeyboardStartCol = 17, kKeyboardTextRow = 2;
-constexpr int kEscChar = 0x1B;
 constexpr int kBackgroundBits = 7;
 
 std::string FieldView(const std::string& text, int width) {
@@ -98,7 +98,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   if (con.KeyWaiting()) {
     uint8_t ch = 0, scan = 0;
     con.ReadKeyWithScan(ch, scan);
-    if (ch == kEscChar && !con.KeyWaiting()) text.clear();
+    if (ch == ascii::kEsc && !con.KeyWaiting()) text.clear();
   }
   con.SetWindow(1, 1, con.Columns(), kScreenRows);
   con.HidePointer();

@@ -5,6 +5,7 @@
 
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
 
@@ -22,7 +23,6 @@ constexpr int kRuleRow = 5;
 constexpr int kPointerCol = 20, kPointerRow = 22;
 constexpr int kTextCentre = 19;
 constexpr char kDeleteCap = '\x1B';
-constexpr uint8_t kEnterChar = 0x0D, kBackspaceChar = 0x08;
 
 struct KeyRow {
   int CapRow;
@@ -104,8 +104,8 @@ std::string ReadTypedLine(Console& con) {
       con.ReadKeyChar();
       continue;
     }
-    if (ch == kEnterChar) return line;
-    if (ch == kBackspaceChar) {
+    if (ch == ascii::kEnter) return line;
+    if (ch == ascii::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
         con.Write("\b \b");

@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/question_box.h"
 
 namespace spw {
-
-namespace {
-constexpr unsigned char kEnterChar = 0x0D;
-}  // namespace
 
 void PromptBox(Console& con, const std::string& line1, const std::string& line2, const std::string& line3,
                const BoxGeometry& box, const BoxColors& colors) {
@@ -29,7 +26,7 @@ void PromptBox(Console& con, const std::string& line1, const std::string& line2,
       break;
     bool got = false;
     unsigned char ch = WaitingKey(con, got);
-    if (got && (ch == 'O' || ch == kEnterChar || IsLoneEsc(con, ch))) break;
+    if (got && (ch == 'O' || ch == ascii::kEnter || IsLoneEsc(con, ch))) break;
     if (!got) WaitForUser(con);
   }
   CloseQuestionBox(con, saved);

@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/question_box.h"
 
 namespace spw {
-
-namespace {
-constexpr unsigned char kEnterChar = 0x0D;
-}  // namespace
 
 bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box, const BoxColors& colors) {
   std::vector<uint8_t> saved;
@@ -36,7 +33,7 @@ bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box,
       WaitForUser(con);
       continue;
     }
-    if (ch == 'Y' || ch == kEnterChar) {
+    if (ch == 'Y' || ch == ascii::kEnter) {
       answer = true;
       break;
     }

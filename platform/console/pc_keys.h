@@ -7,14 +7,22 @@ namespace spw {
 // the programs name.
 namespace scan {
 inline constexpr uint8_t kEsc = 0x01, kBackspace = 0x0E, kTab = 0x0F, kEnter = 0x1C, kSpace = 0x39;
-inline constexpr uint8_t kF1 = 0x3B, kShiftF1 = 0x54, kCtrlF1 = 0x5E, kAltF1 = 0x68;
+inline constexpr uint8_t kF1 = 0x3B, kF10 = 0x44, kShiftF1 = 0x54, kShiftF3 = 0x56, kCtrlF1 = 0x5E,
+                         kAltF1 = 0x68;
 inline constexpr uint8_t kF11 = 0x85, kF12 = 0x86;
 inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kCentre = 0x4C,
                          kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52,
                          kDel = 0x53;
+inline constexpr uint8_t kCtrlLeft = 0x73, kCtrlRight = 0x74, kCtrlEnd = 0x75, kCtrlPgDn = 0x76,
+                         kCtrlHome = 0x77, kCtrlPgUp = 0x84;
 inline constexpr uint8_t kKeypadStar = 0x37, kKeypadMinus = 0x4A, kKeypadPlus = 0x4E,
                          kSlash = 0x35;
 }  // namespace scan
+
+// Characters of the keys the programs name (the low byte of a keystroke word).
+namespace ascii {
+inline constexpr uint8_t kBackspace = 0x08, kTab = 0x09, kEnter = 0x0D, kEsc = 0x1B, kSpace = 0x20;
+}  // namespace ascii
 
 // The standard PC scan code of a typed ASCII character: the key that produces it on a US
 // keyboard (letters and their Ctrl codes, digits, punctuation with and without Shift, Enter,
