@@ -1,5 +1,7 @@
 #include "common/line_editor.h"
 
+#include <algorithm>
+
 #include "common/screen_services.h"
 #include "platform/console/console.h"
 
@@ -26,10 +28,11 @@ bool IsIgnoredWithBeep(KeyCode code) {
 // The state of one field edit; positions are 1-based as on the screen.
 class FieldEditor {
  public:
-  FieldEditor(Console& con, const ServiceColors& colors, KeyReader& keys, const std::string& text, int width,
-              int maxLen, int col, int row, char mode, char fill)
-      : con_(con), colors_(colors), keys_(keys), width_(width), maxLen_(maxLen), col_(col), row_(row),
-        numeric_(mode == 'N' || mode == 'n'), fill_(fill) {
+  FieldEditor(Console& con, const ServiceColors& colors, KeyReader& keys, const std::string& text,
+              const EditField& field)
+      : con_(con), colors_(colors), keys_(keys), width_(std::min(field.Width, field.MaxLen)),
+        maxLen_(field.MaxLen), col_(field.Col), row_(field.Row), numeric_(field.Kind == FieldKind::Numeric),
+        fill_(field.Fill) {
     text_ = text.substr(0, static_cast<size_t>(maxLen_));
     text_.resize(static_cast<size_t>(maxLen_), fill_);
     startText_ = text_;
@@ -202,11 +205,10 @@ class FieldEditor {
 
 }  // namespace
 
-KeyCode EditLine(Console& con, const ServiceColors& colors, KeyReader& keys, std::string& text, int width,
-                 int maxLen, int col, int row, char mode, char fill) {
-  if (maxLen < 1 || width < 1) return kKeyNone;
-  if (width > maxLen) width = maxLen;
-  FieldEditor editor(con, colors, keys, text, width, maxLen, col, row, mode, fill);
+KeyCode EditLine(Console& con, const ServiceColors& colors, KeyReader& keys, std::string& text,
+                 const EditField& field) {
+  if (field.MaxLen < 1 || field.Width < 1) return kKeyNone;
+  FieldEditor editor(con, colors, keys, text, field);
   bool early = false;
   KeyCode code = editor.Run(early);
   if (early) {

@@ -8,9 +8,20 @@ namespace spw {
 
 class Console;
 
-// Edits text in a field of width cells at (col, row) holding up to maxLen characters;
-// mode "N"/"n" is numeric. Returns the key code that ended the editing.
+// What a field takes: any character, or only digits, "-" and ".".
+enum class FieldKind { Text, Numeric };
+
+// A one-line field: Width cells (MaxLen when wider) from (Col, Row) showing the text of up to
+// MaxLen characters, its unused places holding Fill.
+struct EditField {
+  int Col = 1, Row = 1;
+  int Width = 1, MaxLen = 1;
+  FieldKind Kind = FieldKind::Text;
+  char Fill = ' ';
+};
+
+// Edits text in the field. Returns the key code that ended the editing.
 KeyCode EditLine(Console& con, const ServiceColors& colors, KeyReader& keys, std::string& text,
-                 int width, int maxLen, int col, int row, char mode, char fill);
+                 const EditField& field);
 
 }  // namespace spw

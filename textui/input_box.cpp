@@ -71,8 +71,11 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
       con.HidePointer();
       for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con, box, c - 2, r, "      ", colors);
       con.SetWindow(1, 1, con.Columns(), kScreenRows);
-      exitCode = EditLine(con, services, keys, text, layout.FieldWidth, layout.FieldWidth, box.ScreenCol(fieldCol),
-                          box.ScreenRow(kFieldRow), 'T', ' ');
+      EditField field;
+      field.Col = box.ScreenCol(fieldCol);
+      field.Row = box.ScreenRow(kFieldRow);
+      field.Width = field.MaxLen = layout.FieldWidth;
+      exitCode = EditLine(con, services, keys, text, field);
       con.ShowPointer();  // the hide above is undone, so that the box leaves the pointer shown
       break;
     }

@@ -7,8 +7,8 @@ namespace spw {
 // the programs name.
 namespace scan {
 inline constexpr uint8_t kEsc = 0x01, kBackspace = 0x0E, kTab = 0x0F, kEnter = 0x1C, kSpace = 0x39;
-inline constexpr uint8_t kF1 = 0x3B, kF10 = 0x44, kShiftF1 = 0x54, kShiftF3 = 0x56, kCtrlF1 = 0x5E,
-                         kAltF1 = 0x68;
+inline constexpr uint8_t kF1 = 0x3B, kF10 = 0x44, kShiftF1 = 0x54, kShiftF2 = 0x55, kShiftF3 = 0x56,
+                         kCtrlF1 = 0x5E, kAltF1 = 0x68;
 inline constexpr uint8_t kF11 = 0x85, kF12 = 0x86;
 inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kCentre = 0x4C,
                          kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52,
