@@ -1,14 +1,11 @@
-// The pop-up boxes, the on-screen keyboard, the help screen and the drive selection with
-// the keyboard and the mouse.
+// The pop-up boxes and the on-screen keyboard with the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
-#include "browser/help_screen.h"
-#include "browser/select_drive.h"
 #include "common/screen_frame.h"
-#include "platform/console/pc_keys.h"
-#include "tests/browser/browser_fixture.h"
+#include "tests/textui/box_fixture.h"
 #include "textui/input_box.h"
 #include "textui/on_screen_keyboard.h"
 #include "textui/prompt_box.h"
@@ -26,14 +23,14 @@ TEST(YesNoBoxTest, KeysAnswer) {
     bool Yes;
   } cases[] = {{"\r", true}, {"y", true}, {"Y", true}, {"n", false}, {"\x1b", false}, {"q\r", true}};
   for (const Case& c : cases) {
-    BrowserFixture fx;
+    BoxFixture fx;
     fx.Backend.PushText(c.Keys);
     EXPECT_EQ(YesNoBox(fx.Con, "Regenerate Tree. Are you sure?", kBox, kColors), c.Yes) << c.Keys;
   }
 }
 
 TEST(YesNoBoxTest, LayoutAndScreenPutBack) {
-  BrowserFixture fx;
+  BoxFixture fx;
   const std::string before = fx.ScreenText();
   std::string row6, row8, row9;
   uint8_t y = 0, es = 0, shadow = 0;
@@ -65,7 +62,7 @@ TEST(YesNoBoxTest, MouseReleasesOnTheButtons) {
     bool Answers, Yes;
   } cases[] = {{31, true, true}, {34, true, true}, {30, false, false}, {48, true, false}, {51, true, false}};
   for (const Case& c : cases) {
-    BrowserFixture fx;
+    BoxFixture fx;
     fx.Backend.PushClick(c.Col, 8);
     if (!c.Answers) fx.Backend.PushText("y");  // the click did nothing; the key answers
     bool yes = YesNoBox(fx.Con, "Print Tree. Is Printer Online?", kBox, kColors);
@@ -74,7 +71,7 @@ TEST(YesNoBoxTest, MouseReleasesOnTheButtons) {
 }
 
 TEST(PromptBoxTest, LongFirstLineAndOk) {
-  BrowserFixture fx;
+  BoxFixture fx;
   std::string row6, row7, row10, row11;
   fx.Backend.OnWait = [&] {
     row6 = fx.Row(6);
@@ -109,7 +106,7 @@ InputBoxLayout LaunchSpec() {
 }
 
 TEST(InputBoxTest, TypedTextEnterAndEsc) {
-  BrowserFixture fx;
+  BoxFixture fx;
   int buttons = 0;
   fx.Con.MouseReset(buttons);
   fx.Con.ShowPointer();
@@ -129,7 +126,7 @@ TEST(InputBoxTest, TypedTextEnterAndEsc) {
 }
 
 TEST(InputBoxTest, FieldIsReversedWithoutBlinking) {
-  BrowserFixture fx;
+  BoxFixture fx;
   KeyReader keys;
   std::string text = "abc";
   uint8_t field = 0, fieldEnd = 0;
@@ -146,7 +143,7 @@ TEST(InputBoxTest, FieldIsReversedWithoutBlinking) {
 }
 
 TEST(InputBoxTest, ClickOnOkKeepsTheText) {
-  BrowserFixture fx;
+  BoxFixture fx;
   KeyReader keys;
   std::string text = "keep";
   // c = 23: Ok at window row 6, columns 21-24 -> screen row 10, columns 38 to 41.
@@ -156,7 +153,7 @@ TEST(InputBoxTest, ClickOnOkKeepsTheText) {
 }
 
 TEST(InputBoxTest, ClickElsewhereOpensTheKeyboardAndEscCancels) {
-  BrowserFixture fx;
+  BoxFixture fx;
   KeyReader keys;
   std::string text = "keep";
   fx.Backend.PushClick(5, 20);     // outside the box: the on-screen keyboard
@@ -168,7 +165,7 @@ TEST(InputBoxTest, ClickElsewhereOpensTheKeyboardAndEscCancels) {
 }
 
 TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
-  BrowserFixture fx;
+  BoxFixture fx;
   fx.Con.SetTextMode(1);
   auto press = [&](int col, int row) {
     fx.Backend.PushMouse(col, row, 0);
@@ -185,7 +182,7 @@ TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
 }
 
 TEST(OnScreenKeyboardTest, LayoutAndColours) {
-  BrowserFixture fx;
+  BoxFixture fx;
   fx.Con.SetTextMode(1);
   fx.Con.SetForeground(3);  // what InputBox leaves selected: cyan on blue
   fx.Con.SetBackground(1);
@@ -253,114 +250,21 @@ TEST(OnScreenKeyboardTest, ItemsByCell) {
   EXPECT_EQ(KeyboardItemAt(20, 2).Type, KeyboardHit::Kind::None);  // the text area
 }
 
-TEST(HelpScreenTest, TextsWordsAndLeaving) {
-  struct Case {
-    bool Mono;
-    std::function<void(HeadlessBackend&)> Leave;
-  } cases[] = {
-      {false, [](HeadlessBackend& b) { b.PushKey(0, 0x3B); }},  // an extended key, both codes
-      {true, [](HeadlessBackend& b) { b.PushMouse(60, 23, 2); b.PushMouse(60, 23, 0); }},  // right click
-      {false, [](HeadlessBackend& b) { b.PushClick(10, 10); }},
-  };
-  for (const Case& c : cases) {
-    BrowserFixture fx;
-    fx.Con.SetMonochrome(c.Mono);
-    const std::string before = fx.ScreenText();
-    std::string text;
-    std::vector<uint8_t> attrs;
-    fx.Backend.OnWait = [&] {  // the last wait is the one on the drawn help screen
-      text = fx.ScreenText();
-      attrs.clear();
-      for (int row = 1; row <= 25; ++row)
-        for (int col = 1; col <= 80; ++col) attrs.push_back(fx.Attr(col, row));
-    };
-    c.Leave(fx.Backend);
-    HelpScreen(fx.Con, ServiceColorsFor(c.Mono), ColorSchemeFor(1));
-    EXPECT_EQ(fx.Backend.Pending(), 0u);
-    EXPECT_EQ(fx.ScreenText(), before);
-    ASSERT_FALSE(text.empty());
-    auto at = [&](int col, int row) { return attrs[static_cast<size_t>((row - 1) * 80 + col - 1)]; };
-    ExpectGolden("help_screen.txt", text);
-    EXPECT_EQ(at(1, 25), c.Mono ? 0x70 : 0x71);  // the bottom line in the highlight pair
-    EXPECT_EQ(at(4, 2), 0x4E);                   // frame 14 on 4
-    EXPECT_EQ(at(6, 3), 0x4D);                   // "Movement" 13 on 4
-    EXPECT_EQ(at(13, 3), 0x4D);
-    EXPECT_EQ(at(14, 3), 0x4E);
-    EXPECT_EQ(at(12, 19), 0x4D);                 // "Shift+F2" of line 17
-    EXPECT_EQ(at(18, 18), 0x4D);                 // "*" of line 16
-    EXPECT_EQ(at(16, 18), 0x4E);                 // "or"
-  }
-}
-
-TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
-  BrowserFixture fx;
-  fx.Mount({'D', 'F'});
-  EXPECT_EQ(ProbeDriveList(*fx.Drives), "C D F ");
-  EXPECT_EQ(DriveEntryAt(19, 3), 3);
-  EXPECT_EQ(DriveEntryAt(14, 3), 1);
-  EXPECT_EQ(DriveEntryAt(16, 3), 1);
-  EXPECT_EQ(DriveEntryAt(13, 3), 0);
-  EXPECT_EQ(DriveEntryAt(21, 3), 0);
-
-  struct Case {
-    std::function<void(HeadlessBackend&)> Script;
-    char Current;
-    bool Reload;
-  } cases[] = {
-      {[](HeadlessBackend& b) { b.PushClick(19, 1); }, 'F', true},
-      {[](HeadlessBackend& b) { b.PushClick(21, 1); b.PushText("\r"); }, 'C', false},
-      {[](HeadlessBackend& b) { b.PushText("d"); }, 'D', true},
-      {[](HeadlessBackend& b) { b.PushText("x\x1b"); }, 'C', false},
-      {[](HeadlessBackend& b) { b.PushMouse(40, 12, 2); b.PushMouse(40, 12, 0); }, 'C', false},
-      {[](HeadlessBackend& b) { b.PushKey(0, scan::kLeft); b.PushText("\r"); }, 'F', true},  // wraps
-      {[](HeadlessBackend& b) {
-         b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushKey(0, scan::kRight); b.PushText("\r");
-       }, 'C', false},  // wraps to the first
-  };
-  int i = 0;
-  for (const Case& c : cases) {
-    fx.Drives->SetCurrentDrive('C');
-    char treeDrive = 'C';
-    bool reload = true;
-    c.Script(fx.Backend);
-    SCOPED_TRACE(i);
-    const std::string before = fx.ScreenText();
-    try {
-      SelectDrive(fx.Con, *fx.Drives, treeDrive, reload);
-    } catch (const InputExhausted&) {
-      ADD_FAILURE() << "case " << i << " waits for more input";
-      return;
-    }
-    EXPECT_EQ(fx.Drives->CurrentDrive(), c.Current) << i;
-    EXPECT_EQ(reload, c.Reload) << i;
-    EXPECT_EQ(treeDrive, 0) << i;
-    EXPECT_EQ(fx.ScreenText(), before) << i;
-    EXPECT_EQ(fx.Backend.Pending(), 0u) << i;
-    ++i;
-  }
-}
-
-// Every wait of these screens waits for the user (a timed wait for the next event) instead
+// Every wait of these boxes waits for the user (a timed wait for the next event) instead
 // of polling in a tight loop: the headless clock moves only in such waits.
-TEST(IdleWaitTest, EveryScreenWaitsForTheNextEvent) {
+TEST(IdleWaitTest, EveryBoxWaitsForTheNextEvent) {
   struct Case {
     const char* Name;
-    std::function<void(BrowserFixture&)> Run;
+    std::function<void(BoxFixture&)> Run;
   } cases[] = {
-      {"yes/no", [](BrowserFixture& fx) { YesNoBox(fx.Con, "Q?", kBox, kColors); }},
-      {"prompt", [](BrowserFixture& fx) { PromptBox(fx.Con, "a", "b", "c", kBox, kColors); }},
-      {"input", [](BrowserFixture& fx) {
+      {"yes/no", [](BoxFixture& fx) { YesNoBox(fx.Con, "Q?", kBox, kColors); }},
+      {"prompt", [](BoxFixture& fx) { PromptBox(fx.Con, "a", "b", "c", kBox, kColors); }},
+      {"input", [](BoxFixture& fx) {
          KeyReader keys;
          std::string text;
          InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text);
        }},
-      {"help", [](BrowserFixture& fx) { HelpScreen(fx.Con, ServiceColorsFor(false), ColorSchemeFor(1)); }},
-      {"drives", [](BrowserFixture& fx) {
-         char treeDrive = 'C';
-         bool reload = true;
-         SelectDrive(fx.Con, *fx.Drives, treeDrive, reload);
-       }},
-      {"keyboard", [](BrowserFixture& fx) {
+      {"keyboard", [](BoxFixture& fx) {
          fx.Con.SetTextMode(1);
          fx.Backend.PushMouse(38, 24, 0);
          fx.Backend.PushClick(38, 24);
@@ -368,7 +272,7 @@ TEST(IdleWaitTest, EveryScreenWaitsForTheNextEvent) {
        }},
   };
   for (const Case& c : cases) {
-    BrowserFixture fx;
+    BoxFixture fx;
     fx.Backend.PaceInput(10);  // more quiet polls than one pass of any loop makes
     fx.Backend.PushText("\r");
     c.Run(fx);
