@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/screen_frame.h"
+#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 
@@ -13,7 +14,7 @@ constexpr int kShadowFg = 0;
 }  // namespace
 
 void OpenBox(Console& con, const BoxGeometry& box, const BoxColors& colors) {
-  con.SetWindow(1, 1, con.Columns(), 25);
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
   con.SetForeground(colors.TextFg);
   con.SetBackground(colors.Bg);
   DoubleBox(con, box.Left, box.Top, box.Right, box.Bottom);

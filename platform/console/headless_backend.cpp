@@ -1,5 +1,6 @@
 #include "platform/console/headless_backend.h"
 
+#include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
 
 namespace spw {
@@ -18,7 +19,7 @@ void HeadlessBackend::PushMouse(int col, int row, int buttons) {
 }
 
 void HeadlessBackend::PushClick(int col, int row) {
-  PushMouse(col, row, 1);
+  PushMouse(col, row, kLeftBit);
   PushMouse(col, row, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/console/key_decoder.h"
 
+#include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
 #include "platform/dos/code_page.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr uint8_t kEscByte = 0x1B;
 constexpr size_t kLongestSequence = 64;  // an unterminated sequence longer than this is noise
+// The button bit of a terminal mouse report's low two bits: left, middle, right, none.
+constexpr int kReportButtonBits[4] = {kLeftBit, kMiddleBit, kRightBit, 0};
 
 // The scan codes of one extended key: alone (and with Shift), with Ctrl, with Alt.
 struct ExtendedKey {
@@ -333,8 +336,7 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
   int x = Param(params, 1, 1);
   int y = Param(params, 2, 1);
   if (b & (64 | 128)) return;  // wheel, and the extra buttons 8-11 (back, forward)
-  static constexpr int kButtonBits[4] = {1, 4, 2, 0};  // left, middle, right, none
-  int bit = kButtonBits[b & 3];
+  int bit = kReportButtonBits[b & 3];
   if (final == 'm') {
     buttons_ &= ~bit;
   } else if (b & 32) {  // motion: the button named is held, or none
@@ -348,8 +350,7 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
 void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {
   int code = b - 32;
   if (code & (64 | 128)) return;  // wheel, extra buttons
-  static constexpr int kButtonBits[4] = {1, 4, 2, 0};
-  int bit = kButtonBits[code & 3];
+  int bit = kReportButtonBits[code & 3];
   if (bit == 0) {
     buttons_ = 0;  // release (this report does not say which)
   } else {
