@@ -13,7 +13,7 @@ inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, k
                          kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52,
                          kDel = 0x53;
 inline constexpr uint8_t kKeypadStar = 0x37, kKeypadMinus = 0x4A, kKeypadPlus = 0x4E,
-                         kSlash = 0x35;
+                         kSlash = 0x35, kKeypadEnter = 0xE0;
 }  // namespace scan
 
 // The standard PC scan code of a typed ASCII character: the key that produces it on a US
