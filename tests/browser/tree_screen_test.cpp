@@ -250,7 +250,7 @@ TEST(TreeScreenLargeTest, ScrollBarClickAndEndOnManyRecords) {
     recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<Capture> shots;
-  fx.Backend.PushClick(78, 14);  // TopIndex 8 x 1700 div 17 = 800
+  fx.Backend.PushClick(78, 14);  // TopIndex 8 x 1700 / 17 = 800
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
@@ -394,7 +394,7 @@ TEST(TreeScreenLargeTest, ThreeHundredThousandRecordsFromTheFile) {
   fx.Drives->ChangeDirectory("C:\\start");
   std::vector<Capture> shots;
   PushEnter(fx);                 // placed on C:\start: top 249995, row 6
-  fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 div 17 = 264705
+  fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 / 17 = 264705
   PushEnter(fx);
   fx.Backend.PushText("ne");     // the needle, 35,000 records on
   PushEnter(fx);
