@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/later_features.h"
+#include "browser/tree_commands.h"
 #include "browser/spwk_program.h"
 #include "common/system.h"
 #include "platform/console/console.h"
@@ -71,10 +71,10 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  NoLaterFeatures later;
+  NoTreeCommands commands;
   std::optional<std::string> first;
   if (!args.empty()) first = args[0];
-  ProgramEnd end = RunSpwk(sys, later, first);
+  ProgramEnd end = RunSpwk(sys, commands, first);
   if (!end.Notice.empty()) {
     backend->Restore();
     std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes

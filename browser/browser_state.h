@@ -14,51 +14,58 @@
 
 namespace spw {
 
-class LaterFeatures;
+class TreeCommands;
 
 inline constexpr size_t kChartWorkAreaBytes = 30006;  // 5001 entries of 6 bytes
-
-// The requests of one session on a tree, cleared each time a tree is opened.
-struct RequestFlags {
-  bool Exit = false;
-  bool ChangeDirExit = false;
-  bool DrillDown = false;
-  bool DriveChange = false;
-  bool Launch = false;
-  bool Chained = false;  // Shift+F2 / Shift+F4: the screen is back and the keys are queued
-  bool LeavesTree() const { return Exit || ChangeDirExit || DrillDown || DriveChange || Chained; }
-};
 
 // Disk figures of the tree drive, read each time the tree is opened.
 struct DiskFigures {
   int64_t Size = 0, Free = 0, Used = 0;
 };
 
-// The program-wide state of the disk map while it runs.
-struct BrowserState {
-  BrowserState(System& sys, LaterFeatures& later) : Sys(sys), Later(later), Tree(sys), Records(Tree) {}
-
-  System& Sys;
-  LaterFeatures& Later;
-  std::optional<std::string> FirstParameter;
-  std::vector<uint8_t> SavedDosScreen;
-  char TreeDrive = 0;  // 0: the open step takes the current drive
-  ColorScheme Colors;
-  ServiceColors Services;
-  bool MouseEnabled = false;
+// The tree of the shown drive: its tree-map file, the records read from it, the disk
+// figures and the chart work area, from the open step to a drive change or the end.
+struct OpenTree {
+  explicit OpenTree(System& sys) : File(sys), Records(File) {}
+  char Drive = 0;  // 0: the open step takes the current drive
   DiskFigures Disk;
-  RequestFlags Requests;
-  std::string ExitDirectory;
-  std::string LaunchProgram, LaunchParameters;
+  std::string ReportTotals;  // the totals text of the printed report
+  TreeMapFile File;
+  TreeMapRecords Records;
+  std::vector<uint8_t> ChartWorkArea;
+};
+
+// Where the user is in the tree: the list position, the fast-track search and the
+// highlighted directory.
+struct TreeView {
   ViewState View;
   std::string SearchText;
   std::string HighlightedName, HighlightedPath;
-  std::string NotedDirectory;
-  std::string ReportTotals;  // the totals text of the printed report
-  TreeMapFile Tree;
-  TreeMapRecords Records;
-  std::vector<uint8_t> ChartWorkArea;
+  std::string NotedDirectory;  // the drive's current directory when the tree was opened
+};
+
+// How the program ends: in a directory, and with a program queued to run there.
+struct ExitRequest {
+  std::string Directory;  // empty: where it started
+  bool Launch = false;
+  std::string Program, Parameters;
+};
+
+// The program-wide state of the disk map while it runs.
+struct BrowserState {
+  BrowserState(System& sys, TreeCommands& commands) : Sys(sys), Commands(commands), Tree(sys) {}
+
+  System& Sys;
+  TreeCommands& Commands;
+  std::optional<std::string> FirstParameter;
+  std::vector<uint8_t> SavedDosScreen;
+  ColorScheme Colors;
+  ServiceColors Services;
+  bool MouseEnabled = false;
   KeyReader Keys;
+  OpenTree Tree;
+  TreeView Browse;
+  ExitRequest End;
 };
 
 }  // namespace spw

@@ -19,11 +19,11 @@ void RestoreForFatal(void* context) { RestoreAndRelease(*static_cast<BrowserStat
 
 void ReadDiskFigures(BrowserState& s) {
   uint64_t size = 0, free = 0;
-  s.Sys.Drives.DiskSize(s.TreeDrive, size);
-  s.Sys.Drives.DiskFree(s.TreeDrive, free);
-  s.Disk.Size = static_cast<int64_t>(size);
-  s.Disk.Free = static_cast<int64_t>(free);
-  s.Disk.Used = s.Disk.Size - s.Disk.Free;
+  s.Sys.Drives.DiskSize(s.Tree.Drive, size);
+  s.Sys.Drives.DiskFree(s.Tree.Drive, free);
+  s.Tree.Disk.Size = static_cast<int64_t>(size);
+  s.Tree.Disk.Free = static_cast<int64_t>(free);
+  s.Tree.Disk.Used = s.Tree.Disk.Size - s.Tree.Disk.Free;
 }
 
 std::string LastPathComponent(const std::string& path) {
@@ -48,43 +48,42 @@ FatalContext FatalContextFor(BrowserState& s) {
 
 void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
-  GetFileTime(s.Sys.Drives, s.Tree.Name, date, time);
+  GetFileTime(s.Sys.Drives, s.Tree.File.Name, date, time);
   DrawMapDate(s.Sys.Con, s.Colors, date);
 }
 
 void OpenStep(BrowserState& s) {
   Console& con = s.Sys.Con;
   DriveSystem& drives = s.Sys.Drives;
-  s.Requests = RequestFlags{};
   int buttons = 0;
   s.MouseEnabled = con.MouseReset(buttons) == 0;
 
-  if (s.TreeDrive == 0) s.TreeDrive = drives.CurrentDrive();
-  s.TreeDrive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.TreeDrive)));
-  s.NotedDirectory = drives.CurrentDirectory(s.TreeDrive);
-  s.HighlightedName = LastPathComponent(s.NotedDirectory);
-  s.HighlightedPath = s.NotedDirectory;
+  if (s.Tree.Drive == 0) s.Tree.Drive = drives.CurrentDrive();
+  s.Tree.Drive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.Tree.Drive)));
+  s.Browse.NotedDirectory = drives.CurrentDirectory(s.Tree.Drive);
+  s.Browse.HighlightedName = LastPathComponent(s.Browse.NotedDirectory);
+  s.Browse.HighlightedPath = s.Browse.NotedDirectory;
 
-  s.ChartWorkArea.assign(kChartWorkAreaBytes, 0);
+  s.Tree.ChartWorkArea.assign(kChartWorkAreaBytes, 0);
   ReadDiskFigures(s);
-  ResetView(s.View);
-  s.ExitDirectory.clear();
-  s.SearchText.clear();
+  ResetView(s.Browse.View);
+  s.End = ExitRequest{};
+  s.Browse.SearchText.clear();
   con.HideCursor();
 
   s.Colors = ColorSchemeFor(ChooseSchemeNumber(s.FirstParameter ? &*s.FirstParameter : nullptr,
                                                s.Sys.Env.EnvValue("SPWK")));
-  s.ReportTotals = ReportTotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free);
-  DrawTreeScreenFrame(con, s.Colors, s.TreeDrive, TotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free));
-  s.Tree.Fatal = FatalContextFor(s);
-  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, s.Tree.Fatal, BuildOptionsFor(s));
-  s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
+  s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
+  DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
+  s.Tree.File.Fatal = FatalContextFor(s);
+  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, s.Tree.File.Fatal, BuildOptionsFor(s));
+  s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);
-  DrawScrollBar(con, s.View, s.Records.Count());
+  DrawScrollBar(con, s.Browse.View, s.Tree.Records.Count());
   DrawShadow(con);
   ClearListArea(con, s.Colors);
-  DrawStatusLine(con, s.Colors, s.SearchText);
-  PlaceOnDirectory(s.Records, s.NotedDirectory, s.View);
+  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  PlaceOnDirectory(s.Tree.Records, s.Browse.NotedDirectory, s.Browse.View);
   con.ShowPointer();
 }
 

@@ -13,7 +13,7 @@ FatalContext FatalContextFor(BrowserState& state);
 BuildOptions BuildOptionsFor(const BrowserState& state);
 
 // Opens the tree drive's tree-map (building it when missing) and shows the tree screen on
-// the current directory: request flags cleared, mouse reset, disk figures read, colour
+// the current directory: mouse reset, disk figures read, colour
 // scheme chosen, frame, date, scroll bar, shadow and status line drawn.
 void OpenStep(BrowserState& state);
 

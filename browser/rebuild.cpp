@@ -8,11 +8,11 @@
 namespace spw {
 
 void RebuildTree(BrowserState& s) {
-  BuildTreeMap(s.Sys, s.Tree, FatalContextFor(s), BuildOptionsFor(s));
-  s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
-  ResetView(s.View);
+  BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), BuildOptionsFor(s));
+  s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
+  ResetView(s.Browse.View);
   DrawMapDateOf(s);
-  DrawStatusLine(s.Sys.Con, s.Colors, s.SearchText);
+  DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText);
   ClearListArea(s.Sys.Con, s.Colors);
 }
 

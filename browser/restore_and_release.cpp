@@ -8,8 +8,8 @@ namespace spw {
 
 void RestoreAndRelease(BrowserState& s) {
   Console& con = s.Sys.Con;
-  s.ChartWorkArea.clear();
-  s.ChartWorkArea.shrink_to_fit();
+  s.Tree.ChartWorkArea.clear();
+  s.Tree.ChartWorkArea.shrink_to_fit();
   con.SetWindow(1, 1, con.Columns(), kScreenRows);
   RestoreScreen(con, s.SavedDosScreen);
   con.GotoCell(1, 24);

@@ -14,7 +14,7 @@ inline constexpr int kScrollDownRow = 22;
 int ScrollThumbRow(int64_t topIndex, int64_t cursorRow, int64_t recordCount);
 
 // The first list record a click on a track row shows: 0 for the first row, else
-// (row - 6) x count div 17.
+// (row - 6) x count / 17, truncated.
 int64_t ScrollTopForRow(int row, int64_t recordCount);
 
 }  // namespace spw

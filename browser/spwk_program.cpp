@@ -1,11 +1,11 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
-#include "browser/later_features.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
+#include "browser/tree_commands.h"
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
 #include "common/text_format.h"
@@ -42,97 +42,112 @@ void StartUp(BrowserState& s) {
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
   con.ShowPointer();
-  s.TreeDrive = 0;
-}
-
-// The highlighted directory becomes the exit directory; a drill-down opens on it. The path
-// is taken whole as the tree-map holds it (up to 66 characters): the 63-character limit of a
-// DOS directory path never cut a stored path, but on this system it would name a directory
-// that does not exist (or another one).
-void DrillOrChangeDirectory(BrowserState& s) {
-  if (s.Records.Count() <= 0) return;
-  TreeRecord rec;
-  s.Records.Read(s.View.Highlighted(), rec);
-  s.ExitDirectory = rec.Path;
-  if (!s.Requests.DrillDown) return;
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  const std::string& path = s.ExitDirectory;
-  bool root = path.size() == 3 && path[2] == '\\';
-  std::string directory = root ? path.substr(0, 2) : path;
-  s.Requests.Launch = s.Later.DrillDown(s, directory, s.Colors.Drill, s.LaunchProgram);
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.SearchText);
+  s.Tree.Drive = 0;
 }
 
 void AskLaunchParameters(BrowserState& s) {
   Console& con = s.Sys.Con;
-  s.LaunchParameters.clear();
+  s.End.Parameters.clear();
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
   con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.LaunchParameters) == kKeyEsc)
-    s.Requests.Launch = false;
+  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
+    s.End.Launch = false;
+}
+
+// The highlighted directory's path as the tree-map holds it (up to 66 characters): the
+// 63-character limit of a DOS directory path never cut a stored path, but on this system
+// it would name a directory that does not exist (or another one).
+std::string HighlightedDirectory(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return {};
+  TreeRecord rec;
+  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec);
+  return rec.Path;
+}
+
+// The drill-down of a directory; Launch when a program was chosen there and its parameters
+// were given.
+TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
+  Console& con = s.Sys.Con;
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  bool root = path.size() == 3 && path[2] == '\\';
+  std::string directory = root ? path.substr(0, 2) : path;
+  s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
+  con.SetForeground(s.Colors.MainFg);
+  con.SetBackground(s.Colors.MainBg);
+  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  if (s.End.Launch) AskLaunchParameters(s);
+  return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
 }
 
 ProgramEnd EndProgram(BrowserState& s) {
   ProgramEnd end;
   RestoreAndRelease(s);
-  if (!s.ExitDirectory.empty()) {
+  if (!s.End.Directory.empty()) {
     DriveSystem& drives = s.Sys.Drives;
-    int code = drives.SetCurrentDrive(s.ExitDirectory[0]);
-    if (code == 0) code = drives.ChangeDirectory(s.ExitDirectory);
+    int code = drives.SetCurrentDrive(s.End.Directory[0]);
+    if (code == 0) code = drives.ChangeDirectory(s.End.Directory);
     if (code != 0) {
-      end.Notice = "Unable to change to Drive " + s.ExitDirectory + ". Regen the Tree File";
+      end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
       // Written as cells: control characters of a name show as their glyphs.
       Console& con = s.Sys.Con;
       con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
     }
   }
-  if (s.Requests.Launch) s.Sys.Con.StuffKeys(s.LaunchProgram + " " + s.LaunchParameters + "\r");
+  if (s.End.Launch) s.Sys.Con.StuffKeys(s.End.Program + " " + s.End.Parameters + "\r");
   return end;
 }
 
 void CloseTree(BrowserState& s) {
-  s.ChartWorkArea.clear();
-  s.Tree.Close();
+  s.Tree.ChartWorkArea.clear();
+  s.Tree.File.Close();
+}
+
+// The tree screen's actions until one leaves it.
+TreeStep RunTreeScreen(BrowserState& s) {
+  for (;;) {
+    DrawTreeRows(s.Sys.Con, s.Colors, s.Tree.Records, s.Browse.View, s.Tree.Disk.Size);
+    BeginAction(s);
+    TreeStep step = HandleAction(s, WaitForAction(s));
+    if (step.Kind != TreeStepKind::Stay) return step;
+  }
 }
 
 }  // namespace
 
-ProgramEnd RunSpwk(System& sys, LaterFeatures& later, const std::optional<std::string>& firstParameter) {
-  BrowserState s(sys, later);
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
   s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
   StartUp(s);
   OpenStep(s);
   if (firstParameter && *firstParameter == kPrintParameter) {
-    later.PrintTreeReport(s);
+    commands.PrintTreeReport(s);
     RestoreAndRelease(s);
     return ProgramEnd{};
   }
   for (;;) {
-    do {
-      DrawTreeRows(sys.Con, s.Colors, s.Records, s.View, s.Disk.Size);
-      BeginAction(s);
-      TreeAction action = WaitForAction(s);
-      HandleAction(s, action);
-    } while (!s.Requests.LeavesTree());
-    if (s.Requests.Chained) return ProgramEnd{};
-    if (s.Requests.DriveChange) SelectDrive(sys.Con, sys.Drives, s.TreeDrive, s.Requests.DriveChange);
-    if (s.Requests.Exit) s.ExitDirectory.clear();
-    if (s.Requests.DrillDown || s.Requests.ChangeDirExit) DrillOrChangeDirectory(s);
-    s.Requests.DrillDown = false;
-    if (s.Requests.Launch) AskLaunchParameters(s);
-    const RequestFlags& r = s.Requests;
-    if (!r.ChangeDirExit && !r.Exit && !r.DriveChange && !r.Launch) continue;
-    if (r.DriveChange) {
-      CloseTree(s);
-      OpenStep(s);
-      continue;
+    const TreeStep step = RunTreeScreen(s);
+    switch (step.Kind) {
+      case TreeStepKind::Chain: return ProgramEnd{};
+      case TreeStepKind::Exit: s.End.Directory.clear(); return EndProgram(s);
+      case TreeStepKind::ChangeDirExit: s.End.Directory = HighlightedDirectory(s); return EndProgram(s);
+      case TreeStepKind::DrillDown:
+        // A program chosen in the drill-down runs in the drilled directory.
+        s.End.Directory = HighlightedDirectory(s);
+        if (s.End.Directory.empty() || DrillDown(s, s.End.Directory) != TreeStepKind::Launch) continue;
+        return EndProgram(s);
+      case TreeStepKind::DriveChange: {
+        bool change = true;  // false when the starting drive is chosen again
+        SelectDrive(sys.Con, sys.Drives, s.Tree.Drive, change);
+        if (!change) continue;
+        CloseTree(s);
+        OpenStep(s);
+        continue;
+      }
+      case TreeStepKind::Stay:
+      case TreeStepKind::Launch: continue;
     }
-    return EndProgram(s);
   }
 }
 

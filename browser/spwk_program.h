@@ -5,7 +5,7 @@
 namespace spw {
 
 struct System;
-class LaterFeatures;
+class TreeCommands;
 
 // How the disk map ended. The queued keys (chaining, a launch) are in the console's
 // type-ahead queue and the current drive and directory are the exit directory; notice is
@@ -18,6 +18,6 @@ struct ProgramEnd {
 
 // The disk map from start to end: the first command-line parameter (a drive "D:", a
 // colour scheme "1" to "5" or PRINT), the open step, the main loop and the four ways out.
-ProgramEnd RunSpwk(System& sys, LaterFeatures& later, const std::optional<std::string>& firstParameter);
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter);
 
 }  // namespace spw

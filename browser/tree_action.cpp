@@ -1,9 +1,9 @@
 #include "browser/tree_action.h"
+#include "browser/tree_commands.h"
 
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
-#include "browser/later_features.h"
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
 #include "browser/restore_and_release.h"
@@ -24,8 +24,6 @@ namespace {
 constexpr int kScrollPauseMs = 150, kArrowPauseMs = 50, kListPauseMs = 100;
 constexpr int kNoMatchHz = 111, kNoMatchMs = 50;
 constexpr int kSearchCursorOffset = 9;
-constexpr uint8_t kScanKeypadEnter = 0xE0;
-constexpr uint8_t kEnterChar = 0x0D;
 constexpr const char* kRegenerateQuestion = "Regenerate Tree. Are you sure?";
 constexpr const char* kPrintQuestion = "Print Tree. Is Printer Online?";
 constexpr BoxGeometry kQuestionBox{21, 5, 60, 12};
@@ -36,7 +34,7 @@ bool IsSearchChar(uint8_t ch) {
 }
 
 bool IsEnter(const TreeAction& a) {
-  return a.IsKey && a.Char == kEnterChar && (a.Scan == scan::kEnter || a.Scan == kScanKeypadEnter);
+  return a.IsKey && a.Char == ascii::kEnter && (a.Scan == scan::kEnter || a.Scan == scan::kKeypadEnter);
 }
 
 // The command of a key, by its scan code (so grey and keypad copies act alike); "*" by
@@ -70,34 +68,34 @@ bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
   }
 }
 
-void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.SearchText); }
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText); }
 
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
-void Chain(BrowserState& s, const char* program) {
+TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
   s.Sys.Con.StuffKeys(std::string(program) + "\r");
-  s.Requests.Chained = true;
+  return TreeStep{TreeStepKind::Chain, {}};
 }
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
-  s.SearchText += static_cast<char>(UpperCase437(typed));
-  ShowSearchLine(con, s.Colors, s.SearchText);
-  if (SeekDirectory(s.Records, s.HighlightedName, s.SearchText, s.View)) return;
-  s.View.TopIndex = start.TopIndex;
-  s.View.CursorRow = start.CursorRow;
-  s.SearchText.pop_back();
+  s.Browse.SearchText += static_cast<char>(UpperCase437(typed));
+  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  if (SeekDirectory(s.Tree.Records, s.Browse.HighlightedName, s.Browse.SearchText, s.Browse.View)) return;
+  s.Browse.View.TopIndex = start.TopIndex;
+  s.Browse.View.CursorRow = start.CursorRow;
+  s.Browse.SearchText.pop_back();
   Beep(con, kNoMatchHz, kNoMatchMs);
-  ShowSearchLine(con, s.Colors, s.SearchText);
+  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
 }
 
-void Dispatch(BrowserState& s, StatusCommand command) {
+TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
   Console& con = s.Sys.Con;
   switch (command) {
     case StatusCommand::None: break;
     case StatusCommand::Exit:
-      if (!s.SearchText.empty()) RedrawStatus(s);
-      else s.Requests.Exit = true;
+      if (!s.Browse.SearchText.empty()) RedrawStatus(s);
+      else return TreeStepKind::Exit;
       break;
     case StatusCommand::Help:
       HelpScreen(con, s.Services, s.Colors);
@@ -105,37 +103,36 @@ void Dispatch(BrowserState& s, StatusCommand command) {
       break;
     case StatusCommand::Drive:
       RedrawStatus(s);
-      s.Requests.DriveChange = true;
-      break;
+      return TreeStepKind::DriveChange;
     case StatusCommand::Pie:
     case StatusCommand::Pie1:
     case StatusCommand::PieBranch:
       RedrawStatus(s);
-      s.Later.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
-                          : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
-                                                           : ChartMode::Branch);
+      s.Commands.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
+                             : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
+                                                              : ChartMode::Branch);
       break;
     case StatusCommand::Drill:
       RedrawStatus(s);
-      s.Requests.DrillDown = true;
-      break;
+      return TreeStepKind::DrillDown;
     case StatusCommand::Tree:
       if (YesNoBox(con, kRegenerateQuestion, kQuestionBox, kQuestionColors)) RebuildTree(s);
       RedrawStatus(s);
       break;
     case StatusCommand::Print:
-      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Later.PrintTreeReport(s);
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Commands.PrintTreeReport(s);
       break;
-    case StatusCommand::ChangeDir: s.Requests.ChangeDirExit = true; break;
+    case StatusCommand::ChangeDir: return TreeStepKind::ChangeDirExit;
   }
+  return TreeStepKind::Stay;
 }
 
 void ReadHighlighted(BrowserState& s) {
-  if (s.Records.Count() <= 0) return;
+  if (s.Tree.Records.Count() <= 0) return;
   TreeRecord rec;
-  s.Records.Read(s.View.Highlighted(), rec);
-  s.HighlightedName = rec.Name;
-  s.HighlightedPath = rec.Path;
+  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec);
+  s.Browse.HighlightedName = rec.Name;
+  s.Browse.HighlightedPath = rec.Path;
 }
 
 // Every mouse action in the list or the scroll bar ends a search.
@@ -147,18 +144,18 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
 }  // namespace
 
 void BeginAction(BrowserState& s) {
-  s.View.PrevTopIndex = s.View.TopIndex;
-  if (s.SearchText.empty()) return;
+  s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
+  if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
   con.SetWindow(1, 1, con.Columns(), kStatusRow);
-  con.GotoCell(static_cast<int>(s.SearchText.size()) + kSearchCursorOffset, kStatusRow);
+  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, kStatusRow);
   con.ShowCursor();
 }
 
 TreeAction WaitForAction(BrowserState& s) {
   Console& con = s.Sys.Con;
   TreeAction action;
-  const int64_t count = s.Records.Count();
+  const int64_t count = s.Tree.Records.Count();
   for (;;) {
     if (s.MouseEnabled) {
       PointerCell cell;
@@ -167,28 +164,28 @@ TreeAction WaitForAction(BrowserState& s) {
       if (held & kLeftBit) {
         if (cell.Col == kScrollColumn && cell.Row >= kScrollTrackFirst && cell.Row <= kScrollTrackLast) {
           EndSearchByMouse(s, 0);
-          s.View.TopIndex = ScrollTopForRow(cell.Row, count);
-          s.View.PrevTopIndex = -1;
+          s.Browse.View.TopIndex = ScrollTopForRow(cell.Row, count);
+          s.Browse.View.PrevTopIndex = -1;
           con.Pause(kScrollPauseMs);
           return action;
         }
         if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
           EndSearchByMouse(s, kArrowPauseMs);
           bool lower = cell.Row == kScrollDownRow;
-          if (!(lower && s.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.View.CursorRow);
-          s.View.CursorRow += lower ? 1 : -1;
+          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
         if (cell.Col >= kListLeft && cell.Col <= kListRight && cell.Row >= kListTop && cell.Row <= kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
-          RemoveHighlight(con, s.Colors, s.View.CursorRow);
-          s.View.CursorRow = cell.Row - kListTop + 1;
+          RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          s.Browse.View.CursorRow = cell.Row - kListTop + 1;
           return action;
         }
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
-      if (s.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
+      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
@@ -203,39 +200,40 @@ TreeAction WaitForAction(BrowserState& s) {
   }
 }
 
-void HandleAction(BrowserState& s, const TreeAction& action) {
+TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   Console& con = s.Sys.Con;
-  const ViewState start = s.View;
-  const int64_t count = s.Records.Count();
+  const ViewState start = s.Browse.View;
+  const int64_t count = s.Tree.Records.Count();
   NavigationKey nav{};
   const bool isNav = action.IsKey && NavigationOfKey(action.Scan, nav) && !IsSearchChar(action.Char);
-  const bool keepBar = (isNav && nav == NavigationKey::Up && s.View.CursorRow == 1) ||
-                       (isNav && nav == NavigationKey::Down && s.View.CursorRow == kListRows) || IsEnter(action) ||
-                       (!action.IsKey && action.Command == StatusCommand::Drill);
-  if (!keepBar) RemoveHighlight(con, s.Colors, s.View.CursorRow);
+  const bool keepBar = (isNav && nav == NavigationKey::Up && s.Browse.View.CursorRow == 1) ||
+                       (isNav && nav == NavigationKey::Down && s.Browse.View.CursorRow == kListRows) ||
+                       IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
+  if (!keepBar) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
 
-  if (action.IsKey && action.Scan == scan::kBackspace && action.Char == '\b') {
-    if (!s.SearchText.empty()) {
-      s.SearchText.pop_back();
-      ShowSearchLine(con, s.Colors, s.SearchText);
+  TreeStepKind kind = TreeStepKind::Stay;
+  if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
+    if (!s.Browse.SearchText.empty()) {
+      s.Browse.SearchText.pop_back();
+      ShowSearchLine(con, s.Colors, s.Browse.SearchText);
     }
   } else if (action.IsKey && IsSearchChar(action.Char)) {
     FastTrack(s, action.Char, start);
   } else if (isNav) {
     RedrawStatus(s);
-    ApplyNavigation(nav, count, s.View);
+    ApplyNavigation(nav, count, s.Browse.View);
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 1) {
-    Chain(s, "KLN");
+    return Chain(s, "KLN");
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {
-    Chain(s, "SPWTRK");
+    return Chain(s, "SPWTRK");
   } else {
-    Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
+    kind = Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
   }
-  if (s.Requests.Chained) return;
 
-  ClampView(count, s.View);
+  ClampView(count, s.Browse.View);
   con.HideCursor();
   ReadHighlighted(s);
+  return TreeStep{kind, {}};
 }
 
 }  // namespace spw

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "browser/status_line.h"
+#include "browser/tree_step.h"
 
 namespace spw {
 
@@ -20,8 +21,9 @@ struct TreeAction {
 TreeAction WaitForAction(BrowserState& state);
 
 // The search, the navigation and the command dispatch of one action, then the clamping
-// and the reading of the highlighted record.
-void HandleAction(BrowserState& state, const TreeAction& action);
+// and the reading of the highlighted record; returns what the main loop does next (the
+// step's directory is left for the loop to fill).
+TreeStep HandleAction(BrowserState& state, const TreeAction& action);
 
 // Marks the start of an action: the list top as it is now (rows are redrawn only when it
 // changes) and, while a search is in progress, the text cursor after the search text.

@@ -8,7 +8,7 @@ class Clock;
 class Environment;
 class Launcher;
 
-// The services a program's Parts reach the host through: the console, the drives and
+// The services the programs reach the host through: the console, the drives and
 // files, the clock, the environment and program launch. Built by the entry points from
 // the host layers, and by tests from the headless console, a temporary drive and a fixed
 // clock.

@@ -16,7 +16,7 @@ inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, k
 inline constexpr uint8_t kCtrlLeft = 0x73, kCtrlRight = 0x74, kCtrlEnd = 0x75, kCtrlPgDn = 0x76,
                          kCtrlHome = 0x77, kCtrlPgUp = 0x84;
 inline constexpr uint8_t kKeypadStar = 0x37, kKeypadMinus = 0x4A, kKeypadPlus = 0x4E,
-                         kSlash = 0x35;
+                         kSlash = 0x35, kKeypadEnter = 0xE0;
 }  // namespace scan
 
 // Characters of the keys the programs name (the low byte of a keystroke word).

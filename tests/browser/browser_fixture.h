@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/later_features.h"
+#include "browser/tree_commands.h"
 #include "browser/tree_records.h"
 #include "common/system.h"
 #include "platform/console/console.h"
@@ -34,7 +34,7 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
 
 // The stand-in for the drill-down, chart and report screens: counts the calls and lets a
 // test look at the screen when the drill-down opens.
-class RecordingFeatures : public LaterFeatures {
+class RecordingCommands : public TreeCommands {
  public:
   void PieChart(BrowserState&, ChartMode mode) override { Charts.push_back(mode); }
   bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
@@ -81,7 +81,7 @@ class BrowserFixture {
   HostLauncher Exec;
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
-  RecordingFeatures Later;
+  RecordingCommands Commands;
 
  private:
   std::string base_, root_;

@@ -28,7 +28,7 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
   return r;
 }
 
-bool RecordingFeatures::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
+bool RecordingCommands::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
                                   std::string& launchProgram) {
   DrillDirs.push_back(directory);
   LastDrillColors = colors;

@@ -118,7 +118,7 @@ TEST(TreeRowTextTest, LongValuesCloseUpTheGapsBeforeTheEdge) {
 }
 
 TEST(ScrollBarTest, ThumbRows) {
-  // p := (top + cursor) x 100 div count; the thumb goes on the first row r with p <= f(r).
+  // p = (top + cursor) x 100 / count (integer division); the thumb goes on the first row r with p <= f(r).
   EXPECT_EQ(ScrollThumbRow(0, 1, 7), 8);        // p = 14: f(7) = 10, f(8) = 16
   EXPECT_EQ(ScrollThumbRow(0, 1, 1000), 7);     // p = 0
   EXPECT_EQ(ScrollThumbRow(983, 17, 1000), 21); // p = 100: no row, the last one

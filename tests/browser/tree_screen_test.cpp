@@ -26,10 +26,10 @@ struct Capture {
 
 // Runs the program; every drill-down (Enter) records the screen as it is then.
 ProgramEnd RunBrowser(BrowserFixture& fx, std::vector<Capture>& shots, std::optional<std::string> param = std::nullopt) {
-  fx.Later.OnDrill = [&](BrowserState& s) {
-    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), s.View.Highlighted(), s.SearchText});
+  fx.Commands.OnDrill = [&](BrowserState& s) {
+    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), s.Browse.View.Highlighted(), s.Browse.SearchText});
   };
-  return RunSpwk(*fx.Sys, fx.Later, param);
+  return RunSpwk(*fx.Sys, fx.Commands, param);
 }
 
 class TreeScreenTest : public ::testing::Test {
@@ -50,8 +50,8 @@ TEST_F(TreeScreenTest, SchemeOneScreenCellByCell) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Highlighted, 1);  // placed on the current directory C:\DOS
   ExpectGolden("tree_scheme1.txt", shots[0].Text + shots[0].Attrs);
-  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"C:\\DOS"});
-  EXPECT_EQ(fx.Later.LastDrillColors, (DrillColors{15, 4, 0, 2}));
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:\\DOS"});
+  EXPECT_EQ(fx.Commands.LastDrillColors, (DrillColors{15, 4, 0, 2}));
   // The user's screen is back, the cursor on row 24.
   EXPECT_EQ(fx.Row(1), std::string(80, ' '));
 }
@@ -87,7 +87,7 @@ TEST_F(TreeScreenTest, SchemeFromTheVariableWhenTheParameterIsADrive) {
 
 TEST_F(TreeScreenTest, MonochromeKeepsTheSchemeAndUsesTheMonochromePairsForHelp) {
   fx.Con.SetMonochrome(true);
-  fx.Later.OnDrill = nullptr;
+  fx.Commands.OnDrill = nullptr;
   PushExtended(fx, kF1);
   PushEnter(fx);  // leaves help
   PushEnter(fx);
@@ -110,19 +110,19 @@ TEST_F(TreeScreenTest, SearchBeepsAndEscClearsItFirst) {
 }
 
 TEST_F(TreeScreenTest, SearchLineWhileTyping) {
-  fx.Later.OnDrill = nullptr;
+  fx.Commands.OnDrill = nullptr;
   fx.Backend.PushText("gc");  // Games, then no G-C: beep
   PushExtended(fx, kF3);      // the pie chart stand-in: look at the screen there
   PushEsc(fx);
   std::string row25;
   int64_t highlighted = -1;
-  struct Peek : RecordingFeatures {
+  struct Peek : RecordingCommands {
     std::function<void(BrowserState&)> At;
     void PieChart(BrowserState& s, ChartMode) override { At(s); }
   } peek;
   peek.At = [&](BrowserState& s) {
     row25 = fx.Row(25);
-    highlighted = s.View.Highlighted();
+    highlighted = s.Browse.View.Highlighted();
   };
   RunSpwk(*fx.Sys, peek, std::nullopt);
   EXPECT_EQ(highlighted, 3);
@@ -150,7 +150,7 @@ TEST(TreeScreenExitTest, SpaceOnAPathOfTheRecordsFullLength) {
                    MakeRecord("\xC0\xC4" + name, "C:\\" + name, 0, std::string(12, ' '), 0x10, 0, 1)});
   fx.Backend.PushKey(0, scan::kDown);
   fx.Backend.PushKey(' ', scan::kSpace);
-  ProgramEnd end = RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
   EXPECT_EQ(end.Notice, "");
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\" + name);
 }
@@ -173,12 +173,12 @@ TEST_F(TreeScreenTest, ShiftF4QueuesTheTracker) {
 }
 
 TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
-  fx.Later.Launch = "EDIT";
+  fx.Commands.Launch = "EDIT";
   PushExtended(fx, scan::kHome);
   PushEnter(fx);
   fx.Backend.PushText("x.txt\r");  // the parameter box
   RunBrowser(fx, shots);
-  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"C:"});
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:"});
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\");
   std::string queued;
   for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
@@ -187,15 +187,15 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
 }
 
 TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {
-  fx.Later.Launch = "EDIT";
+  fx.Commands.Launch = "EDIT";
   PushEnter(fx);
   PushEsc(fx);  // cancels the parameter box
   PushExtended(fx, scan::kDown);  // the box reads one more waiting key as it closes
   PushExtended(fx, kF5);
   PushEsc(fx);
   RunBrowser(fx, shots);
-  EXPECT_EQ(fx.Later.DrillDirs.size(), 1u);
-  EXPECT_EQ(fx.Later.Charts, std::vector<ChartMode>{ChartMode::Branch});
+  EXPECT_EQ(fx.Commands.DrillDirs.size(), 1u);
+  EXPECT_EQ(fx.Commands.Charts, std::vector<ChartMode>{ChartMode::Branch});
   EXPECT_TRUE(fx.Con.TypeAhead().empty());
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS");
 }
@@ -218,7 +218,7 @@ TEST_F(TreeScreenTest, F7AnsweredNoAndPrintAnsweredYes) {
   fx.Backend.PushText("y");
   PushEsc(fx);
   RunBrowser(fx, shots);
-  EXPECT_EQ(fx.Later.Prints, 1);
+  EXPECT_EQ(fx.Commands.Prints, 1);
 }
 
 TEST_F(TreeScreenTest, MouseOnListRowsArrowsScrollBarAndStatusLine) {
@@ -250,7 +250,7 @@ TEST(TreeScreenLargeTest, ScrollBarClickAndEndOnManyRecords) {
     recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<Capture> shots;
-  fx.Backend.PushClick(78, 14);  // TopIndex 8 x 1700 div 17 = 800
+  fx.Backend.PushClick(78, 14);  // TopIndex 8 x 1700 / 17 = 800
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
@@ -273,14 +273,14 @@ TEST(TreeScreenLargeTest, ArrowsAndALongRootRow) {
     recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<std::pair<std::string, std::string>> rows;  // screen rows 6 and 22 at each drill-down
-  fx.Later.OnDrill = [&](BrowserState&) { rows.emplace_back(fx.Row(6), fx.Row(22)); };
+  fx.Commands.OnDrill = [&](BrowserState&) { rows.emplace_back(fx.Row(6), fx.Row(22)); };
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
   PushExtended(fx, scan::kHome);
   PushEnter(fx);
   PushEsc(fx);
-  RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].first.substr(70, 7), " 2,011 ");  // columns 71 to 77: the count whole
   EXPECT_EQ(rows[0].second[75], '\x19');              // records below
@@ -299,12 +299,12 @@ TEST(TreeScreenLargeTest, OverlongRootRowKeepsItsCount) {
                               std::string(12, ' '), 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<std::string> rows;  // screen row 6 at each drill-down
-  fx.Later.OnDrill = [&](BrowserState&) { rows.push_back(fx.Row(6)); };
+  fx.Commands.OnDrill = [&](BrowserState&) { rows.push_back(fx.Row(6)); };
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
   PushEsc(fx);
-  RunSpwk(*fx.Sys, fx.Later, std::nullopt);
+  RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].substr(37, 40), "123,456,789,012     11    0.00%   32,767");  // columns 38 to 77
   EXPECT_EQ(rows[1].substr(74, 3), " \x18 ");  // columns 75 to 77: the up arrow, no stale digit
@@ -373,7 +373,7 @@ TEST(TreeScreenDriveTest, F2ToAnotherDriveOpensItsTree) {
   RunBrowser(fx, shots);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Text.substr(0, 12), "\u2593 Drive D ");
-  EXPECT_EQ(fx.Later.DrillDirs, std::vector<std::string>{"D:"});
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"D:"});
   EXPECT_EQ(fx.Drives->CurrentDrive(), 'D');
 }
 
@@ -394,7 +394,7 @@ TEST(TreeScreenLargeTest, ThreeHundredThousandRecordsFromTheFile) {
   fx.Drives->ChangeDirectory("C:\\start");
   std::vector<Capture> shots;
   PushEnter(fx);                 // placed on C:\start: top 249995, row 6
-  fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 div 17 = 264705
+  fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 / 17 = 264705
   PushEnter(fx);
   fx.Backend.PushText("ne");     // the needle, 35,000 records on
   PushEnter(fx);

@@ -10,12 +10,12 @@ struct BrowserState;
 // Which directories a pie chart shows.
 enum class ChartMode { AllDirectories, FirstLevel, Branch };
 
-// The commands of the tree screen that open the drill-down windows, the charts and the
-// printed report. The browser dispatches to them; until those screens exist the
-// NoLaterFeatures set stands in and does nothing.
-class LaterFeatures {
+// The commands of the tree screen that open the screens of their own: the drill-down
+// windows, the charts and the printed report. The tree screen dispatches to them;
+// NoTreeCommands answers each without a screen.
+class TreeCommands {
  public:
-  virtual ~LaterFeatures() = default;
+  virtual ~TreeCommands() = default;
   // The pie chart and then the bar graph of the chosen directories.
   virtual void PieChart(BrowserState& state, ChartMode mode) = 0;
   // The drill-down of one directory ("C:" for a root); true when a program was chosen to
@@ -26,7 +26,7 @@ class LaterFeatures {
   virtual void PrintTreeReport(BrowserState& state) = 0;
 };
 
-class NoLaterFeatures : public LaterFeatures {
+class NoTreeCommands : public TreeCommands {
  public:
   void PieChart(BrowserState&, ChartMode) override {}
   bool DrillDown(BrowserState&, const std::string&, const DrillColors&, std::string&) override { return false; }
