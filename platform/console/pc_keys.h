@@ -16,6 +16,12 @@ inline constexpr uint8_t kKeypadStar = 0x37, kKeypadMinus = 0x4A, kKeypadPlus = 
                          kSlash = 0x35;
 }  // namespace scan
 
+// The characters (the low byte of a keystroke word) of the keys that type a control code
+// or the space.
+namespace ascii {
+inline constexpr uint8_t kTab = 0x09, kEnter = 0x0D, kEsc = 0x1B, kSpace = 0x20;
+}  // namespace ascii
+
 // The standard PC scan code of a typed ASCII character: the key that produces it on a US
 // keyboard (letters and their Ctrl codes, digits, punctuation with and without Shift, Enter,
 // Tab, Backspace, Esc, Space); 0 above 127 and for characters no key types.

@@ -1,10 +1,11 @@
-#include "tracker/engine/data_directory_question.h"
+#include "tracker/ui/data_directory_question.h"
 
 #include <string>
 #include <vector>
 
 #include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 
 namespace spw {
 
@@ -21,9 +22,6 @@ constexpr int kButtonShadow = 0x70;    // the dialog's own colour
 constexpr int kWindowShadow = 0x08;    // dark grey on black, the cells keep their characters
 constexpr int kShadowWidth = 2;
 
-constexpr uint8_t kEnter = '\r', kEsc = 0x1B, kTab = '\t', kSpace = ' ';
-constexpr uint8_t kScanTab = 0x0F;  // Shift+Tab: 00h with the Tab scan code
-constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltK = 0x25;
 constexpr int kButtonWidth = 10;
 constexpr int kWaitMs = 100;  // a wait for the user's next key or mouse report
 constexpr int kLeftButtonNumber = 0, kLeftButtonBit = 1;
@@ -187,7 +185,12 @@ class DialogInput {
 
 uint8_t Upper(uint8_t ch) { return static_cast<uint8_t>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch); }
 
-// The pointer is shown while a dialog waits (the engine keeps it hidden otherwise).
+// Alt held with the key of the letter: no character, the letter's scan code.
+bool IsAlt(const Answer& a, uint8_t letter) { return a.Char == 0 && a.Scan == AltScanOfChar(letter); }
+// Shift+Tab: no character, the Tab scan code.
+bool IsShiftTab(const Answer& a) { return a.Char == 0 && a.Scan == scan::kTab; }
+
+// The pointer is shown while a dialog waits (the run screen keeps it hidden otherwise).
 class PointerShown {
  public:
   explicit PointerShown(Console& con) : con_(con) { con_.ShowPointer(); }
@@ -226,16 +229,16 @@ bool TextDataDirectoryQuestion::Ask() {
       break;
     }
     const uint8_t upper = Upper(a.Char);
-    if (a.Char == kEsc || upper == 'C' || (a.Char == 0 && a.Scan == kAltC)) break;
-    if (upper == 'O' || (a.Char == 0 && a.Scan == kAltO)) {
+    if (a.Char == ascii::kEsc || upper == 'C' || IsAlt(a, 'C')) break;
+    if (upper == 'O' || IsAlt(a, 'O')) {
       result = true;
       break;
     }
-    if (a.Char == kEnter || a.Char == kSpace) {
+    if (a.Char == ascii::kEnter || a.Char == ascii::kSpace) {
       result = focus == kOk;
       break;
     }
-    if (a.Char == kTab || (a.Char == 0 && a.Scan == kScanTab)) focus = focus == kOk ? kCancel : kOk;
+    if (a.Char == ascii::kTab || IsShiftTab(a)) focus = focus == kOk ? kCancel : kOk;
   }
   RestoreScreen(con_, saved);
   return result;
@@ -261,8 +264,8 @@ void TextDataDirectoryQuestion::Refused() {
     input.Draw();
     const Answer a = input.Next();
     if (a.Type != Answer::Kind::Key) break;
-    if (a.Char == kEnter || a.Char == kEsc || a.Char == kSpace || Upper(a.Char) == 'K' ||
-        (a.Char == 0 && a.Scan == kAltK)) {
+    if (a.Char == ascii::kEnter || a.Char == ascii::kEsc || a.Char == ascii::kSpace || Upper(a.Char) == 'K' ||
+        IsAlt(a, 'K')) {
       break;
     }
   }
