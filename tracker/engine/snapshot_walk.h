@@ -15,7 +15,7 @@ class WalkVisitor {
  public:
   virtual ~WalkVisitor() = default;
   // dosDir is the directory with its trailing backslash ("C:\", "C:\DOS\").
-  virtual void EnterDirectory(const std::string& dosDir) { (void)dosDir; }
+  virtual void EnterDirectory([[maybe_unused]] const std::string& dosDir) {}
   virtual void File(const DirEntry& entry) = 0;
   virtual void LeaveDirectory() {}
 };

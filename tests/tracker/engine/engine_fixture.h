@@ -40,7 +40,9 @@ class ScriptedProgress : public NullProgress {
   void FileCounted(const SnapshotState& s) override { Events.push_back("counted " + std::to_string(s.FilesCounted)); }
   void CountingDone(const SnapshotState& s) override { Events.push_back("count " + std::to_string(s.FilesCounted)); }
   void FileRecorded(const SnapshotState& s, const SnapshotRecord& r) override;
-  void RecordingDone(const SnapshotState& s) override { Events.push_back("recorded " + std::to_string(s.FilesRecorded)); }
+  void RecordingDone(const SnapshotState& s) override {
+    Events.push_back("recorded " + std::to_string(s.FilesRecorded));
+  }
   void WalkDone() override { Events.push_back("walk done"); }
   void Sorting(int64_t percent) override { Events.push_back("sorting " + std::to_string(percent)); }
   void PaceNow() override { Events.push_back("pace"); }
