@@ -1,4 +1,4 @@
-// SPWTRK, the change tracker. For now the batch mode only:
+// SPWTRK, the change tracker, in its batch mode:
 //   spwtrk --new-stats [--ask] [D:]
 // rotates the report generations, takes a new snapshot of the drive, compares it with the
 // previous one, writes the reports and prints the new summary. A missing data directory is
@@ -20,7 +20,9 @@
 #include "platform/dos/launcher.h"
 #include "platform/dos/runtime_error.h"
 #include "tracker/engine/batch_run.h"
-#include "tracker/engine/data_directory_question.h"
+#include "tracker/ui/data_directory_question.h"
+#include "tracker/ui/random_source.h"
+#include "tracker/ui/run_screen.h"
 
 namespace {
 
@@ -80,15 +82,18 @@ int main(int argc, char** argv) {
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
 
-  std::vector<std::string> summary;
+  TextDataDirectoryQuestion dialog(con);
+  CreateWithoutAsking withoutAsking;
+  DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
     if (con.MouseReset(buttons) == 0) con.ShowPointer();
-    TextDataDirectoryQuestion question(con);
-    if (!RunBatchNewStatistics(sys, question, summary)) ProgramExit(kRefusedExitCode);
-  } else {
-    summary = RunBatchNewStatistics(sys);
+    question = &dialog;
   }
+  SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
+  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  std::vector<std::string> summary;
+  if (!RunBatchNewStatistics(sys, screen, summary)) ProgramExit(kRefusedExitCode);
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   ProgramExit(0);

@@ -28,6 +28,11 @@ void RecordingBackend::Present(const ScreenFrame& frame) {
   FrameCells.push_back(std::move(cells));
 }
 
+void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord& r) {
+  Events.push_back("recorded " + std::to_string(s.FilesProcessed) + " of " + std::to_string(s.FilesCounted));
+  RecordedNames.push_back(RecordName(r));
+}
+
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
   char tmpl[] = "/tmp/spwtrk-test-XXXXXX";
   root_ = mkdtemp(tmpl);
@@ -38,7 +43,7 @@ EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
   Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{c}, Env, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
-  Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, ServiceColorsFor(false), Random, Question, {chunkRecords}});
+  Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
 }
 
 EngineFixture::~EngineFixture() {
@@ -97,6 +102,13 @@ std::vector<SnapshotRecord> EngineFixture::ReadRecords(const std::string& rel) c
 
 void EngineFixture::WriteRecords(const std::string& rel, const std::vector<SnapshotRecord>& records) {
   WriteHost(rel, std::string(reinterpret_cast<const char*>(records.data()), records.size() * kRecordBytes));
+}
+
+std::string RecordName(const SnapshotRecord& r) {
+  std::string dir(r.Columns(1, kDirectoryWidth)), name(r.Columns(kNameColumn, kKeyLength));
+  while (!dir.empty() && dir.back() == ' ') dir.pop_back();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return dir + name;
 }
 
 SnapshotRecord FileRecord(const std::string& dir, const std::string& name, uint64_t size, uint16_t date,
