@@ -33,10 +33,9 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-BuildOptions BuildOptionsFor(const BrowserState& s) {
-  BuildOptions options;
-  options.Title = TitleColors{s.Colors.TitleFg, s.Colors.TitleBg};
-  return options;
+TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+  return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
+                             RefreshFor(options.Method));
 }
 
 FatalContext FatalContextFor(BrowserState& s) {
@@ -77,7 +76,9 @@ void OpenStep(BrowserState& s) {
   s.ReportTotals = ReportTotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free);
   DrawTreeScreenFrame(con, s.Colors, s.TreeDrive, TotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free));
   s.Tree.Fatal = FatalContextFor(s);
-  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, s.Tree.Fatal, BuildOptionsFor(s));
+  const BuildOptions options;
+  TitleScreenProgress screen = TitleScreenFor(s, options);
+  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, s.Tree.Fatal, options, screen);
   s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
   DrawMapDateOf(s);
   DrawScrollBar(con, s.View, s.Records.Count());

@@ -8,7 +8,9 @@
 namespace spw {
 
 void RebuildTree(BrowserState& s) {
-  BuildTreeMap(s.Sys, s.Tree, FatalContextFor(s), BuildOptionsFor(s));
+  const BuildOptions options;
+  TitleScreenProgress screen = TitleScreenFor(s, options);
+  BuildTreeMap(s.Sys, s.Tree, FatalContextFor(s), options, screen);
   s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
   ResetView(s.View);
   DrawMapDateOf(s);

@@ -38,9 +38,8 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
   tree.Name = ChooseTreeMapName(sys, drive);
   FatalContext fatal;
   fatal.Print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-  BuildOptions options;
-  options.ShowScreens = false;
-  BuildTreeMap(sys, tree, fatal, options);
+  NullBuildProgress quiet;
+  BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);
   tree.Close();
   return 0;
 }

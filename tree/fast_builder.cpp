@@ -5,7 +5,6 @@
 #include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/progress_area.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_prefix.h"
 
@@ -13,7 +12,7 @@ namespace spw {
 namespace {
 
 constexpr size_t kWriteChunkRecords = 4096;
-constexpr int64_t kAligningLinesShown = 40;  // more than the progress list can still show
+constexpr int64_t kAligningLinesShown = 40;  // more than a progress list can still show
 
 // One directory in record order, with what the records need of its place in the tree.
 struct FlatDir {
@@ -122,14 +121,15 @@ std::string ProvisionalName(const FlatDir& dir, char drive) {
   return TreeName(ScanPrefix(dir.Depth), dir.Node->Name);
 }
 
-// The lines the aligning passes leave in the progress list.
-void ShowAligning(ProgressArea& progress, const std::vector<FlatDir>& flat, char drive) {
-  progress.Clear();
+// What the aligning passes of the plain algorithm report, as far as it can still be seen:
+// the last records of the first pass, then the start of the second.
+void ReportAligning(BuildProgress& progress, const std::vector<FlatDir>& flat, char drive) {
+  progress.AligningStarted();
   const int64_t n = static_cast<int64_t>(flat.size());
   for (int64_t k = std::max<int64_t>(0, n - 1 - kAligningLinesShown); k + 1 < n; ++k)
-    progress.AddLine(AligningLine(ProvisionalName(flat[static_cast<size_t>(k)], drive)));
-  ShowFormattingLines(progress);
-  progress.Show();
+    progress.Aligning(ProvisionalName(flat[static_cast<size_t>(k)], drive));
+  progress.FormattingStarted();
+  progress.Tick();
 }
 
 std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
@@ -169,19 +169,20 @@ void FastBuild(BuildContext& ctx) {
   const char drive = ctx.Tree.Drive;
   WalkSettings settings;
   settings.Threads = ctx.Options.Threads;
-  if (ProgressArea* progress = ctx.Progress) {
-    progress->AddLine(FoundLine(RootRecord(drive, 0).Name));
-    progress->Show();
-    settings.Found = [progress](int depth, const std::string& name) {
-      progress->AddLine(FoundLine(TreeName(ScanPrefix(depth), name)));
+  BuildProgress& progress = ctx.Progress;
+  progress.Found(RootRecord(drive, 0).Name);
+  progress.Tick();
+  if (progress.Watched()) {
+    settings.Found = [&progress](int depth, const std::string& name) {
+      progress.Found(TreeName(ScanPrefix(depth), name));
     };
-    settings.Tick = [progress] { progress->Show(); };
+    settings.Tick = [&progress] { progress.Tick(); };
   }
   const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.TreeFile, settings);
   const std::vector<FlatDir> flat = Flatten(root);
   const BranchFigures branches = SumBranches(flat);
   const int64_t dataRecord = WriteRecords(ctx, flat, branches);
-  if (ctx.Progress) ShowAligning(*ctx.Progress, flat, drive);
+  ReportAligning(progress, flat, drive);
   RecountDataDirectory(ctx, flat, branches, dataRecord);
 }
 

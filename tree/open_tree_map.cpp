@@ -68,7 +68,7 @@ void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operatio
 }
 
 void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
-                 const BuildOptions& options) {
+                 const BuildOptions& options, BuildProgress& progress) {
   tree.Close();
   tree.Drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   tree.Name = DataDirTreeMapName(tree.Drive);
@@ -78,7 +78,7 @@ void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext&
     err = OpenExisting(sys, tree);
   }
   if (err == kDosFileNotFound) {
-    BuildTreeMap(sys, tree, fatal, options);
+    BuildTreeMap(sys, tree, fatal, options, progress);
   } else if (err != kDosOk) {
     if (fatal.Restore) fatal.Restore(fatal.Context);
     if (!fatal.Print) sys.Con.ClearWindow();

@@ -2,7 +2,6 @@
 #include "platform/dos/drive_system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/progress_area.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_prefix.h"
 
@@ -38,10 +37,8 @@ class ReferenceScan {
 
  private:
   void Append(const TreeRecord& rec, const std::string& host, int depth, uint64_t own) {
-    if (ctx_.Progress) {
-      ctx_.Progress->AddLine(FoundLine(rec.Name));
-      if (ctx_.Progress->Due()) ctx_.Progress->Show();
-    }
+    ctx_.Progress.Found(rec.Name);
+    ctx_.Progress.Tick();
     ctx_.Tree.WriteTreeRecord(static_cast<int64_t>(side_.Host.size()), rec);
     side_.Host.push_back(host);
     side_.HoldsTreeFile.push_back(false);

@@ -1,7 +1,5 @@
 #include "tree/tree_builder.h"
 
-#include <optional>
-
 #include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
@@ -9,7 +7,6 @@
 #include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/title_screen.h"
 
 namespace spw {
 namespace {
@@ -72,8 +69,6 @@ TreeRecord RootRecord(char drive, uint64_t ownSize) {
   return rec;
 }
 
-std::string FoundLine(const std::string& name) { return " " + name; }
-
 bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
   return holdsTreeFile && SameDosName(path, std::string(1, drive) + ":\\" + kDataDirName);
 }
@@ -84,26 +79,17 @@ void ReopenTreeMap(BuildContext& ctx) {
     RuntimeErrorExit(err);
 }
 
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options) {
-  std::optional<TitleScreen> screen;
-  if (options.ShowScreens) {
-    const ProgressRefresh refresh =
-        options.Method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
-    screen.emplace(sys.Con, options.Title, refresh);
-    screen->Open();
-  }
+void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
+                  BuildProgress& progress) {
+  progress.Started();
   CreateTreeMap(sys, tree, fatal);
-  BuildContext ctx{sys, tree, options, screen ? &screen->Progress() : nullptr, RootHostOf(sys, tree.Drive),
-                   IdentifyTreeFile(sys, tree)};
+  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive), IdentifyTreeFile(sys, tree)};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
   ReopenTreeMap(ctx);
   tree.RefreshCount();
   tree.Seek(0);
-  if (screen) {
-    screen->Countdown(sys.Time);
-    screen->Close();
-  }
+  progress.Finished();
 }
 
 }  // namespace spw

@@ -10,6 +10,7 @@
 
 namespace spw {
 
+class BuildProgress;
 struct System;
 
 inline constexpr char kTreeMapFileName[] = "SPW32.TRE";
@@ -81,11 +82,11 @@ std::string BranchText(int64_t total, int64_t ownSize);
 std::string DataDirTreeMapName(char drive);
 std::string RootTreeMapName(char drive);
 
-// Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it when missing
-// or empty; the fatal open message ends the program. On return the file is open at record 0
-// and RecordCount is known.
+// Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it with options
+// and progress when missing or empty; the fatal open message ends the program. On return
+// the file is open at record 0 and RecordCount is known.
 void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
-                 const BuildOptions& options = {});
+                 const BuildOptions& options, BuildProgress& progress);
 
 // Does nothing for code 0; otherwise the fatal message "fatal io error on ..." and exit 0.
 void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation);

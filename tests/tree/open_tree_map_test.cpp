@@ -8,17 +8,11 @@ namespace {
 using test::FatalExitCalled;
 using test::TreeFixture;
 
-BuildOptions Batch() {
-  BuildOptions o;
-  o.ShowScreens = false;
-  return o;
-}
-
 TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
   TreeFixture fx;
   fx.MakeDir("A");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), Batch());
+  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
   EXPECT_EQ(tree.Name, "C:\\SPW32.TRE");
   EXPECT_EQ(tree.RecordCount, 2);
   EXPECT_TRUE(fx.Exists("SPW32.TRE"));
@@ -33,7 +27,7 @@ TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
     fx.MakeDir("SPWK");
     fx.WriteHost("SPWK/SPW32.TRE", old);
     TreeMapFile tree(*fx.Sys);
-    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
     EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
     EXPECT_EQ(tree.RecordCount, 2);
     EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
@@ -44,10 +38,10 @@ TEST(OpenTreeMap, AnExistingFileIsUsedAsItIs) {
   TreeFixture fx;
   fx.MakeDir("SPWK");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
 
   fx.MakeDir("NEW");
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
   EXPECT_EQ(tree.RecordCount, 2);
 }
 
@@ -60,7 +54,7 @@ TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   fatal.Context = &restored;
   fatal.Restore = [](void* c) { ++*static_cast<int*>(c); };
   try {
-    OpenTreeMap(*fx.Sys, 'C', tree, fatal, Batch());
+    OpenTreeMap(*fx.Sys, 'C', tree, fatal, BuildOptions{}, fx.Quiet);
     FAIL();
   } catch (const FatalExitCalled& e) {
     EXPECT_EQ(e.Code, 0);
@@ -79,7 +73,7 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
     fatal.Print = [&](const std::string& line) { lines.push_back(line); };
     tree.Name = "C:\\SPW32.TRE";
     try {
-      BuildTreeMap(*fx.Sys, tree, fatal, Batch());
+      BuildTreeMap(*fx.Sys, tree, fatal, BuildOptions{}, fx.Quiet);
       EXPECT_EQ(free, 100'000u);
       EXPECT_EQ(tree.RecordCount, 1);
     } catch (const FatalExitCalled& e) {

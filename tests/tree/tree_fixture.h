@@ -38,7 +38,7 @@ class TreeFixture {
   // (Re)creates the drive system: C: is the temp folder with these free bytes.
   void Mount(uint64_t freeBytes = 1'000'000'000);
   // Builds C:'s tree-map under the given name; returns the file's bytes.
-  std::string Build(BuildMethod method, bool screens, const std::string& name = "C:\\SPW32.TRE");
+  std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
   FatalContext Fatal();           // console lines, then FatalExitCalled
   std::string ScreenRow(int row) const { return Con.RowText(row); }
@@ -51,6 +51,7 @@ class TreeFixture {
   HostLauncher Exec;
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
+  NullBuildProgress Quiet;
 
  private:
   std::string base_, root_;

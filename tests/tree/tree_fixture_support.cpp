@@ -56,15 +56,13 @@ void TreeFixture::Mount(uint64_t freeBytes) {
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
 
-std::string TreeFixture::Build(BuildMethod method, bool screens, const std::string& name) {
+std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
   tree.Drive = 'C';
   tree.Name = name;
   BuildOptions options;
   options.Method = method;
-  options.ShowScreens = screens;
-  if (screens) Backend.PushText("x");  // ends the countdown at once
-  BuildTreeMap(*Sys, tree, Fatal(), options);
+  BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);
   tree.Close();
   std::string host;
   Drives->ResolvePath(name, host);
