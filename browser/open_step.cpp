@@ -1,8 +1,8 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
-#include "browser/restore_and_release.h"
 #include "browser/tree_row_text.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
@@ -14,8 +14,6 @@
 namespace spw {
 
 namespace {
-
-void RestoreForFatal(void* context) { RestoreAndRelease(*static_cast<BrowserState*>(context)); }
 
 void ReadDiskFigures(BrowserState& s) {
   uint64_t size = 0, free = 0;
@@ -36,13 +34,6 @@ std::string LastPathComponent(const std::string& path) {
 TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
   return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
                              RefreshFor(options.Method));
-}
-
-FatalContext FatalContextFor(BrowserState& s) {
-  FatalContext fatal;
-  fatal.Restore = &RestoreForFatal;
-  fatal.Context = &s;
-  return fatal;
 }
 
 void DrawMapDateOf(BrowserState& s) {

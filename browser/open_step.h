@@ -5,10 +5,6 @@
 namespace spw {
 
 struct BrowserState;
-struct FatalContext;
-
-// The hook that puts the user's screen back before a fatal message of the tree-map file.
-FatalContext FatalContextFor(BrowserState& state);
 
 // The progress of an interactive build with these options: the title screen in the scheme's
 // title colours.

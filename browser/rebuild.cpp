@@ -1,6 +1,7 @@
 #include "browser/rebuild.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
 #include "tree/tree_builder.h"

@@ -37,7 +37,9 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
   tree.Drive = drive;
   tree.Name = ChooseTreeMapName(sys, drive);
   FatalContext fatal;
-  fatal.Print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+  fatal.Report = [](const FatalMessage& message) {
+    for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
+  };
   NullBuildProgress quiet;
   BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);
   tree.Close();

@@ -14,13 +14,13 @@ namespace {
 constexpr uint64_t kLeastFreeBytes = 100'000;
 constexpr int kNoFreeSpaceCode = 150;
 
-[[noreturn]] void CreateFailed(System& sys, const FatalContext& fatal, int code) {
-  FatalExit(sys, fatal,
-            {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
-             "You may be running on a disk that has no free space available.",
-             "If so, free up some space and try again.", "",
-             "If you are running on a network drive, you may not have",
-             "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""});
+[[noreturn]] void CreateFailed(const FatalContext& fatal, int code) {
+  FatalExit(fatal, {FatalCause::CreateFailed,
+                    {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
+                     "You may be running on a disk that has no free space available.",
+                     "If so, free up some space and try again.", "",
+                     "If you are running on a network drive, you may not have",
+                     "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
 // Creates the file, replacing any old one; too little free space counts as failure 150
@@ -34,7 +34,7 @@ void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
   }
   if (code == kDosOk) return;
   tree.Close();
-  CreateFailed(sys, fatal, code);
+  CreateFailed(fatal, code);
 }
 
 std::string RootHostOf(System& sys, char drive) {

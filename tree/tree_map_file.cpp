@@ -106,7 +106,7 @@ std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& 
 std::string TreeMapFile::RelativeDirName(int64_t n) {
   TreeRecord rec;
   std::string operation;
-  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(sys_, err, n, operation, Fatal);
+  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(err, n, operation, Fatal);
   if (rec.Path.size() < 4) return "(ROOT)";
   return rec.Path.substr(3);
 }

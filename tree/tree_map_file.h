@@ -89,12 +89,9 @@ void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext&
                  const BuildOptions& options, BuildProgress& progress);
 
 // Does nothing for code 0; otherwise the fatal message "fatal io error on ..." and exit 0.
-void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation);
-void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation,
-                   const FatalContext& fatal);
+void ReportFatalIo(int code, int64_t n, const std::string& operation, const FatalContext& fatal);
 
-// Ends the program with a fatal message as FatalContext describes (restore, lines, exit 0).
-[[noreturn]] void FatalExit(System& sys, const FatalContext& fatal, const std::vector<std::string>& lines,
-                            int exitCode = 0);
+// Ends the program with a fatal message as FatalContext describes (report, then exit).
+[[noreturn]] void FatalExit(const FatalContext& fatal, const FatalMessage& message, int exitCode = 0);
 
 }  // namespace spw

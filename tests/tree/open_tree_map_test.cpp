@@ -49,18 +49,15 @@ TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   TreeFixture fx;
   fx.MakeDir("SPWK/SPW32.TRE");  // a directory where the file should be: access denied
   TreeMapFile tree(*fx.Sys);
-  int restored = 0;
-  FatalContext fatal = fx.Fatal();
-  fatal.Context = &restored;
-  fatal.Restore = [](void* c) { ++*static_cast<int*>(c); };
   try {
-    OpenTreeMap(*fx.Sys, 'C', tree, fatal, BuildOptions{}, fx.Quiet);
+    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
     FAIL();
   } catch (const FatalExitCalled& e) {
     EXPECT_EQ(e.Code, 0);
   }
-  EXPECT_EQ(restored, 1);
-  EXPECT_EQ(fx.ScreenRow(1).substr(0, 47), "Fatal io error number 5 on open of Tree File   ");
+  const std::vector<FatalMessage> want = {
+      {FatalCause::OpenFailed, {"Fatal io error number 5 on open of Tree File"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
@@ -68,12 +65,9 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
     TreeFixture fx;
     fx.Mount(free);
     TreeMapFile tree(*fx.Sys);
-    std::vector<std::string> lines;
-    FatalContext fatal = fx.Fatal();
-    fatal.Print = [&](const std::string& line) { lines.push_back(line); };
     tree.Name = "C:\\SPW32.TRE";
     try {
-      BuildTreeMap(*fx.Sys, tree, fatal, BuildOptions{}, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
       EXPECT_EQ(free, 100'000u);
       EXPECT_EQ(tree.RecordCount, 1);
     } catch (const FatalExitCalled& e) {
@@ -85,7 +79,9 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
           "If so, free up some space and try again.", "",
           "If you are running on a network drive, you may not have",
           "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""};
-      EXPECT_EQ(lines, want);
+      ASSERT_EQ(fx.Reported.size(), 1u);
+      EXPECT_EQ(fx.Reported[0].Cause, FatalCause::CreateFailed);
+      EXPECT_EQ(fx.Reported[0].Lines, want);
       EXPECT_TRUE(fx.Exists("SPW32.TRE"));
       EXPECT_EQ(fx.ReadHost("SPW32.TRE").size(), 0u);
     }

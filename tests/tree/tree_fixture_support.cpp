@@ -85,6 +85,7 @@ std::vector<TreeRecord> TreeFixture::Records(const std::string& rel) const {
 
 FatalContext TreeFixture::Fatal() {
   FatalContext fatal;
+  fatal.Report = [this](const FatalMessage& message) { Reported.push_back(message); };
   fatal.Exit = [](int code) { throw FatalExitCalled{code}; };
   return fatal;
 }

@@ -131,18 +131,21 @@ TEST_F(TreeMapFileTest, RelativeDirNamePastTheEndIsAFatalReadError) {
     FAIL();
   } catch (const FatalExitCalled&) {
   }
+  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 9"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 TEST_F(TreeMapFileTest, ReportFatalIoMessage) {
-  ReportFatalIo(*fx.Sys, 0, 3, "seek", fx.Fatal());  // code 0 does nothing
+  ReportFatalIo(0, 3, "seek", fx.Fatal());  // code 0 does nothing
+  EXPECT_TRUE(fx.Reported.empty());
   try {
-    ReportFatalIo(*fx.Sys, 100, 7, "read", fx.Fatal());
+    ReportFatalIo(100, 7, "read", fx.Fatal());
     FAIL();
   } catch (const FatalExitCalled& e) {
     EXPECT_EQ(e.Code, 0);
   }
-  EXPECT_EQ(fx.ScreenRow(1).substr(0, 39), "fatal io error on read- err no 100 rec ");
-  EXPECT_EQ(fx.ScreenRow(1).substr(39, 4), "no 7");
+  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 7"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 }  // namespace
