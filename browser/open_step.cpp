@@ -38,7 +38,7 @@ TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options)
 
 void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
-  GetFileTime(s.Sys.Drives, s.Tree.Name, date, time);
+  GetFileTime(s.Sys.Drives, s.Tree.Name(), date, time);
   DrawMapDate(s.Sys.Con, s.Colors, date);
 }
 
@@ -66,10 +66,11 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.ReportTotals = ReportTotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free);
   DrawTreeScreenFrame(con, s.Colors, s.TreeDrive, TotalsText(s.Disk.Size, s.Disk.Used, s.Disk.Free));
-  s.Tree.Fatal = FatalContextFor(s);
+  const FatalContext fatal = FatalContextFor(s);
+  s.Tree.SetFatal(fatal);
   const BuildOptions options;
   TitleScreenProgress screen = TitleScreenFor(s, options);
-  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, s.Tree.Fatal, options, screen);
+  OpenTreeMap(s.Sys, s.TreeDrive, s.Tree, fatal, options, screen);
   s.View.VisibleRows = VisibleRowsFor(s.Records.Count());
   DrawMapDateOf(s);
   DrawScrollBar(con, s.View, s.Records.Count());

@@ -34,8 +34,7 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
     drive = letter;
   }
   TreeMapFile tree(sys);
-  tree.Drive = drive;
-  tree.Name = ChooseTreeMapName(sys, drive);
+  tree.SetName(ChooseTreeMapName(sys, drive));
   FatalContext fatal;
   fatal.Report = [](const FatalMessage& message) {
     for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());

@@ -2,7 +2,6 @@
 
 #include "common/system.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 #include "tree/tree_map_file.h"
@@ -74,13 +73,13 @@ std::string CutPath(const std::string& path) { return path.substr(0, kTreePathCa
 // Writes every record in one sequential pass; returns the data directory's record (0 when
 // there is none).
 int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
-  const char drive = ctx.Tree.Drive;
-  DosFile& file = ctx.Tree.File();
-  if (int err = file.Seek(0)) RuntimeErrorExit(err);
+  const char drive = ctx.Tree.Drive();
   std::vector<uint8_t> buffer;
   buffer.reserve(kWriteChunkRecords * kTreeRecordSize);
+  int64_t written = 0;
   const auto flush = [&] {
-    if (int err = file.Write(buffer.data(), buffer.size())) RuntimeErrorExit(err);
+    ctx.Tree.WriteEncoded(written, buffer);
+    written += static_cast<int64_t>(buffer.size() / kTreeRecordSize);
     buffer.clear();
   };
   std::vector<std::string> pathAt{std::string(1, drive) + ":"};
@@ -112,7 +111,6 @@ int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const 
     if (buffer.size() >= kWriteChunkRecords * kTreeRecordSize) flush();
   }
   flush();
-  ctx.Tree.DropReadBuffer();
   return dataRecord;
 }
 
@@ -166,7 +164,7 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
 }  // namespace
 
 void FastBuild(BuildContext& ctx) {
-  const char drive = ctx.Tree.Drive;
+  const char drive = ctx.Tree.Drive();
   WalkSettings settings;
   settings.Threads = ctx.Options.Threads;
   BuildProgress& progress = ctx.Progress;

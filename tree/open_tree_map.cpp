@@ -10,17 +10,13 @@
 namespace spw {
 namespace {
 
-// Opens the file under tree.Name; a file without a whole record is deleted and reported
-// as missing, so that it is built again.
+// Opens the file under the tree's name; a file without a whole record is deleted and
+// reported as missing, so that it is built again.
 int OpenExisting(System& sys, TreeMapFile& tree) {
-  int err = tree.File().Open(sys.Drives, sys.Time, tree.Name, FileMode::ReadWrite);
-  if (err != kDosOk) return err;
-  uint64_t bytes = 0;
-  err = tree.File().Size(bytes);
-  if (err != kDosOk) return err;
-  if (bytes / kTreeRecordSize == 0) {
+  if (int err = tree.Open()) return err;
+  if (tree.RecordCount() == 0) {
     tree.Close();
-    if (int del = DeleteFile(sys.Drives, tree.Name)) return del;
+    if (int del = DeleteFile(sys.Drives, tree.Name())) return del;
     return kDosFileNotFound;
   }
   return kDosOk;
@@ -44,11 +40,11 @@ void ReportFatalIo(int code, int64_t n, const std::string& operation, const Fata
 void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
                  const BuildOptions& options, BuildProgress& progress) {
   tree.Close();
-  tree.Drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-  tree.Name = DataDirTreeMapName(tree.Drive);
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  tree.SetName(DataDirTreeMapName(letter));
   int err = OpenExisting(sys, tree);
   if (err == kDosPathNotFound) {
-    tree.Name = RootTreeMapName(tree.Drive);
+    tree.SetName(RootTreeMapName(letter));
     err = OpenExisting(sys, tree);
   }
   if (err == kDosFileNotFound) {

@@ -26,11 +26,10 @@ constexpr int kNoFreeSpaceCode = 150;
 // Creates the file, replacing any old one; too little free space counts as failure 150
 // (the empty file then stays behind, and the next start deletes and rebuilds it).
 void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
-  tree.Close();
-  int code = tree.File().Create(sys.Drives, sys.Time, tree.Name);
+  int code = tree.Create();
   if (code == kDosOk) {
     uint64_t free = 0;
-    if (sys.Drives.DiskFree(tree.Drive, free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
+    if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }
   if (code == kDosOk) return;
   tree.Close();
@@ -46,7 +45,7 @@ std::string RootHostOf(System& sys, char drive) {
 // The tree-map file's identity in its own directory, so the walk can leave its size out.
 TreeFileId IdentifyTreeFile(System& sys, TreeMapFile& tree) {
   TreeFileId id;
-  const std::string& host = tree.File().HostPath();
+  const std::string& host = tree.HostPath();
   const size_t cut = host.rfind('/');
   if (cut == std::string::npos) return id;
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
@@ -74,16 +73,14 @@ bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
 }
 
 void ReopenTreeMap(BuildContext& ctx) {
-  ctx.Tree.Close();
-  if (int err = ctx.Tree.File().Open(ctx.Sys.Drives, ctx.Sys.Time, ctx.Tree.Name, FileMode::ReadWrite))
-    RuntimeErrorExit(err);
+  if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
 }
 
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   progress.Started();
   CreateTreeMap(sys, tree, fatal);
-  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive), IdentifyTreeFile(sys, tree)};
+  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
   ReopenTreeMap(ctx);

@@ -18,8 +18,7 @@ namespace {
 // the last screen handed to the terminal.
 std::vector<Cell> FinalTitleScreen(BrowserFixture& fx, BuildMethod method) {
   TreeMapFile tree(*fx.Sys);
-  tree.Drive = 'C';
-  tree.Name = "C:\\SPWK\\SPW32.TRE";
+  tree.SetName("C:\\SPWK\\SPW32.TRE");
   BuildOptions options;
   options.Method = method;
   TitleScreenProgress screen(fx.Con, fx.Time, TitleColors{}, RefreshFor(method));

@@ -15,8 +15,8 @@ using test::TreeFixture;
 std::vector<std::string> AlignBoth(const std::vector<std::pair<int, std::string>>& dirs) {
   TreeFixture fx;
   TreeMapFile tree(*fx.Sys);
-  tree.Name = "C:\\SPW32.TRE";
-  EXPECT_EQ(tree.File().Create(*fx.Drives, fx.Time, tree.Name), 0);
+  tree.SetName("C:\\SPW32.TRE");
+  EXPECT_EQ(tree.Create(), 0);
   std::vector<int> depths;
   for (size_t i = 0; i < dirs.size(); ++i) {
     TreeRecord rec;

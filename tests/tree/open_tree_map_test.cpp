@@ -13,8 +13,8 @@ TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
   fx.MakeDir("A");
   TreeMapFile tree(*fx.Sys);
   OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
-  EXPECT_EQ(tree.Name, "C:\\SPW32.TRE");
-  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_EQ(tree.Name(), "C:\\SPW32.TRE");
+  EXPECT_EQ(tree.RecordCount(), 2);
   EXPECT_TRUE(fx.Exists("SPW32.TRE"));
   TreeRecord rec;
   ASSERT_TRUE(tree.ReadNext(rec));
@@ -28,8 +28,8 @@ TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
     fx.WriteHost("SPWK/SPW32.TRE", old);
     TreeMapFile tree(*fx.Sys);
     OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
-    EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
-    EXPECT_EQ(tree.RecordCount, 2);
+    EXPECT_EQ(tree.Name(), "C:\\SPWK\\SPW32.TRE");
+    EXPECT_EQ(tree.RecordCount(), 2);
     EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
   }
 }
@@ -42,7 +42,7 @@ TEST(OpenTreeMap, AnExistingFileIsUsedAsItIs) {
 
   fx.MakeDir("NEW");
   OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
-  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_EQ(tree.RecordCount(), 2);
 }
 
 TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
@@ -65,11 +65,11 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
     TreeFixture fx;
     fx.Mount(free);
     TreeMapFile tree(*fx.Sys);
-    tree.Name = "C:\\SPW32.TRE";
+    tree.SetName("C:\\SPW32.TRE");
     try {
       BuildTreeMap(*fx.Sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
       EXPECT_EQ(free, 100'000u);
-      EXPECT_EQ(tree.RecordCount, 1);
+      EXPECT_EQ(tree.RecordCount(), 1);
     } catch (const FatalExitCalled& e) {
       EXPECT_EQ(free, 99'999u);
       EXPECT_EQ(e.Code, 0);

@@ -177,7 +177,7 @@ TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
   TreeMapFile tree(*fx.Sys);
   BuildOptions one;
   one.Threads = 1;
-  tree.Name = "C:\\SPW32.TRE";
+  tree.SetName("C:\\SPW32.TRE");
   const std::string eight = fx.ReadHost("SPW32.TRE");
   BuildTreeMap(*fx.Sys, tree, fx.Fatal(), one, fx.Quiet);
   tree.Close();
@@ -202,7 +202,7 @@ class RecordingProgress : public BuildProgress {
 
 std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& ticks) {
   TreeMapFile tree(*fx.Sys);
-  tree.Name = "C:\\SPW32.TRE";
+  tree.SetName("C:\\SPW32.TRE");
   BuildOptions options;
   options.Method = method;
   RecordingProgress progress;
@@ -301,8 +301,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   std::string bytes[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
     TreeMapFile tree(sys);
-    tree.Drive = 'C';
-    tree.Name = "C:\\SPWK\\SPW32.TRE";
+    tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
     options.Method = method;
     BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);

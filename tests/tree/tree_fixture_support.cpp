@@ -58,8 +58,7 @@ void TreeFixture::Mount(uint64_t freeBytes) {
 
 std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
-  tree.Drive = 'C';
-  tree.Name = name;
+  tree.SetName(name);
   BuildOptions options;
   options.Method = method;
   BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);

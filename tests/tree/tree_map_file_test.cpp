@@ -53,9 +53,8 @@ class TreeMapFileTest : public ::testing::Test {
  protected:
   void Open(const std::string& bytes) {
     fx.WriteHost("SPW32.TRE", bytes);
-    tree.Name = "C:\\SPW32.TRE";
-    ASSERT_EQ(tree.File().Open(*fx.Drives, fx.Time, tree.Name, FileMode::ReadWrite), 0);
-    tree.RefreshCount();
+    tree.SetName("C:\\SPW32.TRE");
+    ASSERT_EQ(tree.Open(), 0);
   }
   TreeFixture fx;
   TreeMapFile tree{*fx.Sys};
@@ -64,7 +63,7 @@ class TreeMapFileTest : public ::testing::Test {
 TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
   Open(Encode({Rec("C:\\", 10), Rec("C:\\DOS", 100), Rec("C:\\DOS\\BIN", 1000), Rec("C:\\DOSAPPS", 7),
                Rec("C:\\UTIL", 3), Rec("C:\\UTIL\\ZIP", 3)}));
-  ASSERT_EQ(tree.RecordCount, 6);
+  ASSERT_EQ(tree.RecordCount(), 6);
   struct Case {
     int64_t n;
     int64_t total, count;
@@ -81,7 +80,7 @@ TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
     EXPECT_EQ(tree.BranchTotal(c.n, ref, total, count), c.text) << c.n;
     EXPECT_EQ(total, c.total);
     EXPECT_EQ(count, c.count);
-    EXPECT_EQ(tree.LastBranch.Total, c.total);
+    EXPECT_EQ(tree.LastBranch().Total, c.total);
   }
   EXPECT_EQ(tree.RelativeDirName(0), "(ROOT)");
   EXPECT_EQ(tree.RelativeDirName(5), "UTIL\\ZIP");
@@ -113,7 +112,7 @@ TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
   bytes[64] = static_cast<char>(0xEE);  // path length above its capacity
   bytes += std::string(100, '\x7F');   // a partial record
   Open(bytes);
-  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_EQ(tree.RecordCount(), 2);
   TreeRecord rec;
   tree.Seek(0);
   int read = 0;
@@ -125,7 +124,7 @@ TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
 
 TEST_F(TreeMapFileTest, RelativeDirNamePastTheEndIsAFatalReadError) {
   Open(Encode({Rec("C:\\", 1)}));
-  tree.Fatal = fx.Fatal();
+  tree.SetFatal(fx.Fatal());
   try {
     tree.RelativeDirName(9);
     FAIL();
