@@ -7,6 +7,9 @@
 #include "platform/dos/clock.h"
 
 namespace spw {
+
+using namespace title_screen;
+
 namespace {
 
 constexpr int kProductCol = 5;
@@ -49,8 +52,7 @@ void WriteText(Console& con, int col, int row, const std::string& text, int fg, 
 TitleScreen::TitleScreen(Console& con, const TitleColors& colors, ProgressRefresh refresh)
     : con_(con),
       colors_(colors),
-      progress_(con, title_screen::kListLeft, title_screen::kListTop, title_screen::kListRight,
-                title_screen::kListBottom, title_screen::kPanelFg, title_screen::kPanelBg, refresh) {}
+      progress_(con, kListLeft, kListTop, kListRight, kListBottom, kPanelFg, kPanelBg, refresh) {}
 
 void TitleScreen::Open() {
   con_.HidePointer();
@@ -85,14 +87,12 @@ void TitleScreen::DrawFeaturePanel() {
 }
 
 void TitleScreen::DrawProgressPanel() {
-  FillBox(con_, title_screen::kPanelLeft, title_screen::kPanelTop, title_screen::kPanelRight,
-          title_screen::kPanelBottom, title_screen::kPanelFg, title_screen::kPanelBg);
+  FillBox(con_, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelFg, kPanelBg);
   progress_.Clear();
 }
 
 void TitleScreen::ShowDigit(int digit) {
-  WriteText(con_, kDigitCol, kDigitRow, std::string(1, static_cast<char>('0' + digit)), title_screen::kPanelFg,
-            title_screen::kPanelBg);
+  WriteText(con_, kDigitCol, kDigitRow, std::string(1, static_cast<char>('0' + digit)), kPanelFg, kPanelBg);
 }
 
 bool TitleScreen::ButtonReleased() {
