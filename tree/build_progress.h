@@ -17,10 +17,10 @@ class BuildProgress {
   // False when nothing is shown: the build then leaves out the work of handing names over.
   virtual bool Watched() const = 0;
   virtual void Started() = 0;
-  // name: the directory's record name as the scan draws it (prefix and last component).
+  // name: the directory's record name with the scan's prefix (ScanPrefix and last component).
   virtual void Found(const std::string& name) = 0;
   virtual void AligningStarted() = 0;
-  // name: a record's name as the scan drew it.
+  // name: a record's name as the scan wrote it, before the passes change its prefix.
   virtual void Aligning(const std::string& name) = 0;
   virtual void FormattingStarted() = 0;
   virtual void Tick() = 0;

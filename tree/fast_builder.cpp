@@ -119,8 +119,8 @@ std::string ProvisionalName(const FlatDir& dir, char drive) {
   return TreeName(ScanPrefix(dir.Depth), dir.Node->Name);
 }
 
-// What the aligning passes of the plain algorithm report, as far as it can still be seen:
-// the last records of the first pass, then the start of the second.
+// What the plain algorithm's aligning passes report: of the first pass the last records (as
+// many as a progress list can still show), then the start of the second.
 void ReportAligning(BuildProgress& progress, const std::vector<FlatDir>& flat, char drive) {
   progress.AligningStarted();
   const int64_t n = static_cast<int64_t>(flat.size());
