@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console/console_backend.h"
+#include "platform/console/mouse_cells.h"
 
 namespace spw {
 
@@ -162,7 +163,7 @@ class Console {
   bool mousePresent_ = false;
   int pointerHidden_ = 1;         // hide count; shown when 0
   MouseStatus mouse_;
-  ButtonEventStatus events_[2][3];  // presses and releases of the left, right and middle buttons
+  ButtonEventStatus events_[2][kButtonCount];  // presses and releases of the left, right and middle buttons
   std::deque<std::pair<uint8_t, uint8_t>> keys_;       // decoded keys waiting
   std::deque<std::pair<uint8_t, uint8_t>> typeAhead_;  // StuffKeys queue (15)
   int pendingScan_ = -1;          // ReadKeyChar's second half

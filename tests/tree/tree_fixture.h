@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@
 #include "platform/dos/volume_overlay.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
+
+namespace spw {
+
+// How a test failure prints a fatal message: its cause and its lines.
+inline void PrintTo(const FatalMessage& m, std::ostream* os) {
+  *os << "cause " << static_cast<int>(m.Cause);
+  for (const std::string& line : m.Lines) *os << " \"" << line << "\"";
+}
+
+}  // namespace spw
 
 namespace spw::test {
 
@@ -38,10 +49,9 @@ class TreeFixture {
   // (Re)creates the drive system: C: is the temp folder with these free bytes.
   void Mount(uint64_t freeBytes = 1'000'000'000);
   // Builds C:'s tree-map under the given name; returns the file's bytes.
-  std::string Build(BuildMethod method, bool screens, const std::string& name = "C:\\SPW32.TRE");
+  std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // console lines, then FatalExitCalled
-  std::string ScreenRow(int row) const { return Con.RowText(row); }
+  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -51,6 +61,8 @@ class TreeFixture {
   HostLauncher Exec;
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
+  NullBuildProgress Quiet;
+  std::vector<FatalMessage> Reported;
 
  private:
   std::string base_, root_;

@@ -56,15 +56,12 @@ void TreeFixture::Mount(uint64_t freeBytes) {
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
 
-std::string TreeFixture::Build(BuildMethod method, bool screens, const std::string& name) {
+std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
-  tree.Drive = 'C';
-  tree.Name = name;
+  tree.SetName(name);
   BuildOptions options;
   options.Method = method;
-  options.ShowScreens = screens;
-  if (screens) Backend.PushText("x");  // ends the countdown at once
-  BuildTreeMap(*Sys, tree, Fatal(), options);
+  BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);
   tree.Close();
   std::string host;
   Drives->ResolvePath(name, host);
@@ -87,6 +84,7 @@ std::vector<TreeRecord> TreeFixture::Records(const std::string& rel) const {
 
 FatalContext TreeFixture::Fatal() {
   FatalContext fatal;
+  fatal.Report = [this](const FatalMessage& message) { Reported.push_back(message); };
   fatal.Exit = [](int code) { throw FatalExitCalled{code}; };
   return fatal;
 }
