@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/console/terminal_guard.h"
+#include "platform/console/write_all.h"
 #include "platform/dos/runtime_error.h"
 
 namespace spw {
@@ -45,7 +46,7 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   terminal_guard::Arm(kOutFd, saved_, TerminalResetSequence());
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
-  WriteAll(TerminalSetupSequence(options_.Mouse));
+  WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
   SetRuntimeErrorHook([this] { Restore(); });
 }
@@ -65,7 +66,7 @@ void TerminalBackend::Restore() {
 void TerminalBackend::Suspend() {
   if (restored_ || suspended_) return;
   suspended_ = true;
-  WriteAll(TerminalResetSequence());
+  WriteAll(kOutFd, TerminalResetSequence());
   tcsetattr(kInFd, TCSADRAIN, &saved_);
   terminal_guard::SetSuspended(true);
 }
@@ -74,27 +75,13 @@ void TerminalBackend::Resume() {
   if (restored_ || !suspended_) return;
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
-  WriteAll(TerminalSetupSequence(options_.Mouse));
-  if (pixelMouse_) WriteAll("\x1b[?1016h");
+  WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
+  if (pixelMouse_) WriteAll(kOutFd, "\x1b[?1016h");
   terminal_guard::SetSuspended(false);
   suspended_ = false;
   ApplyTerminalSize();
   renderer_.Invalidate();
   if (havePresented_) Present(lastFrame_);
-}
-
-void TerminalBackend::WriteAll(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  while (n > 0) {
-    ssize_t w = write(kOutFd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
 }
 
 void TerminalBackend::ApplyTerminalSize() {
@@ -122,7 +109,7 @@ bool TerminalBackend::TerminalSize(int& cols, int& rows, int& pixelWidth, int& p
 
 bool TerminalBackend::SetPixelMouse(bool on) {
   if (!options_.Mouse || (on && (pixelWidth_ <= 0 || pixelHeight_ <= 0))) return false;
-  if (on != pixelMouse_) WriteAll(on ? "\x1b[?1016h" : "\x1b[?1016l");
+  if (on != pixelMouse_) WriteAll(kOutFd, on ? "\x1b[?1016h" : "\x1b[?1016l");
   pixelMouse_ = on;
   return true;
 }
@@ -140,12 +127,12 @@ void TerminalBackend::MouseToCells(InputEvent& ev) const {
 void TerminalBackend::BeginGraphics() {
   if (restored_ || graphics_) return;
   graphics_ = true;
-  WriteAll("\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
+  WriteAll(kOutFd, "\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
   renderer_.Invalidate();
 }
 
 void TerminalBackend::WriteGraphics(const std::string& bytes) {
-  if (!restored_ && graphics_) WriteAll(bytes);
+  if (!restored_ && graphics_) WriteAll(kOutFd, bytes);
 }
 
 void TerminalBackend::EndGraphics() {
@@ -174,7 +161,7 @@ static bool TakeCsiReply(std::string& bytes, const std::string& finals, std::str
 bool TerminalBackend::QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
                                     int timeoutMs) {
   if (restored_) return false;
-  WriteAll(query);
+  WriteAll(kOutFd, query);
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   std::string bytes;
   bool found = false;
@@ -198,7 +185,7 @@ void TerminalBackend::Present(const ScreenFrame& frame) {
   if (!graphics_ && !suspended_) {
     std::string out = renderer_.Render(frame);
     if (!out.empty()) {
-      WriteAll(kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
+      WriteAll(kOutFd, kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
       lastActivity_ = SteadyClock::now();
     }
   }
@@ -209,7 +196,7 @@ void TerminalBackend::Present(const ScreenFrame& frame) {
 }
 
 void TerminalBackend::Bell() {
-  if (!restored_ && !suspended_) WriteAll("\a");
+  if (!restored_ && !suspended_) WriteAll(kOutFd, "\a");
 }
 
 void TerminalBackend::Sleep(int ms) {

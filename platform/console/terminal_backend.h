@@ -54,7 +54,6 @@ class TerminalBackend : public ConsoleBackend {
   bool ReadBytes(std::string& bytes);
   void MouseToCells(InputEvent& ev) const;
   void ApplyTerminalSize();
-  void WriteAll(const std::string& bytes);
   int ThrottledPollMs(SteadyClock::time_point now);
 
   TerminalOptions options_;

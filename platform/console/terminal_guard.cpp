@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "platform/console/write_all.h"
 
 namespace spw::terminal_guard {
 namespace {
@@ -29,18 +32,6 @@ struct GuardState {
 GuardState& State() {
   static GuardState state;
   return state;
-}
-
-void WriteAllSafe(int fd, const char* data, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, data, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += w;
-    n -= static_cast<size_t>(w);
-  }
 }
 
 void OnFatalSignal(int sig) {
@@ -106,7 +97,7 @@ void RestoreNow() {
   if (!s.Armed) return;
   s.Armed = 0;
   if (s.Suspended) return;  // a child program has the terminal as the user had it
-  WriteAllSafe(s.Fd, s.Reset, s.ResetLength);
+  WriteAll(s.Fd, std::string_view(s.Reset, s.ResetLength));
   tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
 }
 
