@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 
+#include "platform/dos/disk_figures.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/environment.h"
@@ -277,32 +278,31 @@ int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) 
 
 namespace {
 
-enum class DiskBlocks { All, Available };
+enum class DiskFigure { Size, Free };
 
-// A figure the drive table fixes, else the file system's blocks (all or available) in bytes.
-int DiskFigure(const DriveEntry* drive, const std::optional<uint64_t>& fixed, DiskBlocks blocks,
-               uint64_t& bytes) {
+// A figure the drive table fixes, else the one the drive's file system gives.
+int ReadDiskFigure(const DriveEntry* drive, DiskFigure which, uint64_t& bytes) {
   if (!drive) return kDosInvalidDrive;
+  const std::optional<uint64_t>& fixed = which == DiskFigure::Size ? drive->Size : drive->Free;
   if (fixed) {
     bytes = *fixed;
     return kDosOk;
   }
   struct statvfs fs {};
   if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
-  bytes = static_cast<uint64_t>(blocks == DiskBlocks::Available ? fs.f_bavail : fs.f_blocks) * fs.f_frsize;
+  const DiskFigures figures = DiskFiguresOf({fs.f_blocks, fs.f_bfree, fs.f_bavail, fs.f_frsize});
+  bytes = which == DiskFigure::Size ? figures.Size : figures.Free;
   return kDosOk;
 }
 
 }  // namespace
 
 int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
-  const DriveEntry* drive = Find(letter);
-  return DiskFigure(drive, drive ? drive->Size : std::nullopt, DiskBlocks::All, bytes);
+  return ReadDiskFigure(Find(letter), DiskFigure::Size, bytes);
 }
 
 int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
-  const DriveEntry* drive = Find(letter);
-  return DiskFigure(drive, drive ? drive->Free : std::nullopt, DiskBlocks::Available, bytes);
+  return ReadDiskFigure(Find(letter), DiskFigure::Free, bytes);
 }
 
 std::string DriveSystem::DataDirectoryHost(char letter) const {

@@ -40,7 +40,8 @@ class DriveSystem {
   // an unknown drive gives 15.
   int ResolvePath(const std::string& dosPath, std::string& hostPath) const;
 
-  // Disk figures of the drive's file system (statvfs) unless the table fixes them.
+  // Disk figures of the drive's file system (statvfs, as disk_figures.h counts them) unless
+  // the table fixes them.
   int DiskSize(char letter, uint64_t& bytes) const;
   int DiskFree(char letter, uint64_t& bytes) const;
 

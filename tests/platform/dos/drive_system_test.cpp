@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <climits>
@@ -166,10 +167,17 @@ TEST_F(DriveSystemTest, DiskFiguresFromTheTableOrTheFileSystem) {
   EXPECT_EQ(drives.DiskFree('C', free), kDosOk);
   EXPECT_EQ(size, 1000u);
   EXPECT_EQ(free, 400u);
-  EXPECT_EQ(drives.DiskSize('D', size), kDosOk);
-  EXPECT_EQ(drives.DiskFree('D', free), kDosOk);
-  EXPECT_GT(size, 0u);
-  EXPECT_LE(free, size);
+  // Other tests write to the same file system: compare a reading taken while it stood still.
+  struct statvfs before {}, after {};
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(statvfs(d.Path().c_str(), &before), 0);
+    EXPECT_EQ(drives.DiskSize('D', size), kDosOk);
+    EXPECT_EQ(drives.DiskFree('D', free), kDosOk);
+    ASSERT_EQ(statvfs(d.Path().c_str(), &after), 0);
+    if (before.f_bfree == after.f_bfree && before.f_bavail == after.f_bavail) break;
+  }
+  EXPECT_EQ(free, after.f_bavail * after.f_frsize);
+  EXPECT_EQ(size - free, (after.f_blocks - after.f_bfree) * after.f_frsize);  // "used" as df shows it
   EXPECT_EQ(drives.DiskSize('Z', size), kDosInvalidDrive);
 }
 
