@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -27,15 +28,35 @@ constexpr int kIdlePollMs = 1;
 const std::string kSyncBegin = "\x1b[?2026h";
 const std::string kSyncEnd = "\x1b[?2026l";
 
+constexpr cc_t kCtrlC = 0x03;
+// How long a terminal smaller than the screen is given to take the size asked of it.
+constexpr auto kResizeWait = std::chrono::milliseconds(400);
+constexpr int kResizeRecheckMs = 50;
+
+// Raw mode, but for Ctrl+C: it stays the terminal's interrupt character, so that it ends
+// the program (SIGINT, see terminal_guard.h) at any moment, as a break did. Ctrl+Z and
+// Ctrl+\ are keys like any other.
 termios RawModes(termios t) {
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  t.c_lflag |= ISIG;
+  t.c_cc[VINTR] = kCtrlC;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  t.c_cc[VSUSP] = _POSIX_VDISABLE;
   t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   t.c_cflag |= CS8;
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   return t;
+}
+
+bool TooSmall(int cols, int rows) { return cols < kTerminalColumnsNeeded || rows < kTerminalRowsNeeded; }
+
+// A window-size change has been signalled and not yet taken in.
+bool ResizePending() {
+  pollfd fd{terminal_guard::ResizeFd(), POLLIN, 0};
+  return fd.fd >= 0 && poll(&fd, 1, 0) > 0;
 }
 
 }  // namespace
@@ -48,7 +69,25 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   tcsetattr(kInFd, TCSADRAIN, &raw);
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
+  AskForScreenSize();
   SetRuntimeErrorHook([this] { Restore(); });
+}
+
+// A terminal smaller than the screen is asked to grow to it and given a moment to do so;
+// when it did, the reset gives the old size back at the end.
+void TerminalBackend::AskForScreenSize() {
+  if (!TooSmall(cols_, rows_)) return;
+  const int oldCols = cols_, oldRows = rows_;
+  WriteAll(kOutFd, WindowSizeRequest(std::max(cols_, kTerminalColumnsNeeded), std::max(rows_, kTerminalRowsNeeded)));
+  const auto deadline = SteadyClock::now() + kResizeWait;
+  while (TooSmall(cols_, rows_) && SteadyClock::now() < deadline) {
+    pollfd fd{terminal_guard::ResizeFd(), POLLIN, 0};
+    poll(&fd, fd.fd >= 0 ? 1 : 0, kResizeRecheckMs);
+    terminal_guard::DrainResize();
+    ApplyTerminalSize();
+  }
+  if (cols_ != oldCols || rows_ != oldRows)
+    terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -182,6 +221,10 @@ bool TerminalBackend::QueryTerminal(const std::string& query, const std::string&
 
 void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
+  if (ResizePending()) {  // a program that draws without reading input still follows the size
+    terminal_guard::DrainResize();
+    ApplyTerminalSize();
+  }
   if (!graphics_ && !suspended_) {
     std::string out = renderer_.Render(frame);
     if (!out.empty()) {
