@@ -288,7 +288,7 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   auto deadline = start + std::chrono::milliseconds(budgetMs < 0 ? 0 : budgetMs);
   for (;;) {
     if (decoder_.Next(ev)) {
-      if (ev.Type == InputEvent::Kind::Mouse) MouseToCells(ev);
+      if (ev.Type == InputEvent::Kind::Mouse || IsWheel(ev)) MouseToCells(ev);
       lastActivity_ = SteadyClock::now();
       return true;
     }
