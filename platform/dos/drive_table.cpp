@@ -165,11 +165,14 @@ std::vector<DriveEntry> DefaultDriveTable(const std::string& mountsText) {
 
 namespace {
 
-// Why a folder the table names cannot serve: empty when it is a directory (or, where
-// mayBeMissing, when nothing is there yet).
-std::string FolderProblem(const std::string& path, bool mayBeMissing) {
+// Whether a folder the table names may be missing yet (a data folder is made when needed).
+enum class WhenMissing { Refused, Made };
+
+// Why a folder the table names cannot serve: empty when it is a directory (or when nothing
+// is there yet and it will be made).
+std::string FolderProblem(const std::string& path, WhenMissing missing) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return mayBeMissing && errno == ENOENT ? "" : std::strerror(errno);
+  if (stat(path.c_str(), &st) != 0) return missing == WhenMissing::Made && errno == ENOENT ? "" : std::strerror(errno);
   return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
 }
 
@@ -178,10 +181,10 @@ DriveTable CheckedSettingTable(const std::string& spwDrives) {
   DriveTable table = ParseDriveTable(spwDrives);
   for (const DriveEntry& entry : table.Drives) {
     const std::string drive = kSettingName + std::string(1, entry.Letter) + ": ";
-    if (std::string why = FolderProblem(entry.Root, false); !why.empty())
+    if (std::string why = FolderProblem(entry.Root, WhenMissing::Refused); !why.empty())
       return DriveTable{{}, drive + entry.Root + ": " + why};
     if (entry.Data.empty()) continue;
-    if (std::string why = FolderProblem(entry.Data, true); !why.empty())
+    if (std::string why = FolderProblem(entry.Data, WhenMissing::Made); !why.empty())
       return DriveTable{{}, drive + "data=" + entry.Data + ": " + why};
   }
   return table;

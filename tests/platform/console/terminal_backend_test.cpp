@@ -24,7 +24,9 @@ struct PtyRun {
   std::string SizeSeen;  // "COLSxROWS" as the backend saw it after starting
 };
 
-PtyRun RunBackendOnPty(unsigned short cols, unsigned short rows, bool honoursResize) {
+enum class ResizeRequests { Honoured, Ignored };
+
+PtyRun RunBackendOnPty(unsigned short cols, unsigned short rows, ResizeRequests requests) {
   PtyRun run;
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return run;
@@ -44,7 +46,9 @@ PtyRun RunBackendOnPty(unsigned short cols, unsigned short rows, bool honoursRes
     dup2(slave, STDOUT_FILENO);
     std::string seen;
     {
-      TerminalBackend backend(TerminalOptions{false, {}});
+      TerminalOptions options;
+      options.Mouse = false;
+      TerminalBackend backend(options);
       int c = 0, r = 0, pw = 0, ph = 0;
       backend.TerminalSize(c, r, pw, ph);
       seen = std::to_string(c) + "x" + std::to_string(r);
@@ -67,7 +71,7 @@ PtyRun RunBackendOnPty(unsigned short cols, unsigned short rows, bool honoursRes
     const ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;
     run.Output.append(buf, static_cast<size_t>(n));
-    if (honoursResize && !resized && run.Output.find(kGrowRequest) != std::string::npos) {
+    if (requests == ResizeRequests::Honoured && !resized && run.Output.find(kGrowRequest) != std::string::npos) {
       resized = true;
       winsize bigger{25, 80, 0, 0};
       ioctl(master, TIOCSWINSZ, &bigger);  // the program gets SIGWINCH
@@ -89,7 +93,7 @@ PtyRun RunBackendOnPty(unsigned short cols, unsigned short rows, bool honoursRes
 }
 
 TEST(TerminalBackend, ASmallTerminalIsAskedToGrowAndGivenItsSizeBack) {
-  const PtyRun run = RunBackendOnPty(70, 20, true);
+  const PtyRun run = RunBackendOnPty(70, 20, ResizeRequests::Honoured);
   EXPECT_EQ(run.SizeSeen, "80x25");
   const size_t asked = run.Output.find(kGrowRequest);
   ASSERT_NE(asked, std::string::npos);
@@ -101,14 +105,14 @@ TEST(TerminalBackend, ASmallTerminalIsAskedToGrowAndGivenItsSizeBack) {
 }
 
 TEST(TerminalBackend, ATerminalThatStaysSmallKeepsItsSizeAndOnlyWidthOrHeightGrows) {
-  const PtyRun run = RunBackendOnPty(100, 24, false);
+  const PtyRun run = RunBackendOnPty(100, 24, ResizeRequests::Ignored);
   EXPECT_EQ(run.SizeSeen, "100x24");
   EXPECT_NE(run.Output.find("\x1b[8;25;100t"), std::string::npos);  // wider terminals keep their width
   EXPECT_EQ(run.Output.find("\x1b[8;24;100t"), std::string::npos);  // nothing to give back
 }
 
 TEST(TerminalBackend, ALargeEnoughTerminalIsNotAskedToResize) {
-  const PtyRun run = RunBackendOnPty(80, 25, true);
+  const PtyRun run = RunBackendOnPty(80, 25, ResizeRequests::Honoured);
   EXPECT_EQ(run.SizeSeen, "80x25");
   EXPECT_EQ(run.Output.find("\x1b[8;"), std::string::npos);
 }
