@@ -141,6 +141,20 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
   s.Sys.Con.Pause(pauseMs);
 }
 
+// The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
+bool TakeWheelStep(BrowserState& s, TreeAction& action) {
+  int steps = 0;
+  s.Sys.Con.MouseWheel(steps);
+  s.Browse.WheelSteps += steps;
+  if (s.Browse.WheelSteps == 0) return false;
+  const bool down = s.Browse.WheelSteps > 0;
+  s.Browse.WheelSteps += down ? -1 : 1;
+  action.IsKey = true;
+  action.Char = 0;
+  action.Scan = down ? scan::kDown : scan::kUp;
+  return true;
+}
+
 }  // namespace
 
 void BeginAction(BrowserState& s) {
@@ -157,6 +171,7 @@ TreeAction WaitForAction(BrowserState& s) {
   TreeAction action;
   const int64_t count = s.Tree.Records.Count();
   for (;;) {
+    if (s.MouseEnabled && TakeWheelStep(s, action)) return action;
     if (s.MouseEnabled) {
       PointerCell cell;
       int held = 0;

@@ -140,6 +140,16 @@ TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
   EXPECT_TRUE(fx.Con.TypeAhead().empty());
 }
 
+TEST_F(TreeScreenTest, TheWheelScrollsAsTheArrowKeysDo) {
+  fx.Backend.PushWheel(InputEvent::Kind::WheelDown, 30, 10);
+  fx.Backend.PushWheel(InputEvent::Kind::WheelDown, 30, 10);
+  fx.Backend.PushWheel(InputEvent::Kind::WheelUp, 30, 10);
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
+}
+
 // A path the tree-map holds whole (up to its 66 characters) is the exit directory whole:
 // no DOS 63-character cut that would name a directory that does not exist.
 TEST(TreeScreenExitTest, SpaceOnAPathOfTheRecordsFullLength) {
