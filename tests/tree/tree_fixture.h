@@ -12,6 +12,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "tests/support/temp_drive.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
@@ -33,18 +34,9 @@ struct FatalExitCalled {
 };
 
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
-class TreeFixture {
+class TreeFixture : public TempDrive {
  public:
   TreeFixture();
-  ~TreeFixture();
-
-  std::string Root() const { return root_; }
-  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
-  void MakeDir(const std::string& rel);
-  void MakeFile(const std::string& rel, uint64_t size);
-  std::string ReadHost(const std::string& rel) const;
-  void WriteHost(const std::string& rel, const std::string& bytes);
-  bool Exists(const std::string& rel) const;
 
   // (Re)creates the drive system: C: is the temp folder with these free bytes.
   void Mount(uint64_t freeBytes = 1'000'000'000);
@@ -63,9 +55,6 @@ class TreeFixture {
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
   std::vector<FatalMessage> Reported;
-
- private:
-  std::string base_, root_;
 };
 
 // Makes a tree from lines "A/", "A/B/", "A/f:100" (a file of 100 bytes).

@@ -13,7 +13,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace spw {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace spw {
 namespace {
