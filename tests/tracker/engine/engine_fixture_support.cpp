@@ -67,7 +67,9 @@ std::vector<std::string> EngineFixture::DataLines(const std::string& name) const
 std::vector<SnapshotRecord> EngineFixture::ReadRecords(const std::string& rel) const {
   const std::string all = ReadHost(rel);
   std::vector<SnapshotRecord> out(all.size() / kRecordBytes);
-  std::memcpy(out.data(), all.data(), out.size() * kRecordBytes);
+  if (!out.empty()) {  // an empty vector's data() may be null, which memcpy must not get
+    std::memcpy(out.data(), all.data(), out.size() * kRecordBytes);
+  }
   return out;
 }
 
