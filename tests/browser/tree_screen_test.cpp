@@ -114,7 +114,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
     EXPECT_EQ(attrs.substr(0, 2), c.Body) << c.Scheme;
     EXPECT_EQ(attrs.substr(kRowChars * 6 + 3 * 2, 2), c.Bar) << c.Scheme;  // row 7 (C:\DOS), column 4
     EXPECT_EQ(attrs.substr(kRowChars * 24, 2), c.Status) << c.Scheme;      // row 25
-    EXPECT_EQ(each.Later.LastDrillColors, c.Drill) << c.Scheme;
+    EXPECT_EQ(each.Commands.LastDrillColors, c.Drill) << c.Scheme;
   }
 }
 
