@@ -36,9 +36,21 @@ class TextFrame {
 // Base letters of the code page 437 accented letters 80h-A5h.
 constexpr char kBaseLetters[] = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounN";
 
+// The arrows and triangles of the control range as the nearest ASCII signs.
+int StrokeArrowOf(uint8_t ch) {
+  switch (ch) {
+    case 0x18: case 0x1E: return '^';
+    case 0x19: case 0x1F: return 'v';
+    case 0x1A: case 0x10: return '>';
+    case 0x1B: case 0x11: return '<';
+    default: return ' ';
+  }
+}
+
 int StrokeCharOf(uint8_t ch) {
   if (ch >= kStrokeFirstChar && ch <= kStrokeLastChar) return ch;
-  if (ch < kStrokeFirstChar || ch == 0x7F) return ' ';
+  if (ch < kStrokeFirstChar) return StrokeArrowOf(ch);
+  if (ch == 0x7F) return ' ';
   if (ch >= 0x80 && ch < 0x80 + sizeof kBaseLetters - 1) return kBaseLetters[ch - 0x80];
   return '?';
 }
