@@ -65,8 +65,13 @@ void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
   SavedTextScreen text(con);
   const int adapter = graphics.OpenGraphics();
   if (adapter < 0) {
+    // The line stays until a key is read; then the tree screen comes back as it was rather
+    // than staying cleared.
     ClearTextScreen(con);
     con.WriteLine(kNoDriverLine);
+    uint8_t ch = 0, scan = 0;
+    con.ReadKeyWithScan(ch, scan);
+    text.Restore();
     return;
   }
   if (adapter < kAdapterEga) {

@@ -2,8 +2,12 @@
 
 #include <png.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace spw {
 namespace {
@@ -38,10 +42,27 @@ bool WriteRows(FILE* file, const Surface& surface, const Palette& palette) {
 }  // namespace
 
 bool WritePng(const std::string& path, const Surface& surface, const Palette& palette) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+  // A new work file beside the target, renamed over it once whole: a reader never sees half
+  // a picture, and a link at the target's name is replaced, not followed.
+  std::string work = path + ".XXXXXX";
+  std::vector<char> name(work.begin(), work.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  work.assign(name.data());
+  std::unique_ptr<FILE, FileCloser> file(fdopen(fd, "wb"));
+  if (!file) {
+    close(fd);
+    unlink(work.c_str());
+    return false;
+  }
   const bool written = WriteRows(file.get(), surface, palette);
-  return std::fclose(file.release()) == 0 && written;
+  const bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed || std::rename(work.c_str(), path.c_str()) != 0) {
+    unlink(work.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace spw
