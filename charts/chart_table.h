@@ -12,6 +12,7 @@ class ChartRecords;
 struct ChartEntry {
   int64_t Record = 0;
   int64_t Size = 0;
+  bool operator==(const ChartEntry&) const = default;
 };
 
 // The directories of one chart command, largest first, and the sum of their sizes. It holds
