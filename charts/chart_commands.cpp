@@ -13,6 +13,7 @@
 #include "platform/console/console.h"
 #include "platform/graphics/adapter.h"
 #include "platform/graphics/graphics.h"
+#include "textui/idle_wait.h"
 
 namespace spw {
 namespace {
@@ -33,11 +34,15 @@ void ClearTextScreen(Console& con) {
   con.ClearWindow();
 }
 
+uint8_t NextKeyScan(Console& con) {
+  while (!con.KeyWaiting()) WaitForUser(con);
+  uint8_t ch = 0, scan = 0;
+  con.ReadKeyWithScan(ch, scan);
+  return scan;
+}
+
 void WaitForEnter(Console& con) {
-  for (;;) {
-    uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
-    if (scan == kScanEnter) return;
+  while (NextKeyScan(con) != kScanEnter) {
   }
 }
 
@@ -69,8 +74,7 @@ void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
     // than staying cleared.
     ClearTextScreen(con);
     con.WriteLine(kNoDriverLine);
-    uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
+    NextKeyScan(con);
     text.Restore();
     return;
   }
