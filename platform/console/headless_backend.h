@@ -53,6 +53,7 @@ class HeadlessBackend : public ConsoleBackend {
   const std::vector<std::string>& Queries() const { return queries_; }
   const std::vector<std::string>& GraphicsWrites() const { return graphicsWrites_; }
   bool InGraphics() const { return graphics_; }
+  bool PixelMouse() const { return pixelMouse_; }
   int GraphicsEnds() const { return graphicsEnds_; }
 
   const std::vector<Cell>& Screen() const { return screen_; }
@@ -74,6 +75,10 @@ class HeadlessBackend : public ConsoleBackend {
   bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
                      int timeoutMs) override;
   bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
+  bool SetPixelMouse(bool on) override {
+    pixelMouse_ = on;
+    return true;
+  }
 
  private:
   bool HoldBack(const InputEvent& next, int timeoutMs);
@@ -95,6 +100,7 @@ class HeadlessBackend : public ConsoleBackend {
   std::vector<std::string> queries_;
   std::vector<std::string> graphicsWrites_;
   bool graphics_ = false;
+  bool pixelMouse_ = false;
   int graphicsEnds_ = 0;
   int termCols_ = 80, termRows_ = 25, termPixelWidth_ = 0, termPixelHeight_ = 0;
 };

@@ -25,13 +25,18 @@ TerminalPresenter::TerminalPresenter(ConsoleBackend& backend, const Environment&
 void TerminalPresenter::Enter() {
   backend_.BeginGraphics();
   shown_ = false;
-  if (kind_) return;
-  std::string reply;
-  const bool answered = backend_.QueryTerminal(kDeviceAttributesQuery, "c", reply, kQueryTimeoutMs);
-  kind_ = answered && RepliesSixel(reply) ? ImageKind::Sixel : ImageKind::Symbols;
+  if (!kind_) {
+    std::string reply;
+    const bool answered = backend_.QueryTerminal(kDeviceAttributesQuery, "c", reply, kQueryTimeoutMs);
+    kind_ = answered && RepliesSixel(reply) ? ImageKind::Sixel : ImageKind::Symbols;
+    pixelMouse_ = backend_.QueryTerminal(kPixelMouseModeQuery, "y", reply, kQueryTimeoutMs) && RepliesPixelMouse(reply);
+  }
+  // Clicks on the picture are then told to the pixel where the terminal can.
+  if (pixelMouse_) backend_.SetPixelMouse(true);
 }
 
 void TerminalPresenter::Leave() {
+  if (pixelMouse_) backend_.SetPixelMouse(false);
   backend_.EndGraphics();
   shown_ = false;
   placement_ = {};

@@ -49,6 +49,15 @@ bool ParseCellSize(const std::string& reply, int& width, int& height) {
   return true;
 }
 
+bool RepliesPixelMouse(const std::string& reply) {
+  const std::string prefix = "\x1b[?1016;", suffix = "$y";
+  if (reply.size() != prefix.size() + 1 + suffix.size() || reply.compare(0, prefix.size(), prefix) != 0 ||
+      reply.compare(prefix.size() + 1, suffix.size(), suffix) != 0)
+    return false;
+  const char state = reply[prefix.size()];
+  return state >= '1' && state <= '3';
+}
+
 std::string TmuxPassthrough(const std::string& bytes) {
   std::string out = "\x1bPtmux;";
   for (char c : bytes) {

@@ -65,6 +65,17 @@ TEST(GraphicsPresenter, SixelWhenTheTerminalListsItElseSymbols) {
   }
 }
 
+TEST(GraphicsPresenter, PixelMouseReportsWhileShownWhereTheTerminalKnowsThem) {
+  for (bool knows : {false, true}) {
+    TerminalFixture f;
+    if (knows) f.Backend.AnswerQuery(kPixelMouseModeQuery, "\x1b[?1016;2$y");
+    f.Open();
+    EXPECT_EQ(f.Backend.PixelMouse(), knows);
+    f.G->CloseGraphics();
+    EXPECT_FALSE(f.Backend.PixelMouse());
+  }
+}
+
 TEST(GraphicsPresenter, SymbolsUseOnlyTheSixteenColours) {
   TerminalFixture f;
   f.Open();
@@ -107,6 +118,9 @@ TEST(GraphicsPresenter, DeviceAttributeAndCellSizeReplies) {
   EXPECT_EQ(w, 9);
   EXPECT_EQ(h, 18);
   EXPECT_FALSE(ParseCellSize("\x1b[4;600;800t", w, h));
+  EXPECT_TRUE(RepliesPixelMouse("\x1b[?1016;2$y"));
+  EXPECT_FALSE(RepliesPixelMouse("\x1b[?1016;0$y")) << "not recognised";
+  EXPECT_FALSE(RepliesPixelMouse("\x1b[?1006;2$y"));
 }
 
 TEST(PngFrames, EachNewFrameIsAnIndexedPngWithTheStandardPalette) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/graphics/adapter.h"
+#include "platform/graphics/bitmap_font.h"
+#include "platform/graphics/gzip_file.h"
+#include "platform/graphics/psf_font.h"
 #include "platform/graphics/fill_style.h"
 #include "platform/graphics/text_painter.h"
 #include "tests/platform/graphics/graphics_fixture.h"
@@ -218,6 +221,34 @@ TEST(GraphicsSurface, BackColorChangesWhatIndexZeroShowsWithoutRedrawing) {
   EXPECT_EQ(f.Shown.Leaves, 1);
   f.G.FillBar(0, 0, 1, 1);
   EXPECT_EQ(f.G.GraphicsResult(), kGraphicsNotOpen);
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+// The three characters where the code page 865 font differs take the Unicode font's cent,
+// yen and right guillemet; the rest stay the code page font's own.
+TEST(BitmapFont, CodePage437WhereCodePage865Differs) {
+  const FontPaths paths = FontPathsOf(MapEnvironment{});
+  BitmapFont font;
+  ASSERT_TRUE(LoadBitmapFont(paths.Cp865, paths.Unicode, font));
+  std::string bytes;
+  PsfFont base, unicode;
+  ASSERT_TRUE(ReadGzipFile(paths.Cp865, bytes) && ParsePsf(bytes, base));
+  ASSERT_TRUE(ReadGzipFile(paths.Unicode, bytes) && ParsePsf(bytes, unicode));
+  auto glyph = [](const PsfFont& f, size_t g) { return std::vector<uint8_t>(f.Glyphs[g].begin(), f.Glyphs[g].begin() + 8); };
+  auto ours = [&](uint8_t c) { return std::vector<uint8_t>(font.Glyphs[c].begin(), font.Glyphs[c].end()); };
+  for (auto [code, ch] : {std::pair<uint8_t, char32_t>{0x9B, U'\u00A2'}, {0x9D, U'\u00A5'}, {0xAF, U'\u00BB'}}) {
+    const int g = GlyphOfCharacter(unicode, ch);
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(ours(code), glyph(unicode, static_cast<size_t>(g))) << std::hex << int(code);
+    EXPECT_NE(ours(code), glyph(base, code)) << std::hex << int(code);
+  }
+  EXPECT_EQ(ours(0xDB), glyph(base, 0xDB));
+  EXPECT_EQ(ours('A'), glyph(base, 'A'));
 }
 
 }  // namespace
