@@ -30,8 +30,11 @@ void DropWaitingKey(Console& con) {
 }
 
 ChartInput WaitForChartInput(Console& con, Graphics& graphics, std::initializer_list<uint8_t> scans) {
+  // Releases from before the wait (the right button's from the tree screen too) are dropped:
+  // one left over from long ago would end the wait before the picture could be seen.
   ButtonEventStatus left, right;
   Releases(con, kLeftButton, left);
+  Releases(con, kRightButton, right);
   graphics.Present();
   for (;;) {
     if (con.KeyWaiting()) {

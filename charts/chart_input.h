@@ -23,8 +23,8 @@ struct ChartInput {
 
 // Shows the graphics screen, then waits for a key with one of the scan codes (other keys are
 // read and ignored) or a release of the left or the right button, mapped to the screen's
-// pixels: the left one's, else the right one's; both counters are cleared then. The left
-// button's release counter is cleared before the wait.
+// pixels: the left one's, else the right one's; both counters are cleared then. Both
+// buttons' release counters are cleared before the wait.
 ChartInput WaitForChartInput(Console& con, Graphics& graphics, std::initializer_list<uint8_t> scans);
 
 // Reads and drops a key when one is waiting.

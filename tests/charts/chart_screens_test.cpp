@@ -9,6 +9,7 @@
 #include "browser/browser_state.h"
 #include "browser/spwk_program.h"
 #include "charts/chart_commands.h"
+#include "charts/chart_input.h"
 #include "platform/console/pc_keys.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
@@ -133,6 +134,7 @@ TEST(ChartScreens, EgaBranchPieAndBarGraphByMouse) {
   ChartFixture c("ega");
   c.fx.Backend.PushKey(0, scan::kDown);  // PROJECTS
   c.fx.Backend.PushKey(0, kF5);
+  c.fx.Backend.PushKey('a', 0x1E);    // ignored, while the pie waits
   c.fx.Backend.PushMouse(40, 12, 2);  // a right click leaves the pie
   c.fx.Backend.PushMouse(40, 12, 0);
   // The picture covers columns 7 to 73 of the 80 x 25 terminal (cells twice as high as wide);
@@ -175,6 +177,32 @@ TEST(ChartScreens, FailuresWriteTheirLineOnTheTextScreen) {
         << k.Name;
     EXPECT_FALSE(c.HasFrame(1)) << k.Name;
     EXPECT_EQ(c.run->After[0], c.run->Before[0]) << k.Name;
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+TEST(ChartScreens, AClickFromBeforeTheWaitDoesNotEndIt) {
+  for (int buttons : {1, 2}) {
+    HeadlessBackend backend(true);
+    Console con(backend);
+    int count = 0;
+    con.MouseReset(count);
+    MapEnvironment env;
+    NullPresenter shown;
+    Graphics g(env, shown);
+    g.OpenGraphics();
+    backend.PushMouse(40, 12, buttons);  // a click taken in before the chart waits
+    backend.PushMouse(40, 12, 0);
+    while (backend.Pending() > 0) con.KeyWaiting();
+    backend.PaceInput();  // the key comes while the chart waits
+    backend.PushKey('\r', scan::kEnter);
+    const ChartInput input = WaitForChartInput(con, g, {scan::kEnter});
+    EXPECT_EQ(input.Type, ChartInput::Kind::Key) << "button " << buttons;
   }
 }
 
