@@ -49,6 +49,7 @@ ChartInput WaitForChartInput(Console& con, Graphics& graphics, std::initializer_
     }
     if (Releases(con, kRightButton, right) > 0) return ReleaseAt(graphics, right);
     WaitForUser(con);
+    graphics.Present();  // sent again only when the terminal's size changed
   }
 }
 
