@@ -1,12 +1,16 @@
 #include "charts/chart_records.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "tree/tree_map_file.h"
 
 namespace spw {
 namespace {
 
-// The stored directory count at its saturation says nothing of the real count.
-constexpr int64_t kSaturatedDirCount = 32767;
+// The stored directory count at its saturation (the int16 field's largest value) says nothing
+// of the real count.
+bool CountKnown(int64_t stored) { return stored > 0 && stored < std::numeric_limits<int16_t>::max(); }
 
 }  // namespace
 
@@ -16,7 +20,7 @@ void TreeMapChartRecords::Read(int64_t n, ChartRecordFigures& figures) {
   TreeRecord rec;
   file_.ReadTreeRecord(n, rec);  // read ahead in blocks by the file
   figures.OwnSize = rec.OwnSize;
-  figures.BranchDirCount = rec.BranchDirCount > 0 && rec.BranchDirCount < kSaturatedDirCount ? rec.BranchDirCount : 0;
+  figures.BranchDirCount = CountKnown(rec.BranchDirCount) ? rec.BranchDirCount : 0;
   figures.Path = rec.Path;
 }
 

@@ -10,12 +10,15 @@
 #include "browser/spwk_program.h"
 #include "charts/chart_commands.h"
 #include "charts/chart_input.h"
+#include "charts/chart_records.h"
+#include "charts/chart_table.h"
 #include "platform/console/pc_keys.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "tests/browser/browser_fixture.h"
 #include "tests/platform/graphics/png_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tree/tree_map_file.h"
 
 namespace spw::test {
 namespace fs = std::filesystem;
@@ -185,6 +188,23 @@ TEST(ChartScreens, FailuresWriteTheirLineOnTheTextScreen) {
 
 namespace spw::test {
 namespace {
+
+TEST(ChartScreens, TreeMapRecordsGiveTheFilesFigures) {
+  BrowserFixture fx;
+  fx.WriteTreeMap(fx.FixtureTree());
+  TreeMapFile file(*fx.Sys);
+  file.SetName("C:\\SPWK\\SPW32.TRE");
+  ASSERT_EQ(file.Open(), 0);
+  TreeMapChartRecords records(file);
+  const ChartTable t = CollectChartData(records, ChartMode::FirstLevel, 0);
+  EXPECT_EQ(t.ChartCount(), 7);
+  EXPECT_EQ(t.ChartTotal, 12345 + 1000000 + 250 + 1256);
+  EXPECT_EQ(t.Entries[0], (ChartEntry{1, 1000000}));
+  EXPECT_EQ(t.Entries[2], (ChartEntry{5, 1256}));
+  EXPECT_EQ(t.Entries[3], (ChartEntry{3, 250})) << "Games with its branch";
+  EXPECT_EQ(records.Name(4), "Games\\ch\x01ss");
+  EXPECT_EQ(records.Name(0), "(ROOT)");
+}
 
 TEST(ChartScreens, AClickFromBeforeTheWaitDoesNotEndIt) {
   for (int buttons : {1, 2}) {
