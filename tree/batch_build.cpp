@@ -16,7 +16,7 @@ constexpr int kBadDriveExitCode = 2;
 std::string ChooseTreeMapName(System& sys, char drive) {
   const std::string dataName = DataDirTreeMapName(drive);
   DosFile probe;
-  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read) == kDosPathNotFound) return RootTreeMapName(drive);
+  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read, FileKind::Own) == kDosPathNotFound) return RootTreeMapName(drive);
   return dataName;
 }
 
