@@ -39,14 +39,15 @@ void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
 // the build, so that two builds never write one map at once; one held by another build or
-// run for longer than kLockPatience ends the program with the fatal message and exit code
+// run for longer than the build's patience ends the program with the fatal message and exit code
 // 75. A folder that cannot be locked at all is built in without the lock.
-void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal, DirectoryLock& lock) {
+void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
+                       std::chrono::milliseconds patience, DirectoryLock& lock) {
   const std::string& name = tree.Name();
   const size_t cut = name.rfind('\\');
   if (cut == std::string::npos) return;
   const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
-  if (lock.Take(sys.Drives, folder, kLockPatience) != LockResult::Busy) return;
+  if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
   FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
                                              "Try again when it has ended."}},
             kLockBusyExitCode);
@@ -95,7 +96,7 @@ void ReopenTreeMap(BuildContext& ctx) {
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   DirectoryLock lock;
-  HoldTreeMapFolder(sys, tree, fatal, lock);
+  HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
   progress.Started();
   CreateTreeMap(sys, tree, fatal);
   BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};
