@@ -64,11 +64,11 @@ bool ResizePending() {
 TerminalBackend::TerminalBackend(TerminalOptions options)
     : options_(options), decoder_(options.Keys), lastActivity_(SteadyClock::now()) {
   tcgetattr(kInFd, &saved_);
+  SetTakeBack();  // before guarding: a stop at any moment from now on finds it
   terminal_guard::Arm(kOutFd, saved_, TerminalResetSequence());
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
-  SetTakeBack();
   ApplyTerminalSize();
   AskForScreenSize();
   SetRuntimeErrorHook([this] { Restore(); });
