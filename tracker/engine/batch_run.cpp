@@ -1,23 +1,19 @@
 #include "tracker/engine/batch_run.h"
 
-#include "platform/console/console.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/compare_snapshots.h"
-#include "tracker/engine/data_directory_question.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/generations.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/new_statistics.h"
-#include "tracker/engine/random_source.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/engine/record_stream.h"
 
 namespace spw {
 
-bool RunBatchNewStatistics(System& sys, DataDirectoryQuestion& question, std::vector<std::string>& summary) {
+bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary) {
   summary.clear();
-  SeededRandom random(static_cast<uint32_t>(sys.Time.NowEpoch()));
-  EngineContext ctx{sys, ServiceColorsFor(sys.Con.IsMonochrome()), random, question, {}};
+  EngineContext ctx{sys, progress, {}};
   const char drive = sys.Drives.CurrentDrive();
   const PreviousValues previous = RotateGenerations(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
@@ -28,9 +24,9 @@ bool RunBatchNewStatistics(System& sys, DataDirectoryQuestion& question, std::ve
 }
 
 std::vector<std::string> RunBatchNewStatistics(System& sys) {
-  CreateWithoutAsking question;
+  NullProgress progress;
   std::vector<std::string> lines;
-  RunBatchNewStatistics(sys, question, lines);
+  RunBatchNewStatistics(sys, progress, lines);
   return lines;
 }
 

@@ -4,15 +4,15 @@
 
 namespace spw {
 
-class DataDirectoryQuestion;
+class RunProgress;
 struct System;
 
 // What "New Stats" runs, without the windowed application, on the current drive:
-// RotateGenerations, then RunNewStatistics with the data directory created without
-// asking. Returns the lines of the new summary (SPWX.SUM).
+// RotateGenerations, then RunNewStatistics, every step told to progress. False (and no
+// summary) when progress refused to have the data directory created; otherwise summary
+// holds the lines of the new summary (SPWX.SUM).
+bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary);
+// The same with NullProgress: nothing drawn, the data directory created without asking.
 std::vector<std::string> RunBatchNewStatistics(System& sys);
-// The same with the data directory question put to the user; false (and no summary)
-// when the user refused to create it.
-bool RunBatchNewStatistics(System& sys, DataDirectoryQuestion& question, std::vector<std::string>& summary);
 
 }  // namespace spw

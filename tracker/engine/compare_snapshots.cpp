@@ -23,7 +23,7 @@ constexpr size_t kHeadRuleLength = 34;
 // One side of the merge: a snapshot read record by record; EndMarker at its end.
 class CompareSide {
  public:
-  CompareSide(ProgressBox& progress) : progress_(progress) {}
+  explicit CompareSide(RunProgress& progress) : progress_(progress) {}
   // False when the file is missing (error 2); other errors end the program.
   bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed) {
     const int rc = file_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, FileMode::Read);
@@ -34,7 +34,7 @@ class CompareSide {
   }
   // ReadOldRecord / ReadNewRecord.
   void Advance() {
-    progress_.Show(0);
+    progress_.Comparing();
     if (!reader_) {
       record_ = EndMarker();
       return;
@@ -50,7 +50,7 @@ class CompareSide {
   }
 
  private:
-  ProgressBox& progress_;
+  RunProgress& progress_;
   DosFile file_;
   std::unique_ptr<RecordReader> reader_;
   SnapshotRecord record_ = EndMarker();
@@ -136,15 +136,14 @@ std::string ChangeMarker(const SnapshotRecord& previous, const SnapshotRecord& n
   return marker;
 }
 
-void CompareSnapshots(EngineContext& ctx, RunScreen& screen, const SnapshotState& snapshot,
-                      const PreviousValues& previous, RunValues& run) {
+void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
+                      RunValues& run) {
   const DosDateTime now = ctx.Sys.Time.Now();
   run.RunDate = FormatDate(now.Month, now.Day, now.Year);
   run.RunTime = FormatTime(now.Hour, now.Minute);
   const char d = snapshot.DriveLetter;
-  ProgressBox& progress = screen.Progress();
 
-  CompareSide old(progress), fresh(progress);
+  CompareSide old(ctx.Progress), fresh(ctx.Progress);
   run.FirstRun = !old.Open(ctx, DataFilePath(d, kPreviousSnapshotFile), true);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +

@@ -17,8 +17,8 @@ inline constexpr const char* kInitialRunLine = " === Initial Run. Nothing Added.
 // One merge pass over SPWX.OLD and SPWX.DAT writing SPWX.ADD, SPWX.DEL and SPWX.CHG and
 // filling the values of the run; SPWX.OLD is deleted afterwards. Without SPWX.OLD the run
 // is the first one.
-void CompareSnapshots(EngineContext& ctx, RunScreen& screen, const SnapshotState& snapshot,
-                      const PreviousValues& previous, RunValues& run);
+void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
+                      RunValues& run);
 
 // The group directory of a record: columns 1-38 without trailing blanks, last character
 // dropped ("C:" for the root, "C:\DOS\BIN" below it).

@@ -1,16 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
-#include "common/screen_frame.h"
 #include "common/system.h"
-#include "tracker/engine/progress_box.h"
-#include "tracker/engine/screen_pacer.h"
+#include "tracker/engine/run_progress.h"
 
 namespace spw {
-
-class DataDirectoryQuestion;
-class RandomSource;
 
 inline constexpr uint32_t kDefaultChunkRecords = 1'000'000;  // 81 MB of records
 inline constexpr uint32_t kWalkBufferRecords = 800;          // SPWX.TMP grows in these steps
@@ -19,28 +13,11 @@ struct EngineOptions {
   uint32_t ChunkRecords = kDefaultChunkRecords;  // records sorted in memory at a time
 };
 
-// The services and settings a run of the engine works with.
+// The services and settings a run of the engine works with; Progress hears of every step.
 struct EngineContext {
   System& Sys;
-  ServiceColors Colors;
-  RandomSource& Random;
-  DataDirectoryQuestion& Question;
+  RunProgress& Progress;
   EngineOptions Options;
-};
-
-// The screen of one run: the text screen saved before the engine draws, the pacing of
-// the hand-over to the terminal, and the progress box drawn over the saved screen.
-class RunScreen {
- public:
-  RunScreen(Console& con, RandomSource& random) : pacer_(con), progress_(con, random, pacer_, saved_) {}
-  std::vector<uint8_t>& Saved() { return saved_; }
-  ScreenPacer& Pacer() { return pacer_; }
-  ProgressBox& Progress() { return progress_; }
-
- private:
-  std::vector<uint8_t> saved_;
-  ScreenPacer pacer_;
-  ProgressBox progress_;
 };
 
 // What the snapshot of one run counted.

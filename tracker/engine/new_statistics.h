@@ -4,9 +4,9 @@
 
 namespace spw {
 
-// The whole run behind "New Stats": TakeSnapshot, then the compare, the summary, and the
-// saved screen restored (whole-screen window, light grey on black). False when the user
-// refused to create the data directory (nothing was compared then).
+// The whole run behind "New Stats": TakeSnapshot, then the compare and the summary, and
+// Progress.RunDone. False when the user refused to create the data directory (nothing was
+// compared then).
 bool RunNewStatistics(EngineContext& ctx, const PreviousValues& previous, SnapshotState& snapshot, RunValues& run);
 
 }  // namespace spw

@@ -1,18 +1,15 @@
 #include "tracker/engine/snapshot_sort.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "common/sort.h"
-#include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/runtime_error.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
-#include "common/screen_services.h"
 
 namespace spw {
 
@@ -26,7 +23,7 @@ struct SortFiles {
 
 // Reads the next chunk into the buffer; returns its record count.
 size_t ReadChunk(RecordReader& reader, std::vector<SnapshotRecord>& buffer, int64_t total,
-                 SnapshotState& state, RunScreen& screen) {
+                 SnapshotState& state, RunProgress& progress) {
   size_t n = 0;
   while (n < buffer.size()) {
     // Read up to the next progress point in one piece.
@@ -36,13 +33,12 @@ size_t ReadChunk(RecordReader& reader, std::vector<SnapshotRecord>& buffer, int6
     n += got;
     state.RecordsRead += static_cast<int64_t>(got);
     if (got > 0 && state.RecordsRead % kProgressEvery == 0) {
-      screen.Progress().Force();
-      screen.Progress().Show(state.RecordsRead * 100 / total);
+      progress.Sorting(state.RecordsRead * 100 / total);
     }
     if (got < want) break;
   }
   // The chunk is sorted next: what the terminal shows meanwhile is the last box.
-  screen.Pacer().Flush();
+  progress.PaceNow();
   return n;
 }
 
@@ -76,9 +72,9 @@ void MergeChunk(EngineContext& ctx, const SortFiles& files, const std::vector<Sn
 
 // One chunk: read, sort in memory, write straight (first chunk) or merge. Returns the
 // number of records of the chunk.
-size_t SortNextChunk(EngineContext& ctx, RunScreen& screen, SnapshotState& state, RecordReader& reader,
-                   std::vector<SnapshotRecord>& buffer, int64_t total, const SortFiles& files) {
-  const size_t n = ReadChunk(reader, buffer, total, state, screen);
+size_t SortNextChunk(EngineContext& ctx, SnapshotState& state, RecordReader& reader,
+                     std::vector<SnapshotRecord>& buffer, int64_t total, const SortFiles& files) {
+  const size_t n = ReadChunk(reader, buffer, total, state, ctx.Progress);
   SortArray(buffer.data(), static_cast<uint32_t>(n), kRecordBytes, RecordLessAt);
   DriveSystem& drives = ctx.Sys.Drives;
   DosFile sorted;
@@ -102,19 +98,14 @@ size_t SortNextChunk(EngineContext& ctx, RunScreen& screen, SnapshotState& state
 
 }  // namespace
 
-void SortSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state) {
+void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
   DriveSystem& drives = ctx.Sys.Drives;
   const char d = state.DriveLetter;
   const SortFiles files{DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile), DataFilePath(d, kMergeFile),
                         DataFilePath(d, kSnapshotFile)};
   if (!FileExists(drives, files.Walk)) {
     const std::string message = std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.";
-    Console& con = ctx.Sys.Con;
-    con.WriteLine(message);
-    // The console's screen leaves with the terminal's alternate screen: the terminal is
-    // handed back and the line written again where the user sees it.
-    con.Suspend();
-    std::printf("%s\n", message.c_str());
+    ctx.Progress.WalkFileMissing(message);
     ProgramExit(0);
   }
   DosFile walk;
@@ -135,7 +126,7 @@ void SortSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state) {
     RecordReader reader(walk);
     size_t n = 0;
     do {
-      n = SortNextChunk(ctx, screen, state, reader, buffer, total, files);
+      n = SortNextChunk(ctx, state, reader, buffer, total, files);
     } while (n > 0 && state.RecordsRead < total);
   }
   buffer = {};
@@ -143,7 +134,7 @@ void SortSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state) {
   CheckIo(RenameFile(drives, files.Sorted, files.Snapshot));
   CheckIo(walk.Close());
   CheckIo(DeleteFile(drives, files.Walk));
-  RestoreScreen(ctx.Sys.Con, screen.Saved());
+  ctx.Progress.SortDone();
 }
 
 }  // namespace spw

@@ -5,8 +5,8 @@ namespace spw {
 
 // Turns SPWX.TMP into the sorted SPWX.DAT: chunks of ChunkRecords records are sorted in
 // memory and each merged with what was sorted before (SPWX1X.TMP, through SPWX2X.TMP);
-// the "Sorting..." box every 700 records read. Ends the program (exit code 0) with a
+// Progress.Sorting every 700 records read. Ends the program (exit code 0) with a
 // message when SPWX.TMP is missing.
-void SortSnapshot(EngineContext& ctx, RunScreen& screen, SnapshotState& state);
+void SortSnapshot(EngineContext& ctx, SnapshotState& state);
 
 }  // namespace spw

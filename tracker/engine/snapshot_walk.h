@@ -1,51 +1,42 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/dos/dir_search.h"
-#include "tracker/engine/engine_context.h"
-#include "tracker/engine/snapshot_record.h"
 
 namespace spw {
 
-class DosFile;
+class DriveSystem;
 
-// The two passes over the drive: counting, then recording one record per file into
-// SPWX.TMP, with the echo in the frame and the bottom line. Directories are the entries
-// whose attribute byte lies in 10h-17h or 30h-37h (every other entry, volume labels
-// included, is a file); links are never followed and the walk never leaves the drive;
-// directories that cannot be read are skipped.
-class SnapshotWalk {
+// What one pass over the drive does with what the walk finds. EnterDirectory and
+// LeaveDirectory bracket the entries of each directory that could be read; the files of
+// a directory and the walks of its subdirectories come in the order of its entries.
+class WalkVisitor {
  public:
-  SnapshotWalk(EngineContext& ctx, RunScreen& screen, SnapshotState& state, DosFile& walkFile);
+  virtual ~WalkVisitor() = default;
+  // dosDir is the directory with its trailing backslash ("C:\", "C:\DOS\").
+  virtual void EnterDirectory([[maybe_unused]] const std::string& dosDir) {}
+  virtual void File(const DirEntry& entry) = 0;
+  virtual void LeaveDirectory() {}
+};
 
-  // dosDir is the directory with its trailing backslash ("C:\", "C:\DOS\"); hostDir the
-  // host directory it stands for.
-  void CountFiles(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot);
-  void RecordFiles(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot);
-  // Brings the screen up to date after a pass.
-  void EndCounting();
-  void EndRecording();
-  // Writes what the buffer holds.
-  void FlushRecords();
+// The walk of the snapshot: every entry of a directory in host order; directories are
+// the entries whose attribute byte lies in 10h-17h or 30h-37h (every other entry, volume
+// labels included, is a file), "." and ".." aside. Links are never followed and the walk
+// never leaves the drive; directories that cannot be read are skipped. The entry lists of
+// each depth are kept for the next walk.
+class SnapshotWalker {
+ public:
+  explicit SnapshotWalker(const DriveSystem& drives) : drives_(drives) {}
 
-  void AppendRecord(const SnapshotRecord& r);
-  void ShowProcessing();
+  // hostDir is the host directory dosDir stands for.
+  void Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot, WalkVisitor& visitor);
 
  private:
-  void ShowCount();
-  void Echo(const SnapshotRecord& r);
   // Reads a directory into the list of that depth; false when it cannot be read.
   bool ReadDir(const std::string& hostDir, bool isDriveRoot, size_t depth);
 
-  EngineContext& ctx_;
-  RunScreen& screen_;
-  SnapshotState& state_;
-  DosFile& walkFile_;
-  std::vector<SnapshotRecord> buffer_;
-  size_t fill_ = 0;
-  int echoRow_ = 3;
+  const DriveSystem& drives_;
   size_t depth_ = 0;
   std::vector<std::vector<DirEntry>> lists_;  // one per depth, reused
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/screen_services.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/report_text.h"
@@ -22,9 +21,7 @@ struct CompareRun {
   void Run(const std::vector<SnapshotRecord>* old, const std::vector<SnapshotRecord>& now) {
     if (old) f.WriteRecords("SPWK/SPWX.OLD", *old);
     f.WriteRecords("SPWK/SPWX.DAT", now);
-    RunScreen screen(f.Con, f.Random);
-    SaveScreen(f.Con, screen.Saved());
-    CompareSnapshots(*f.Ctx, screen, snapshot, previous, run);
+    CompareSnapshots(*f.Ctx, snapshot, previous, run);
   }
 };
 
@@ -68,6 +65,8 @@ TEST(CompareSnapshots, ChangesGroupedByDirectory) {
   EXPECT_EQ(c.run.ShrunkCount, 1);
   EXPECT_EQ(c.run.ShrunkBytes, 500);
   EXPECT_FALSE(c.f.Exists("SPWK/SPWX.OLD"));
+  // One call for every record read from either side and one for each end.
+  EXPECT_EQ(c.f.Progress.compared, 6 + 7 + 2);
 }
 
 TEST(CompareSnapshots, NoChangeLeavesOnlyTheHeads) {

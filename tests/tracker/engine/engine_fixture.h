@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
 #include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
@@ -12,9 +11,9 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
-#include "tracker/engine/data_directory_question.h"
+#include "tests/support/temp_drive.h"
 #include "tracker/engine/engine_context.h"
-#include "tracker/engine/random_source.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/engine/snapshot_record.h"
 
 namespace spw::test {
@@ -28,33 +27,45 @@ class RecordingBackend : public HeadlessBackend {
   std::vector<std::vector<Cell>> FrameCells;
 };
 
-// Answers the data directory question as told and counts the calls.
-class ScriptedQuestion : public DataDirectoryQuestion {
+// Answers the data directory question as told and keeps a line for every other call of
+// the run ("counted 2", "recorded 1 of 2", "sorting 46"), the per-record compare calls
+// counted apart.
+class ScriptedProgress : public NullProgress {
  public:
-  explicit ScriptedQuestion(bool answer) : answer_(answer) {}
-  bool Ask() override { ++asked; return answer_; }
-  void Refused() override { ++refused; }
-  int asked = 0, refused = 0;
+  explicit ScriptedProgress(bool answer) : answer_(answer) {}
+  bool MayCreateDataDirectory() override { ++asked; return answer_; }
+  void DataDirectoryRefused() override { ++refused; }
+  void SnapshotStarting() override { Events.push_back("snapshot"); }
+  void WalkStarting() override { Events.push_back("walk"); }
+  void CountingStarted() override { Events.push_back("counting"); }
+  void FileCounted(const SnapshotState& s) override { Events.push_back("counted " + std::to_string(s.FilesCounted)); }
+  void CountingDone(const SnapshotState& s) override { Events.push_back("count " + std::to_string(s.FilesCounted)); }
+  void FileRecorded(const SnapshotState& s, const SnapshotRecord& r) override;
+  void RecordingDone(const SnapshotState& s) override {
+    Events.push_back("recorded " + std::to_string(s.FilesRecorded));
+  }
+  void WalkDone() override { Events.push_back("walk done"); }
+  void Sorting(int64_t percent) override { Events.push_back("sorting " + std::to_string(percent)); }
+  void PaceNow() override { Events.push_back("pace"); }
+  void SortDone() override { Events.push_back("sort done"); }
+  void Comparing() override { ++compared; }
+  void RunDone() override { Events.push_back("run done"); }
+  int asked = 0, refused = 0, compared = 0;
+  std::vector<std::string> Events;
+  std::vector<std::string> RecordedNames;  // directory and name fields, trailing blanks cut
 
  private:
   bool answer_;
 };
 
 // A temporary drive C: (a temp folder) with its overlay, a fixed clock and a headless
-// console, and the engine context on it.
-class EngineFixture {
+// console, and the engine context on it reporting to Progress.
+class EngineFixture : public TempDrive {
  public:
   explicit EngineFixture(bool withDataDirectory = true, uint32_t chunkRecords = kDefaultChunkRecords);
-  ~EngineFixture();
 
-  std::string Root() const { return root_; }
-  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
-  void MakeDir(const std::string& rel);
   // A file of the given size (sparse) dated by the overlay.
   void MakeFile(const std::string& rel, uint64_t size, uint16_t date = 0x5A21, uint16_t time = 0x6000);
-  std::string ReadHost(const std::string& rel) const;
-  void WriteHost(const std::string& rel, const std::string& bytes);
-  bool Exists(const std::string& rel) const;
   // The CR LF lines of a data file.
   std::vector<std::string> DataLines(const std::string& name) const;
   std::vector<SnapshotRecord> ReadRecords(const std::string& rel) const;
@@ -68,14 +79,12 @@ class EngineFixture {
   HostLauncher Exec;
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
-  SeededRandom Random{7};
-  ScriptedQuestion Question{true};
+  ScriptedProgress Progress{true};
   std::unique_ptr<EngineContext> Ctx;
-
- private:
-  std::string root_;
 };
 
+// The directory field and the name field of a record without their trailing blanks.
+std::string RecordName(const SnapshotRecord& r);
 // A file record built from its parts.
 SnapshotRecord FileRecord(const std::string& dir, const std::string& name, uint64_t size,
                           uint16_t date = 0x5A21, uint16_t time = 0x6000);

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "tests/tracker/engine/engine_fixture.h"
-#include "common/screen_services.h"
 #include "tracker/engine/snapshot_sort.h"
 
 namespace spw::test {
@@ -39,9 +38,7 @@ TEST(SortSnapshot, ChunkedSortEqualsOneInMemorySort) {
     std::vector<SnapshotRecord> records = RandomRecords(c.Records, 11);
     f.WriteRecords("SPWK/SPWX.TMP", records);
     SnapshotState state;
-    RunScreen screen(f.Con, f.Random);
-    SaveScreen(f.Con, screen.Saved());
-    SortSnapshot(*f.Ctx, screen, state);
+    SortSnapshot(*f.Ctx, state);
 
     std::stable_sort(records.begin(), records.end(), RecordLess);
     EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.DAT")), Texts(records)) << c.Records << " by " << c.Chunk;
@@ -52,69 +49,46 @@ TEST(SortSnapshot, ChunkedSortEqualsOneInMemorySort) {
   }
 }
 
-TEST(SortSnapshot, SortingBoxEvery700Records) {
-  EngineFixture f(true, 64);
-  f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(1500, 3));
-  f.Con.SetForeground(11);
-  f.Con.SetBackground(1);
-  SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  SaveScreen(f.Con, screen.Saved());
-  SortSnapshot(*f.Ctx, screen, state);
-  // Forced boxes at 700 * 100 / 1500 = 46 % and 1400 * 100 / 1500 = 93 %; the first is
-  // handed over at once (later ones when the pacing allows). The saved screen is back.
-  bool sawFirst = false;
-  for (size_t i = 0; i < f.Backend.Frames.size(); ++i) {
-    const auto& frame = f.Backend.Frames[i];
-    for (int row = 0; row < 25; ++row) {
-      const size_t at = frame[row].find("Sorting...46%");
-      if (at == std::string::npos) continue;
-      sawFirst = true;
-      EXPECT_EQ(frame[row - 1].substr(at - 2, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
-      EXPECT_EQ(frame[row].substr(at - 2, 16), "\xB3 Sorting...46%\xB3");
-      EXPECT_EQ(f.Backend.FrameCells[i][row * 80 + at].Attr, 0x1E | 0x80);  // blinking yellow on blue
-    }
-  }
-  EXPECT_TRUE(sawFirst);
-  EXPECT_EQ(f.Con.RowText(10), std::string(80, ' '));
+std::vector<std::string> Repeated(const std::string& event, size_t n) { return std::vector<std::string>(n, event); }
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
 }
 
-// The in-memory sort of a big chunk takes a while: the last box of its reading is on the
-// terminal during it, not the screen of the walk.
-TEST(SortSnapshot, LastBoxOfAChunkIsShownWhileItSorts) {
-  EngineFixture f;
-  f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(1500, 3));
-  SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  SaveScreen(f.Con, screen.Saved());
-  SortSnapshot(*f.Ctx, screen, state);
-  bool sawLast = false;
-  for (const auto& frame : f.Backend.Frames) {
-    for (const std::string& row : frame) sawLast = sawLast || row.find("Sorting...93%") != std::string::npos;
+// The percentage every 700 records read (700 * 100 / 1500 = 46, 1400 * 100 / 1500 = 93),
+// told before the chunk it falls in is sorted; one pacing call per chunk read.
+TEST(SortSnapshot, ProgressEvery700RecordsAndOncePerChunk) {
+  struct Case {
+    size_t Records;
+    uint32_t Chunk;
+    std::vector<std::string> Events;
+  };
+  const std::vector<Case> cases = {
+      {1500, 64,
+       Joined({Repeated("pace", 10), {"sorting 46"}, Repeated("pace", 11), {"sorting 93"}, Repeated("pace", 3),
+               {"sort done"}})},
+      {1500, kDefaultChunkRecords, {"sorting 46", "sorting 93", "pace", "sort done"}},
+      {1400, 700, {"sorting 50", "pace", "sorting 100", "pace", "sort done"}},
+      {699, kDefaultChunkRecords, {"pace", "sort done"}},
+      {0, kDefaultChunkRecords, {"pace", "sort done"}},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f(true, c.Chunk);
+    f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(c.Records, 3));
+    SnapshotState state;
+    SortSnapshot(*f.Ctx, state);
+    EXPECT_EQ(f.Progress.Events, c.Events) << c.Records << " by " << c.Chunk;
   }
-  EXPECT_TRUE(sawLast);
 }
 
 TEST(SortSnapshot, MissingWalkFileEndsTheProgramWithItsMessage) {
   EngineFixture f;
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  EXPECT_EXIT(SortSnapshot(*f.Ctx, screen, state), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(SortSnapshot(*f.Ctx, state), ::testing::ExitedWithCode(0), "");
   EXPECT_FALSE(f.Exists("SPWK/SPWX.DAT"));
   EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
-}
-
-TEST(SortSnapshot, NoBoxBelow700Records) {
-  EngineFixture f;
-  f.WriteRecords("SPWK/SPWX.TMP", RandomRecords(699, 5));
-  SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  SaveScreen(f.Con, screen.Saved());
-  SortSnapshot(*f.Ctx, screen, state);
-  for (const auto& frame : f.Backend.Frames) {
-    for (const std::string& row : frame) EXPECT_EQ(row.find("Sorting"), std::string::npos);
-  }
-  EXPECT_EQ(f.ReadRecords("SPWK/SPWX.DAT").size(), 699u);
 }
 
 }  // namespace

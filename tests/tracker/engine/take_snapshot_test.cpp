@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/tracker/engine/engine_fixture.h"
@@ -14,15 +15,9 @@ std::vector<std::string> Texts(const std::vector<SnapshotRecord>& records) {
   return out;
 }
 
-// Directory field and name field of the records, for compact expectations.
 std::vector<std::string> Keys(const std::vector<SnapshotRecord>& records) {
   std::vector<std::string> out;
-  for (const SnapshotRecord& r : records) {
-    std::string dir(r.Columns(1, 38)), name(r.Columns(39, 50));
-    while (!dir.empty() && dir.back() == ' ') dir.pop_back();
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    out.push_back(dir + name);
-  }
+  for (const SnapshotRecord& r : records) out.push_back(RecordName(r));
   return out;
 }
 
@@ -46,8 +41,7 @@ TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
   f.Overlay.Extras[f.Root()].push_back(ExtraEntry{"MYDISK", 0x08, 0, DosDate(1993, 5, 6), 0});
 
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
 
   const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
   EXPECT_EQ(Keys(dat), (std::vector<std::string>{"C:\\LINK", "C:\\MYDISK", "C:\\NOTDIR", "C:\\ODD.DAT",
@@ -64,7 +58,7 @@ TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
   EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));
   EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
   EXPECT_FALSE(f.Exists("SPWK/SPWX.OLD"));
-  EXPECT_EQ(f.Question.asked, 0);
+  EXPECT_EQ(f.Progress.asked, 0);
 }
 
 // The count of cut size digits in byte 80 goes through the walk and the chunked sort with
@@ -76,8 +70,7 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   f.MakeFile("C.DAT", 1000000000);
   f.MakeFile("D/E.DAT", 12345678901);
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
   ASSERT_EQ(Keys(dat), (std::vector<std::string>{"C:\\A.DAT", "C:\\B.DAT", "C:\\C.DAT", "C:\\D\\E.DAT",
                                                  "C:\\SPWK\\SPWX.TMP"}));
@@ -92,52 +85,42 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   EXPECT_EQ(state.SpaceInUse, 4294967296 + 999999999 + 1000000000 + 12345678901);
 }
 
-TEST(TakeSnapshot, ScreensOfTheWalk) {
+// One call per counted and per recorded file with the counts already including it; the
+// sort paces once per chunk.
+TEST(TakeSnapshot, ProgressHearsEveryStepInOrder) {
   EngineFixture f;
-  for (int i = 0; i < 250; ++i) f.MakeFile("D/F" + std::to_string(i) + ".TXT", 10);
+  f.MakeFile("A.TXT", 1);
+  f.MakeFile("D/B.TXT", 2);
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
-  // The screen after counting: the frame, the message and the count at column 43 of row 3
-  // of the window (screen column 47, row 6).
-  const std::vector<std::string>* counted = nullptr;
-  const std::vector<std::string>* recorded = nullptr;
-  for (const auto& frame : f.Backend.Frames) {
-    if (frame[5].find("Counting files...please wait...") != std::string::npos) counted = &frame;
-    if (frame[24].find("Processing   (251 of 251)") == 0) recorded = &frame;
-  }
-  ASSERT_NE(counted, nullptr);
-  EXPECT_EQ((*counted)[2], "   \xDA" + std::string(72, '\xC4') + "\xBF   ");
-  EXPECT_EQ((*counted)[5].substr(0, 49), "   \xB3         Counting files...please wait...  251");
-  EXPECT_EQ((*counted)[23], "   \xC0" + std::string(72, '\xC4') + "\xD9   ");
-  ASSERT_NE(recorded, nullptr);
-  // Echo lines every 100 files from row 3 of the window; the first replaced the message.
-  EXPECT_EQ((*recorded)[5].substr(0, 14), "   \xB3   100 C:\\");
-  EXPECT_EQ((*recorded)[6].substr(0, 14), "   \xB3   200 C:\\");
-  EXPECT_EQ((*recorded)[24], "Processing   (251 of 251)" + std::string(54, ' ') + " ");
-  // Afterwards the saved screen is back.
-  EXPECT_EQ(f.Con.RowText(6), std::string(80, ' '));
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
+  EXPECT_EQ(f.Progress.Events,
+            (std::vector<std::string>{"snapshot", "walk", "counting", "counted 1", "counted 2", "counted 3", "count 3",
+                                      "recorded 1 of 3", "recorded 2 of 3", "recorded 3 of 3", "recorded 3",
+                                      "walk done", "pace", "sort done"}));
+  std::vector<std::string> names = f.Progress.RecordedNames;
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"C:\\A.TXT", "C:\\D\\B.TXT", "C:\\SPWK\\SPWX.TMP"}));
+  EXPECT_EQ(f.Progress.asked, 0);
 }
 
 TEST(TakeSnapshot, MissingDataDirectoryAskedAndCreated) {
   EngineFixture f(false);
   f.MakeFile("A.TXT", 1);
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
-  EXPECT_EQ(f.Question.asked, 1);
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
+  EXPECT_EQ(f.Progress.asked, 1);
   EXPECT_TRUE(f.Exists("SPWK/SPWX.DAT"));
 }
 
 TEST(TakeSnapshot, RefusingTheDataDirectoryWritesNothing) {
   EngineFixture f(false);
   f.MakeFile("A.TXT", 1);
-  ScriptedQuestion no(false);
-  EngineContext ctx{*f.Sys, f.Ctx->Colors, f.Random, no, {}};
+  ScriptedProgress no(false);
+  EngineContext ctx{*f.Sys, no, {}};
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  EXPECT_FALSE(TakeSnapshot(ctx, screen, state));
+  EXPECT_FALSE(TakeSnapshot(ctx, state));
   EXPECT_EQ(no.refused, 1);
+  EXPECT_EQ(no.Events, std::vector<std::string>{"snapshot"});
   EXPECT_FALSE(f.Exists("SPWK"));
 }
 
@@ -147,8 +130,7 @@ TEST(TakeSnapshot, InterruptedRunKeepsThePreviousSnapshot) {
   const std::vector<SnapshotRecord> previous = {FileRecord("C:\\", "GONE.TXT", 3)};
   f.WriteRecords("SPWK/SPWX.OLD", previous);  // SPWX.DAT missing: the last run stopped after the rename
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  ASSERT_TRUE(TakeSnapshot(*f.Ctx, screen, state));
+  ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   EXPECT_TRUE(state.KeptPreviousSnapshot);
   EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(previous));
 }
@@ -162,8 +144,7 @@ TEST(TakeSnapshot, PreviousSnapshotThatCannotBeMovedEndsTheRunUntouched) {
   f.WriteRecords("SPWK/SPWX.OLD", stale);
   f.Overlay.Overrides[f.Host("SPWK/SPWX.OLD")].Attr = 0x21;  // read-only: neither deleted nor replaced
   SnapshotState state;
-  RunScreen screen(f.Con, f.Random);
-  EXPECT_EXIT(TakeSnapshot(*f.Ctx, screen, state), ::testing::ExitedWithCode(5), "");
+  EXPECT_EXIT(TakeSnapshot(*f.Ctx, state), ::testing::ExitedWithCode(5), "");
   EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.DAT")), Texts(last));
   EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(stale));
   EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));

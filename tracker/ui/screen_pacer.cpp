@@ -1,4 +1,4 @@
-#include "tracker/engine/screen_pacer.h"
+#include "tracker/ui/screen_pacer.h"
 
 #include "platform/console/console.h"
 

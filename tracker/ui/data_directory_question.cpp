@@ -1,10 +1,12 @@
-#include "tracker/engine/data_directory_question.h"
+#include "tracker/ui/data_directory_question.h"
 
 #include <string>
 #include <vector>
 
 #include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "platform/console/mouse_cells.h"
+#include "platform/console/pc_keys.h"
 
 namespace spw {
 
@@ -21,12 +23,8 @@ constexpr int kButtonShadow = 0x70;    // the dialog's own colour
 constexpr int kWindowShadow = 0x08;    // dark grey on black, the cells keep their characters
 constexpr int kShadowWidth = 2;
 
-constexpr uint8_t kEnter = '\r', kEsc = 0x1B, kTab = '\t', kSpace = ' ';
-constexpr uint8_t kScanTab = 0x0F;  // Shift+Tab: 00h with the Tab scan code
-constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltK = 0x25;
 constexpr int kButtonWidth = 10;
 constexpr int kWaitMs = 100;  // a wait for the user's next key or mouse report
-constexpr int kLeftButtonNumber = 0, kLeftButtonBit = 1;
 
 struct Box {
   int Left, Top, Width, Height;  // screen cells, 1-based
@@ -101,10 +99,7 @@ bool InFace(const PushButton& b, int col, int row) {
 }
 bool OnCloseIcon(const Box& box, int col, int row) { return row == box.Top && col >= box.Left + 2 && col <= box.Left + 4; }
 
-struct CellPos {
-  int Col = 0, Row = 0;
-};
-CellPos CellOf(const Console& con, int x, int y) { return {x / (con.Columns() == 40 ? 16 : 8) + 1, y / 8 + 1}; }
+PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Columns()); }
 
 // What the user did: a key, or a finished click on one of the buttons (its index) or on
 // the close icon.
@@ -133,7 +128,7 @@ class DialogInput {
     for (;;) {
       if (con_.KeyWaiting()) return ReadKey();
       ButtonEventStatus press;
-      if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButtonNumber, press) == 0 && press.Count > 0) {
+      if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, press) == 0 && press.Count > 0) {
         Answer a;
         if (Click(CellOf(con_, press.X, press.Y), a)) return a;
       }
@@ -149,7 +144,7 @@ class DialogInput {
   }
 
   // Follows the pointer until the button is up; true when the click counts.
-  bool Click(CellPos at, Answer& out) {
+  bool Click(PointerCell at, Answer& out) {
     int target = -1;
     for (size_t i = 0; i < buttons_.size(); ++i) {
       if (InButton(buttons_[i], at.Col, at.Row)) target = static_cast<int>(i);
@@ -161,17 +156,17 @@ class DialogInput {
     for (;;) {
       MouseStatus st;
       con_.MouseState(st);
-      const CellPos p = CellOf(con_, st.X, st.Y);
+      const PointerCell p = CellOf(con_, st.X, st.Y);
       inside = close ? OnCloseIcon(box_, p.Col, p.Row) : InFace(buttons_[target], p.Col, p.Row);
       if (target >= 0) {
         Draw();
         DrawButton(con_, buttons_[target], true, inside);
       }
-      if ((st.Buttons & kLeftButtonBit) == 0) break;
+      if ((st.Buttons & kLeftBit) == 0) break;
       con_.WaitForInput(kWaitMs);
     }
     ButtonEventStatus release;
-    con_.ButtonEvents(ButtonEventKind::Releases, kLeftButtonNumber, release);
+    con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, release);
     if (target >= 0) Draw();
     if (!inside) return false;
     out.Type = close ? Answer::Kind::Close : Answer::Kind::Button;
@@ -187,7 +182,12 @@ class DialogInput {
 
 uint8_t Upper(uint8_t ch) { return static_cast<uint8_t>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch); }
 
-// The pointer is shown while a dialog waits (the engine keeps it hidden otherwise).
+// Alt held with the key of the letter: no character, the letter's scan code.
+bool IsAlt(const Answer& a, uint8_t letter) { return a.Char == 0 && a.Scan == AltScanOfChar(letter); }
+// Shift+Tab: no character, the Tab scan code.
+bool IsShiftTab(const Answer& a) { return a.Char == 0 && a.Scan == scan::kTab; }
+
+// The pointer is shown while a dialog waits (the run screen keeps it hidden otherwise).
 class PointerShown {
  public:
   explicit PointerShown(Console& con) : con_(con) { con_.ShowPointer(); }
@@ -226,16 +226,16 @@ bool TextDataDirectoryQuestion::Ask() {
       break;
     }
     const uint8_t upper = Upper(a.Char);
-    if (a.Char == kEsc || upper == 'C' || (a.Char == 0 && a.Scan == kAltC)) break;
-    if (upper == 'O' || (a.Char == 0 && a.Scan == kAltO)) {
+    if (a.Char == ascii::kEsc || upper == 'C' || IsAlt(a, 'C')) break;
+    if (upper == 'O' || IsAlt(a, 'O')) {
       result = true;
       break;
     }
-    if (a.Char == kEnter || a.Char == kSpace) {
+    if (a.Char == ascii::kEnter || a.Char == ascii::kSpace) {
       result = focus == kOk;
       break;
     }
-    if (a.Char == kTab || (a.Char == 0 && a.Scan == kScanTab)) focus = focus == kOk ? kCancel : kOk;
+    if (a.Char == ascii::kTab || IsShiftTab(a)) focus = focus == kOk ? kCancel : kOk;
   }
   RestoreScreen(con_, saved);
   return result;
@@ -261,8 +261,8 @@ void TextDataDirectoryQuestion::Refused() {
     input.Draw();
     const Answer a = input.Next();
     if (a.Type != Answer::Kind::Key) break;
-    if (a.Char == kEnter || a.Char == kEsc || a.Char == kSpace || Upper(a.Char) == 'K' ||
-        (a.Char == 0 && a.Scan == kAltK)) {
+    if (a.Char == ascii::kEnter || a.Char == ascii::kEsc || a.Char == ascii::kSpace || Upper(a.Char) == 'K' ||
+        IsAlt(a, 'K')) {
       break;
     }
   }

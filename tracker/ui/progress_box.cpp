@@ -1,11 +1,11 @@
-#include "tracker/engine/progress_box.h"
+#include "tracker/ui/progress_box.h"
 
 #include <string>
 
 #include "common/screen_services.h"
 #include "platform/console/console.h"
-#include "tracker/engine/random_source.h"
-#include "tracker/engine/screen_pacer.h"
+#include "tracker/ui/random_source.h"
+#include "tracker/ui/screen_pacer.h"
 
 namespace spw {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/tracker/engine/engine_fixture.h"
-#include "tracker/engine/data_directory_question.h"
+#include "tracker/ui/data_directory_question.h"
 
 namespace spw::test {
 namespace {

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "tests/tracker/ui/run_screen_fixture.h"
+#include "tracker/engine/take_snapshot.h"
+
+namespace spw::test {
+namespace {
+
+TEST(WalkScreen, ScreensOfTheWalk) {
+  ScreenRun r;
+  for (int i = 0; i < 250; ++i) r.f.MakeFile("D/F" + std::to_string(i) + ".TXT", 10);
+  SnapshotState state;
+  ASSERT_TRUE(TakeSnapshot(r.Ctx, state));
+  // The screen after counting: the frame, the message and the count at column 43 of row 3
+  // of the window (screen column 47, row 6).
+  const std::vector<std::string>* counted = nullptr;
+  const std::vector<std::string>* recorded = nullptr;
+  for (const auto& frame : r.f.Backend.Frames) {
+    if (frame[5].find("Counting files...please wait...") != std::string::npos) counted = &frame;
+    if (frame[24].find("Processing   (251 of 251)") == 0) recorded = &frame;
+  }
+  ASSERT_NE(counted, nullptr);
+  EXPECT_EQ((*counted)[2], "   \xDA" + std::string(72, '\xC4') + "\xBF   ");
+  EXPECT_EQ((*counted)[5].substr(0, 49), "   \xB3         Counting files...please wait...  251");
+  EXPECT_EQ((*counted)[23], "   \xC0" + std::string(72, '\xC4') + "\xD9   ");
+  ASSERT_NE(recorded, nullptr);
+  // Echo lines every 100 files from row 3 of the window; the first replaced the message.
+  EXPECT_EQ((*recorded)[5].substr(0, 14), "   \xB3   100 C:\\");
+  EXPECT_EQ((*recorded)[6].substr(0, 14), "   \xB3   200 C:\\");
+  EXPECT_EQ((*recorded)[24], "Processing   (251 of 251)" + std::string(54, ' ') + " ");
+  // Afterwards the saved screen is back.
+  EXPECT_EQ(r.f.Con.RowText(6), std::string(80, ' '));
+}
+
+}  // namespace
+}  // namespace spw::test

@@ -1,0 +1,28 @@
+#pragma once
+#include "tracker/engine/run_progress.h"
+
+namespace spw {
+
+// The batch run without a screen: the data directory is created without asking, nothing
+// is drawn; only the message of a missing SPWX.TMP is written on standard output.
+class NullProgress : public RunProgress {
+ public:
+  void SnapshotStarting() override {}
+  bool MayCreateDataDirectory() override { return true; }
+  void DataDirectoryRefused() override {}
+  void WalkStarting() override {}
+  void CountingStarted() override {}
+  void FileCounted(const SnapshotState&) override {}
+  void CountingDone(const SnapshotState&) override {}
+  void FileRecorded(const SnapshotState&, const SnapshotRecord&) override {}
+  void RecordingDone(const SnapshotState&) override {}
+  void WalkDone() override {}
+  void Sorting(int64_t) override {}
+  void PaceNow() override {}
+  void SortDone() override {}
+  void WalkFileMissing(const std::string& message) override;
+  void Comparing() override {}
+  void RunDone() override {}
+};
+
+}  // namespace spw
