@@ -1,0 +1,88 @@
+#include "platform/tv/event_source.h"
+
+#include "platform/console/console.h"
+#include "platform/console/mouse_cells.h"
+
+namespace spw::tv {
+
+EventSource::EventSource(Console& con, std::function<int64_t()> millis) : con_(con), millis_(std::move(millis)) {}
+
+Event EventSource::MouseAt(uint16_t what, int col, int row) {
+  Event e;
+  e.What = what;
+  e.Mouse.Where = {col - 1, row - 1};
+  if (what == ev::kMouseDown) {
+    const int64_t now = millis_();
+    e.Mouse.DoubleClick = e.Mouse.Where == lastPress_ && now - lastPressMs_ <= kDoubleClickMs;
+    lastPress_ = e.Mouse.DoubleClick ? Point{-1, -1} : e.Mouse.Where;
+    lastPressMs_ = now;
+    buttons_ = kLeftBit;
+  } else if (what == ev::kMouseUp) {
+    buttons_ = 0;
+  }
+  e.Mouse.Buttons = buttons_;
+  where_ = e.Mouse.Where;
+  return e;
+}
+
+void EventSource::PollMouse() {
+  ButtonEventStatus presses, releases;
+  MouseStatus now;
+  if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, presses) != 0) return;
+  con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, releases);
+  con_.MouseState(now);
+  const int cols = con_.Columns();
+  const PointerCell p = CellOfPixel(presses.X, presses.Y, cols);
+  const PointerCell r = CellOfPixel(releases.X, releases.Y, cols);
+  const PointerCell at = CellOfPixel(now.X, now.Y, cols);
+  const bool heldNow = (now.Buttons & kLeftBit) != 0;
+  // A release of the press already reported comes first; then a new press (and its release).
+  if (buttons_ && releases.Count > 0) {
+    queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
+    releases.Count--;
+  }
+  if (presses.Count > 0) {
+    if (buttons_) queue_.push_back(MouseAt(ev::kMouseUp, p.Col, p.Row));
+    queue_.push_back(MouseAt(ev::kMouseDown, p.Col, p.Row));
+    if (!heldNow) queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
+  } else if (buttons_ && !heldNow) {
+    queue_.push_back(MouseAt(ev::kMouseUp, at.Col, at.Row));
+  }
+  const Point cell{at.Col - 1, at.Row - 1};
+  if (queue_.empty() && cell != where_ && where_.X >= 0) queue_.push_back(MouseAt(ev::kMouseMove, at.Col, at.Row));
+  if (where_.X < 0) where_ = cell;
+}
+
+bool EventSource::Poll(Event& e) {
+  if (queue_.empty()) {
+    if (con_.KeyWaiting()) {
+      uint8_t ch = 0, scan = 0;
+      con_.ReadKeyWithScan(ch, scan);
+      e = Event{};
+      e.What = ev::kKeyDown;
+      e.Key.Char = ch;
+      e.Key.Scan = scan;
+      return true;
+    }
+    PollMouse();
+  }
+  if (queue_.empty()) return false;
+  e = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+bool EventSource::Wait(Event& e) {
+  if (buttons_) {
+    if (con_.WaitForInput(kRepeatMs)) return Poll(e);
+    e = Event{};
+    e.What = ev::kMouseAuto;
+    e.Mouse.Where = where_;
+    e.Mouse.Buttons = buttons_;
+    return true;
+  }
+  con_.WaitForInput(-1);
+  return Poll(e);
+}
+
+}  // namespace spw::tv
