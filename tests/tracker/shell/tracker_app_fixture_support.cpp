@@ -1,0 +1,46 @@
+#include "tests/tracker/shell/tracker_app_fixture.h"
+
+#include "platform/console/headless_backend.h"
+#include "platform/tv/desktop.h"
+#include "platform/tv/window.h"
+#include "platform/dos/code_page.h"
+#include "tracker/engine/batch_run.h"
+
+namespace spw::test {
+
+int TrackerAppFixture::Run() {
+  try {
+    const int r = App().Run();
+    App().Paint();
+    return r;
+  } catch (const InputExhausted&) {
+    return -1;
+  }
+}
+
+void TrackerAppFixture::BatchRun() {
+  RunBatchNewStatistics(*Sys);
+  Time.AdvanceSeconds(3600);
+}
+
+bool TrackerAppFixture::Shows(const std::string& text) const {
+  for (int y = 0; y < 25; ++y)
+    if (Row(y).find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string TrackerAppFixture::Screen() const {
+  std::string all;
+  for (int y = 0; y < 25; ++y) all += Utf8From437(Row(y)) + "\n";
+  return all;
+}
+
+std::vector<std::string> TrackerAppFixture::Windows() {
+  std::vector<std::string> out;
+  for (tv::View* v : App().Desk().Children()) {
+    if (auto* w = dynamic_cast<tv::Window*>(v)) out.push_back(std::to_string(w->Number) + " " + w->Title);
+  }
+  return out;
+}
+
+}  // namespace spw::test

@@ -1,0 +1,193 @@
+#include "tracker/shell/tracker_app.h"
+
+#include <vector>
+
+#include "platform/console/console.h"
+#include "platform/dos/available_memory.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/drive_system.h"
+#include "platform/tv/commands.h"
+#include "platform/tv/desktop.h"
+#include "platform/tv/menu_bar.h"
+#include "platform/tv/message_box.h"
+#include "platform/tv/status_line.h"
+#include "tracker/engine/batch_run.h"
+#include "tracker/engine/data_paths.h"
+#include "tracker/engine/trend_data.h"
+#include "tracker/shell/app_question.h"
+#include "tracker/shell/report_set_dialog.h"
+#include "tracker/shell/report_sets.h"
+#include "tracker/shell/report_window.h"
+#include "tracker/shell/shell_dialogs.h"
+#include "tracker/shell/shell_texts.h"
+#include "tracker/shell/tracker_commands.h"
+#include "tracker/shell/tracker_graphs.h"
+#include "tracker/shell/tracker_menus.h"
+#include "tracker/ui/run_screen.h"
+
+namespace spw {
+
+namespace {
+
+namespace cm = tv::cm;
+
+constexpr int kHistoryPointerCol = 70, kHistoryPointerRow = 2;  // where the month graphs leave the pointer
+constexpr int kTrendPointerCol = 70, kTrendPointerRow = 24;
+const char* const kQueryFile = "SPWX.QRY";
+const char* const kKlnProgram = "KLN";
+const char* const kSurveyProgram = "SPWK";
+
+}  // namespace
+
+TrackerApp::TrackerApp(TrackerServices& services, tv::Application::Options options)
+    : tv::Application(services.Sys, std::move(options)), services_(services), noStatistics_(!StatisticsExist(services.Sys.Drives)) {
+  SetMenuBar(MakeTrackerMenuBar(MenuBarBounds()));
+  SetStatusLine(MakeTrackerStatusLine(StatusLineBounds()));
+}
+
+void TrackerApp::HandleEvent(tv::Event& e) {
+  if (e.What == tv::ev::kCommand && e.Message.Command == cm::kResize)
+    tv::MessageBox(*this, kMoveAdvice, tv::mf::kInformation | tv::mf::kOKButton);
+  tv::Application::HandleEvent(e);
+  if (e.What == tv::ev::kCommand && Dispatch(e.Message.Command)) ClearEvent(e);
+}
+
+bool TrackerApp::Dispatch(int command) {
+  switch (command) {
+    case cm::kTile: Desk().Tile(Desk().GetExtent()); return true;
+    case cm::kCascade: Desk().Cascade(Desk().GetExtent()); return true;
+    case cm::kDosShell: DosShell(); return true;
+    case trk::kViewOneFile: BrowseOneFile(); return true;
+    case trk::kSelectSet: SelectReportSet(); return true;
+    case trk::kMemory: ShowMemory(); return true;
+    case trk::kNewStats: ConfirmNewStatistics(); return true;
+    case trk::kTrendGraph: ShowTrendGraph(); return true;
+    case trk::kPrint: PrintFrontReport(); return true;
+    case trk::kFrontEnd: ChainTo(kKlnProgram); return true;
+    case trk::kSurvey: ChainTo(kSurveyProgram); return true;
+    case trk::kMonthGraph: ShowMonthGraph(); return true;
+    case trk::kQueryList: ViewQueryFile(); return true;
+    case trk::kHelp: ShowHelp(); return true;
+    case trk::kAbout: ShowAbout(); return true;
+    case trk::kCalendar: return true;    // the framework's calendar window: not there yet
+    case trk::kCalculator: return true;  // the framework's calculator: not there yet
+    default: return false;
+  }
+}
+
+bool TrackerApp::HasTileableWindow() {
+  return Desk().FirstThat([](tv::View* v) { return (v->Options & tv::of::kTileable) != 0 && v->GetState(tv::sf::kVisible); }) != nullptr;
+}
+
+void TrackerApp::Idle() {
+  tv::Application::Idle();
+  if (HasTileableWindow()) {
+    EnableCommands({cm::kTile, cm::kCascade, trk::kPrint});
+  } else {
+    DisableCommands({cm::kTile, cm::kCascade, trk::kPrint});
+  }
+  if (noStatistics_) {
+    noStatistics_ = false;
+    ConfirmNewStatistics();
+  }
+}
+
+void TrackerApp::CloseReports() { tv::Message(&Desk(), tv::ev::kBroadcast, trk::kCloseReports); }
+
+void TrackerApp::PrintFrontReport() { tv::Message(&Desk(), tv::ev::kBroadcast, trk::kPrintReport); }
+
+void TrackerApp::ConfirmNewStatistics() {
+  if (!ConfirmRun(*this)) return;
+  CloseReports();
+  Paint();  // the run's screens go over the desktop without the report windows
+  AppDataDirectoryQuestion question(*this);
+  RunScreen screen(Con(), services_.Colors, services_.Random, question);
+  std::vector<std::string> summary;
+  const bool ran = RunBatchNewStatistics(Sys(), screen, summary);
+  Invalidate();
+  if (!ran) {
+    PutEvent(tv::CommandEvent(cm::kQuit));
+    return;
+  }
+  OpenReportSet(1);
+}
+
+void TrackerApp::SelectReportSet() {
+  const ReportSetChoice choice = ChooseReportSet(*this);
+  if (!choice.Ok) return;
+  CloseReports();
+  OpenReportSet(choice.SetNumber);
+}
+
+void TrackerApp::OpenReportSet(int setNumber) {
+  numbers_.Restart();
+  for (const std::string& path : ReportSetPaths(setNumber)) OpenReportWindow(path);
+  Desk().Tile(Desk().GetExtent());
+  PutEvent(tv::CommandEvent(cm::kNext));
+}
+
+bool TrackerApp::OpenReportWindow(const std::string& whole) {
+  const std::string path = whole.substr(0, 79);
+  ReportLines lines;
+  if (lines.Load(Sys().Drives, Sys().Time, path) != 0) {
+    tv::MessageBox(*this, CannotOpenText(path), tv::mf::kError | tv::mf::kOKButton);
+    return false;
+  }
+  const ReportWindowOrigin at = RandomReportOrigin(services_.Random);
+  const tv::Rect bounds(at.Column, at.Row, at.Column + kReportWindowWidth, at.Row + kReportWindowHeight);
+  InsertWindow(std::make_unique<ReportWindow>(bounds, path, numbers_.Take(), std::move(lines), services_));
+  return true;
+}
+
+void TrackerApp::BrowseOneFile() {
+  // The framework's file dialog is not there yet.
+}
+
+void TrackerApp::ShowHelp() { RunHelpDialog(*this); }
+
+void TrackerApp::ShowAbout() { RunAboutDialog(*this); }
+
+void TrackerApp::ShowMemory() {
+  tv::MessageBox(*this, MemoryText(services_.Memory.AvailableBytes()), tv::mf::kInformation | tv::mf::kOKButton);
+}
+
+void TrackerApp::ShowTrendGraph() {
+  Console& con = Con();
+  con.PlacePointer(kTrendPointerCol, kTrendPointerRow);
+  con.HidePointer();
+  std::vector<uint8_t> saved;
+  con.SaveRegion(1, 1, con.Columns(), 25, saved);
+  const char drive = Sys().Drives.CurrentDrive();
+  services_.Graphs.DrawTrendGraph(ComputeTrendData(ReadTrendSummaries(Sys().Drives, Sys().Time, drive)));
+  con.RestoreRegion(1, 1, con.Columns(), 25, saved);
+  con.ShowPointer();
+  Invalidate();
+}
+
+void TrackerApp::ShowMonthGraph() {
+  if (!FileExists(Sys().Drives, DataDirectoryFile(kSnapshotFile))) {
+    tv::MessageBox(*this, NoHistoryText(), tv::mf::kInformation | tv::mf::kOKButton);
+    return;
+  }
+  Console& con = Con();
+  int buttons = 0;
+  const bool mouse = con.MouseReset(buttons) == 0;  // TODO the event manager's flag
+  con.PlacePointer(kHistoryPointerCol, kHistoryPointerRow);
+  con.HidePointer();
+  std::vector<uint8_t> saved;
+  con.SaveRegion(1, 1, con.Columns(), 25, saved);
+  const bool listing = services_.Graphs.RunMonthGraphs(mouse);
+  con.RestoreRegion(1, 1, con.Columns(), 25, saved);
+  con.ShowPointer();
+  Invalidate();
+  if (listing) PutEvent(tv::CommandEvent(trk::kQueryList));
+}
+
+void TrackerApp::ViewQueryFile() { OpenReportWindow(DataDirectoryFile(kQueryFile)); }
+
+void TrackerApp::ChainTo(const std::string& program) {
+  Con().StuffKeys(program + "\r");
+  PutEvent(tv::CommandEvent(cm::kQuit));
+}
+
+}  // namespace spw
