@@ -3,6 +3,7 @@
 #include "platform/tv/application.h"
 #include "platform/tv/button.h"
 #include "platform/tv/commands.h"
+#include "platform/tv/desktop.h"
 #include "platform/tv/dialog.h"
 #include "platform/tv/message_box.h"
 #include "platform/tv/static_text.h"
@@ -18,6 +19,8 @@ constexpr const char* kRefusedText =
     "\x03" "Cannot run without a Data Directory.\n"
     "\x03You must create a \"\\SPWK\" Directory to run this program. Try again.";
 
+constexpr int kRefusedWidth = 72, kRefusedHeight = 9;
+
 }  // namespace
 
 bool AppDataDirectoryQuestion::Ask() {
@@ -32,7 +35,11 @@ bool AppDataDirectoryQuestion::Ask() {
 }
 
 void AppDataDirectoryQuestion::Refused() {
-  tv::MessageBox(app_, kRefusedText, tv::mf::kInformation | tv::mf::kOKButton);
+  // Wide enough for the longer line, centred on the desktop.
+  const tv::Rect desk = app_.Desk().GetExtent();
+  const int left = (desk.Width() - kRefusedWidth) / 2, top = (desk.Height() - kRefusedHeight) / 2;
+  tv::MessageBoxRect(app_, Rect(left, top, left + kRefusedWidth, top + kRefusedHeight), kRefusedText,
+                     tv::mf::kInformation | tv::mf::kOKButton);
   app_.Paint();
 }
 

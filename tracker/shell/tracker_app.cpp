@@ -33,6 +33,7 @@ namespace cm = tv::cm;
 
 constexpr int kHistoryPointerCol = 70, kHistoryPointerRow = 2;  // where the month graphs leave the pointer
 constexpr int kTrendPointerCol = 70, kTrendPointerRow = 24;
+constexpr size_t kReportPathLength = 79;  // a report window's path is cut to this
 const char* const kQueryFile = "SPWX.QRY";
 const char* const kKlnProgram = "KLN";
 const char* const kSurveyProgram = "SPWK";
@@ -46,6 +47,11 @@ TrackerApp::TrackerApp(TrackerServices& services, tv::Application::Options optio
 }
 
 void TrackerApp::HandleEvent(tv::Event& e) {
+  // A menu shortcut becomes its command here already, so that the command is seen before
+  // the windows get it.
+  int shortcut = 0;
+  if (e.What == tv::ev::kKeyDown && Menu() && Menu()->FindShortcut(e.Key.Code(), shortcut) && CommandEnabled(shortcut))
+    e = tv::CommandEvent(shortcut);
   if (e.What == tv::ev::kCommand && e.Message.Command == cm::kResize)
     tv::MessageBox(*this, kMoveAdvice, tv::mf::kInformation | tv::mf::kOKButton);
   tv::Application::HandleEvent(e);
@@ -127,15 +133,17 @@ void TrackerApp::OpenReportSet(int setNumber) {
 }
 
 bool TrackerApp::OpenReportWindow(const std::string& whole) {
-  const std::string path = whole.substr(0, 79);
+  // The window takes its place and number when it is made, before its file is read.
+  const std::string path = whole.substr(0, kReportPathLength);
+  const ReportWindowOrigin at = RandomReportOrigin(services_.Random);
+  const tv::Rect bounds(at.Column, at.Row, at.Column + kReportWindowWidth, at.Row + kReportWindowHeight);
+  const int number = numbers_.Take();
   ReportLines lines;
   if (lines.Load(Sys().Drives, Sys().Time, path) != 0) {
     tv::MessageBox(*this, CannotOpenText(path), tv::mf::kError | tv::mf::kOKButton);
     return false;
   }
-  const ReportWindowOrigin at = RandomReportOrigin(services_.Random);
-  const tv::Rect bounds(at.Column, at.Row, at.Column + kReportWindowWidth, at.Row + kReportWindowHeight);
-  InsertWindow(std::make_unique<ReportWindow>(bounds, path, numbers_.Take(), std::move(lines), services_));
+  InsertWindow(std::make_unique<ReportWindow>(bounds, path, number, std::move(lines), services_));
   return true;
 }
 

@@ -71,6 +71,8 @@ struct TrackerAppFixture : EngineFixture {
   std::string Row(int y) const { return Con.RowText(y + 1); }
   uint8_t Attr(int x, int y) const { return Con.CellAt(x + 1, y + 1).Attr; }
   bool Shows(const std::string& text) const;
+  // True when any screen presented so far showed the text.
+  bool Showed(const std::string& text) const;
   std::string Screen() const;
   // The titles of the desktop's windows, front first, each with its number: "1 \SPWK\SPWX.SUM".
   std::vector<std::string> Windows();

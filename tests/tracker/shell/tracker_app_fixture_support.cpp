@@ -29,6 +29,13 @@ bool TrackerAppFixture::Shows(const std::string& text) const {
   return false;
 }
 
+bool TrackerAppFixture::Showed(const std::string& text) const {
+  for (const std::vector<std::string>& frame : Backend.Frames)
+    for (const std::string& row : frame)
+      if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
 std::string TrackerAppFixture::Screen() const {
   std::string all;
   for (int y = 0; y < 25; ++y) all += Utf8From437(Row(y)) + "\n";
