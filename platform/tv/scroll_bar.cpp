@@ -79,7 +79,9 @@ void ScrollBar::StepBy(Part part) {
 
 void ScrollBar::DragThumb(Event& e) {
   const int span = Length() - 3;
-  while (MouseEvent(e, ev::kMouseMove | ev::kMouseAuto)) {
+  bool more = true;
+  while (more) {
+    more = MouseEvent(e, ev::kMouseMove | ev::kMouseAuto);
     const Point p = MakeLocal(e.Mouse.Where);
     const int at = std::clamp((Vertical() ? p.Y : p.X) - 1, 0, std::max(span, 0));
     if (span > 0) SetValue(Min + static_cast<int>((static_cast<long long>(at) * (Max - Min) + span / 2) / span));
