@@ -8,6 +8,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/tv/commands.h"
 #include "platform/tv/desktop.h"
+#include "platform/tv/file_dialog.h"
 #include "platform/tv/menu_bar.h"
 #include "platform/tv/message_box.h"
 #include "platform/tv/status_line.h"
@@ -34,6 +35,8 @@ namespace cm = tv::cm;
 constexpr int kHistoryPointerCol = 70, kHistoryPointerRow = 2;  // where the month graphs leave the pointer
 constexpr int kTrendPointerCol = 70, kTrendPointerRow = 24;
 constexpr size_t kReportPathLength = 79;  // a report window's path is cut to this
+const char* const kBrowseWildcard = "SPWX*.*";  // in the data directory
+constexpr int kBrowseHistory = 100;
 const char* const kQueryFile = "SPWX.QRY";
 const char* const kKlnProgram = "KLN";
 const char* const kSurveyProgram = "SPWK";
@@ -148,7 +151,12 @@ bool TrackerApp::OpenReportWindow(const std::string& whole) {
 }
 
 void TrackerApp::BrowseOneFile() {
-  // The framework's file dialog is not there yet.
+  tv::FileDialog dialog(Sys().Drives, kBrowseWildcard, "Browse One File", "~N~ame", kBrowseHistory,
+                        kDataDirectoryName);
+  if (ExecView(dialog) == cm::kCancel) return;
+  // Only the name and extension count: the file is looked up in the data directory.
+  const std::string chosen = dialog.FileName();
+  OpenReportWindow(DataDirectoryFile(chosen.substr(chosen.rfind('\\') + 1)));
 }
 
 void TrackerApp::ShowHelp() { RunHelpDialog(*this); }

@@ -186,3 +186,33 @@ TEST(TrackerAppTest, ResizeShowsTheArrowKeyAdviceFirst) {
 
 }  // namespace
 }  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+TEST(TrackerAppTest, ViewOneFileOpensTheNamedFileOfTheDataDirectoryAsTheNextWindow) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string title;
+  };
+  const std::vector<Case> cases = {
+      {"data directory", "SPWX.ADD", "\\SPWK\\SPWX.ADD"},
+      {"another directory: only the name counts", "C:\\OTHER\\SPWX.SUM", "\\SPWK\\SPWX.SUM"},
+  };
+  for (const Case& c : cases) {
+    RunOnceFixture fx;
+    fx.MakeDir("OTHER");
+    fx.WriteHost("OTHER/SPWX.SUM", "not the report\r\n");
+    fx.Keys({kb::F(4), kb::kEnter, kb::F(2)});
+    fx.Text(c.typed + "\r");
+    fx.Run();
+    EXPECT_TRUE(fx.Showed("Browse One File")) << c.name;
+    ASSERT_EQ(fx.Windows().size(), 5u) << c.name << "\n" << fx.Screen();
+    EXPECT_EQ(fx.Windows()[0], "5 " + c.title) << c.name;
+    EXPECT_FALSE(fx.Shows("not the report")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
