@@ -63,9 +63,7 @@ void TrackerApp::HandleEvent(tv::Event& e) {
 
 bool TrackerApp::Dispatch(int command) {
   switch (command) {
-    case cm::kTile: Desk().Tile(Desk().GetExtent()); return true;
-    case cm::kCascade: Desk().Cascade(Desk().GetExtent()); return true;
-    case cm::kDosShell: DosShell(); return true;
+    // Tile, cascade and the DOS shell are the framework's own: they never get here.
     case trk::kViewOneFile: BrowseOneFile(); return true;
     case trk::kSelectSet: SelectReportSet(); return true;
     case trk::kMemory: ShowMemory(); return true;
@@ -186,8 +184,8 @@ void TrackerApp::ShowMonthGraph() {
     return;
   }
   Console& con = Con();
-  int buttons = 0;
-  const bool mouse = con.MouseReset(buttons) == 0;  // TODO the event manager's flag
+  MouseStatus pointer;
+  const bool mouse = con.MouseState(pointer) == 0;  // a console without a mouse answers no call
   con.PlacePointer(kHistoryPointerCol, kHistoryPointerRow);
   con.HidePointer();
   std::vector<uint8_t> saved;

@@ -5,6 +5,7 @@
 #include "platform/tv/commands.h"
 #include "platform/tv/desktop.h"
 #include "tests/tracker/shell/tracker_app_fixture.h"
+#include "tracker/shell/tracker_program.h"
 
 namespace spw::test {
 namespace {
@@ -212,6 +213,30 @@ TEST(TrackerAppTest, ViewOneFileOpensTheNamedFileOfTheDataDirectoryAsTheNextWind
     EXPECT_EQ(fx.Windows()[0], "5 " + c.title) << c.name;
     EXPECT_FALSE(fx.Shows("not the report")) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+TEST(TrackerProgramTest, QuitPutsTheUsersScreenBackWithTheCursorOnRow24InLightGrey) {
+  TrackerAppFixture fx;
+  fx.BatchRun();
+  fx.Con.SetForeground(14);
+  fx.Con.SetBackground(4);
+  fx.Con.GotoCell(5, 3);
+  fx.Con.Write("the user's screen");
+  const std::string before = fx.Row(2);
+  fx.Key(tv::AltCode('X'));
+  RunTracker(fx.Services);
+  EXPECT_EQ(fx.Row(2), before);
+  EXPECT_EQ(fx.Con.CursorCol(), 1);
+  EXPECT_EQ(fx.Con.CursorRow(), 24);
+  EXPECT_EQ(fx.Con.Foreground(), 7);
+  EXPECT_EQ(fx.Con.Background(), 0);
+  EXPECT_NE(fx.Con.CursorShapeNow(), CursorShape::Hidden);
 }
 
 }  // namespace
