@@ -14,7 +14,6 @@ namespace spw {
 
 namespace {
 
-constexpr uint8_t kViewerPalette[] = {6, 7};  // normal and selected text of a scroller
 constexpr uint16_t kNormalText = 1;
 const char* const kNotOnlineText = "Printer NOT ONLINE. Please try again!";
 
@@ -41,33 +40,14 @@ class BoxPrompts : public PrintPrompts {
 }  // namespace
 
 ReportViewer::ReportViewer(const tv::Rect& bounds, tv::ScrollBar* h, tv::ScrollBar* v, ReportLines lines)
-    : tv::View(bounds), h_(h), v_(v), lines_(std::move(lines)) {
+    : tv::Scroller(bounds, h, v), lines_(std::move(lines)) {
   GrowMode = tv::gf::kGrowHiX | tv::gf::kGrowHiY;
-  Options |= tv::of::kSelectable;
-  EventMask |= tv::ev::kBroadcast;
-  SetLimits();
-}
-
-tv::Palette ReportViewer::GetPalette() const { return kViewerPalette; }
-
-tv::Point ReportViewer::Delta() const { return {h_ ? h_->Value : 0, v_ ? v_->Value : 0}; }
-
-void ReportViewer::SetLimits() {
-  const tv::Point size = Size();
-  const int longest = Clamped(lines_.LongestLength()), count = Clamped(lines_.Count());
-  if (h_) h_->SetParams(h_->Value, 0, std::max(0, longest - size.X), std::max(1, size.X - 1), 1);
-  if (v_) v_->SetParams(v_->Value, 0, std::max(0, count - size.Y), std::max(1, size.Y - 1), 1);
-}
-
-void ReportViewer::ChangeBounds(const tv::Rect& bounds) {
-  tv::View::ChangeBounds(bounds);
-  SetLimits();
-  DrawView();
+  SetLimit(Clamped(lines_.LongestLength()), Clamped(lines_.Count()));
 }
 
 void ReportViewer::Draw(tv::Canvas& c) {
   const uint8_t color = static_cast<uint8_t>(GetColor(kNormalText));
-  const tv::Point delta = Delta();
+  const tv::Point delta = Delta;
   const tv::Point size = Size();
   tv::DrawBuffer b(size.X);
   for (int y = 0; y < size.Y; ++y) {
@@ -79,13 +59,6 @@ void ReportViewer::Draw(tv::Canvas& c) {
     }
     c.WriteBuf(0, y, size.X, b);
   }
-}
-
-void ReportViewer::HandleEvent(tv::Event& e) {
-  tv::View::HandleEvent(e);
-  if (e.What == tv::ev::kBroadcast && e.Message.Command == tv::cm::kScrollBarChanged &&
-      (e.Message.Source == h_ || e.Message.Source == v_))
-    DrawView();
 }
 
 ReportWindow::ReportWindow(const tv::Rect& bounds, const std::string& path, int number, ReportLines lines,

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/tv/scroll_bar.h"
+#include "platform/tv/scroller.h"
 #include "platform/tv/window.h"
 #include "tracker/shell/report_lines.h"
 
@@ -12,21 +12,13 @@ struct TrackerServices;
 // A read-only view of the lines of one report file, scrolled by the window's two scroll
 // bars: vertically over the lines, horizontally up to the longest line. Every byte shows
 // as its code page 437 glyph, cut to the view's width.
-class ReportViewer : public tv::View {
+class ReportViewer : public tv::Scroller {
  public:
   ReportViewer(const tv::Rect& bounds, tv::ScrollBar* h, tv::ScrollBar* v, ReportLines lines);
   void Draw(tv::Canvas& c) override;
-  void HandleEvent(tv::Event& e) override;
-  void ChangeBounds(const tv::Rect& bounds) override;
-  tv::Palette GetPalette() const override;
   const ReportLines& Lines() const { return lines_; }
-  // The first column and line shown.
-  tv::Point Delta() const;
 
  private:
-  void SetLimits();
-  tv::ScrollBar* h_;
-  tv::ScrollBar* v_;
   ReportLines lines_;
 };
 

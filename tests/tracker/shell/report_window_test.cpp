@@ -54,14 +54,14 @@ TEST(ReportWindowTest, ScrollsDownToTheLastLineAndRightToTheLongestLine) {
   fx.Run();
   ReportWindow& w = fx.Front();
   const tv::Point size = w.Viewer().Size();  // 41 x 19
-  EXPECT_EQ(w.Viewer().Delta(), (tv::Point{0, 40 - size.Y}));
+  EXPECT_EQ(w.Viewer().Delta, (tv::Point{0, 40 - size.Y}));
   EXPECT_EQ(fx.FirstRow().substr(0, 8), "line 21.");
   for (int i = 0; i < 100; ++i) fx.Key(kb::kRight);
   fx.Run();
-  EXPECT_EQ(w.Viewer().Delta().X, 100 - size.X);
+  EXPECT_EQ(w.Viewer().Delta.X, 100 - size.X);
   fx.Keys({kb::kHome, kb::kEnd});
   fx.Run();
-  EXPECT_EQ(w.Viewer().Delta().X, 100 - size.X);
+  EXPECT_EQ(w.Viewer().Delta.X, 100 - size.X);
   EXPECT_EQ(fx.FirstRow().back(), '|');
 }
 
