@@ -2,8 +2,9 @@
 # Time and memory of opening the report of a 1,000,000-file first run in a report window.
 #   bench/report_window/run.sh [BUILD_DIR]
 # Writes a report of that shape (a heading per directory of 25 files, one 78-column line
-# per file, CR LF ends: about 80 MB) to a temporary folder, drops it from the page cache
-# where it may (needs root; otherwise it is read warm), and opens it with report_open_bench.
+# per file, CR LF ends: about 80 MB) to a temporary folder and opens it in a report window
+# on a headless console with report_open_bench, then pages down through it. With
+# SPW_BENCH_COLD=1 (and root) the page cache is dropped first, so the file is read cold.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 REPO=$(cd "$HERE/../.." && pwd)
@@ -25,5 +26,10 @@ with open(sys.argv[1], "wb") as out:
 PY
 ls -l "$WORK/SPWX.ADD" | awk '{print "report:", $5, "bytes"}'
 sync
-if [ -w /proc/sys/vm/drop_caches ]; then echo 1 > /proc/sys/vm/drop_caches; echo "cold cache"; else echo "warm cache"; fi
+if [ "${SPW_BENCH_COLD:-0}" = 1 ] && [ -w /proc/sys/vm/drop_caches ]; then
+  echo 1 > /proc/sys/vm/drop_caches
+  echo "cold cache"
+else
+  echo "warm cache"
+fi
 "$BENCH" "$WORK/SPWX.ADD"
