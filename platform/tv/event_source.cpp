@@ -54,17 +54,17 @@ void EventSource::PollMouse() {
 }
 
 bool EventSource::Poll(Event& e) {
-  if (queue_.empty()) {
-    if (con_.KeyWaiting()) {
-      uint8_t ch = 0, scan = 0;
-      con_.ReadKeyWithScan(ch, scan);
-      e = Event{};
-      e.What = ev::kKeyDown;
-      e.Key.Char = ch;
-      e.Key.Scan = scan;
-      return true;
-    }
-    PollMouse();
+  // The mouse first: its polls may take in a key, which the key check then finds queued, so
+  // that no key waits unseen while the program goes to sleep.
+  if (queue_.empty()) PollMouse();
+  if (queue_.empty() && con_.KeyWaiting()) {
+    uint8_t ch = 0, scan = 0;
+    con_.ReadKeyWithScan(ch, scan);
+    e = Event{};
+    e.What = ev::kKeyDown;
+    e.Key.Char = ch;
+    e.Key.Scan = scan;
+    return true;
   }
   if (queue_.empty()) return false;
   e = queue_.front();

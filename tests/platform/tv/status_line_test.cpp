@@ -61,15 +61,19 @@ TEST(StatusLine, KeysAndClicksGiveEnabledCommands) {
 TEST(StatusLine, HeldItemIsDrawnSelected) {
   StatusFixture f;
   f.Press(3, 24);
-  std::vector<uint8_t> seen;
+  bool sawHeld = false, released = false;
+  int waits = 0;
   f.OnWait = [&] {
-    seen.push_back(f.Attr(3, 24));
-    if (seen.size() == 1) f.Release(3, 24);
+    if (released) return;
+    sawHeld = f.Attr(3, 24) == 0x20;
+    if (sawHeld || ++waits > 50) {
+      f.Release(3, 24);
+      released = true;
+    }
   };
   f.Run();
-  ASSERT_GE(seen.size(), 2u);
-  EXPECT_EQ(seen[0], 0x20) << "held";
-  EXPECT_EQ(seen.back(), 0x70) << "released";
+  EXPECT_TRUE(sawHeld);
+  EXPECT_EQ(f.Attr(3, 24), 0x70) << "released";
   EXPECT_EQ(f.Recorder->Commands, std::vector<int>{kReport});
 }
 

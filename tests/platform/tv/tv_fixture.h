@@ -32,7 +32,11 @@ struct RecordingLauncher : Launcher {
 // a fixed clock. Input is pushed first; Run() runs the application until the input is
 // used up and leaves the last painted screen on the console.
 struct TvFixture {
-  TvFixture() : Drives({Volume.Entry('C')}, Env) { Drives.SetCurrentDrive('C'); }
+  TvFixture() : Drives({Volume.Entry('C')}, Env) {
+    Drives.SetCurrentDrive('C');
+    // Input at a person's pace: a click never comes in the same poll as the one before.
+    Backend.PaceInput();
+  }
 
   void Key(uint16_t code) { Backend.PushKey(static_cast<uint8_t>(code & 0xFF), static_cast<uint8_t>(code >> 8)); }
   void Keys(std::initializer_list<uint16_t> codes) {
