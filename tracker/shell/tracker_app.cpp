@@ -6,6 +6,8 @@
 #include "platform/dos/available_memory.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "platform/tv/calculator.h"
+#include "platform/tv/calendar.h"
 #include "platform/tv/commands.h"
 #include "platform/tv/desktop.h"
 #include "platform/tv/file_dialog.h"
@@ -76,8 +78,8 @@ bool TrackerApp::Dispatch(int command) {
     case trk::kQueryList: ViewQueryFile(); return true;
     case trk::kHelp: ShowHelp(); return true;
     case trk::kAbout: ShowAbout(); return true;
-    case trk::kCalendar: return true;    // the framework's calendar window: not there yet
-    case trk::kCalculator: return true;  // the framework's calculator: not there yet
+    case trk::kCalendar: InsertWindow(std::make_unique<tv::CalendarWindow>(Sys().Time.Now())); return true;
+    case trk::kCalculator: InsertWindow(std::make_unique<tv::Calculator>()); return true;
     default: return false;
   }
 }

@@ -154,6 +154,8 @@ TEST(TrackerAppTest, MessagesOfTheMiscAndGraphsMenus) {
       {"help", {kb::F(1)}, "Shift+F9 = View Graph of File Sizes and Counts by Month"},
       {"no history", {kb::ShiftF(9)}, "No history data is Available. "},
       {"no statistics", {kb::F(4)}, "No statistics Available. "},
+      {"calendar", {tv::AltCode('M'), 'l'}, "Su Mo Tu We Th Fr Sa"},
+      {"calculator", {tv::AltCode('M'), 'c', '1', '2', '+', '3', '0', '='}, "42"},
   };
   for (const Case& c : cases) {
     TrackerAppFixture fx;
