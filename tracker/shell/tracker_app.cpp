@@ -1,5 +1,6 @@
 #include "tracker/shell/tracker_app.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/console/console.h"
@@ -34,8 +35,10 @@ namespace {
 
 namespace cm = tv::cm;
 
-constexpr int kHistoryPointerCol = 70, kHistoryPointerRow = 2;  // where the month graphs leave the pointer
+// Where the pointer waits, hidden, while a graph has the screen.
+constexpr int kMonthPointerCol = 70, kMonthPointerRow = 2;
 constexpr int kTrendPointerCol = 70, kTrendPointerRow = 24;
+constexpr int kScreenRows = 25;
 constexpr size_t kReportPathLength = 79;  // a report window's path is cut to this
 const char* const kBrowseWildcard = "SPWX*.*";  // in the data directory
 constexpr int kBrowseHistory = 100;
@@ -167,17 +170,21 @@ void TrackerApp::ShowMemory() {
   tv::MessageBox(*this, MemoryText(services_.Memory.AvailableBytes()), tv::mf::kInformation | tv::mf::kOKButton);
 }
 
-void TrackerApp::ShowTrendGraph() {
+void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph) {
   Console& con = Con();
-  con.PlacePointer(kTrendPointerCol, kTrendPointerRow);
+  con.PlacePointer(pointerCol, pointerRow);
   con.HidePointer();
   std::vector<uint8_t> saved;
-  con.SaveRegion(1, 1, con.Columns(), 25, saved);
-  const char drive = Sys().Drives.CurrentDrive();
-  services_.Graphs.DrawTrendGraph(ComputeTrendData(ReadTrendSummaries(Sys().Drives, Sys().Time, drive)));
-  con.RestoreRegion(1, 1, con.Columns(), 25, saved);
+  con.SaveRegion(1, 1, con.Columns(), kScreenRows, saved);
+  graph();
+  con.RestoreRegion(1, 1, con.Columns(), kScreenRows, saved);
   con.ShowPointer();
   Invalidate();
+}
+
+void TrackerApp::ShowTrendGraph() {
+  const TrendData data = ComputeTrendData(ReadTrendSummaries(Sys().Drives, Sys().Time, Sys().Drives.CurrentDrive()));
+  HandScreenToGraphs(kTrendPointerCol, kTrendPointerRow, [&] { services_.Graphs.DrawTrendGraph(data); });
 }
 
 void TrackerApp::ShowMonthGraph() {
@@ -185,17 +192,10 @@ void TrackerApp::ShowMonthGraph() {
     tv::MessageBox(*this, NoHistoryText(), tv::mf::kInformation | tv::mf::kOKButton);
     return;
   }
-  Console& con = Con();
   MouseStatus pointer;
-  const bool mouse = con.MouseState(pointer) == 0;  // a console without a mouse answers no call
-  con.PlacePointer(kHistoryPointerCol, kHistoryPointerRow);
-  con.HidePointer();
-  std::vector<uint8_t> saved;
-  con.SaveRegion(1, 1, con.Columns(), 25, saved);
-  const bool listing = services_.Graphs.RunMonthGraphs(mouse);
-  con.RestoreRegion(1, 1, con.Columns(), 25, saved);
-  con.ShowPointer();
-  Invalidate();
+  const bool mouse = Con().MouseState(pointer) == 0;  // a console without a mouse answers no call
+  bool listing = false;
+  HandScreenToGraphs(kMonthPointerCol, kMonthPointerRow, [&] { listing = services_.Graphs.RunMonthGraphs(mouse); });
   if (listing) PutEvent(tv::CommandEvent(trk::kQueryList));
 }
 

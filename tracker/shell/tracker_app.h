@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/tv/application.h"
@@ -39,6 +40,9 @@ class TrackerApp : public tv::Application {
 
  private:
   bool Dispatch(int command);
+  // The pointer hidden at the cell and the text screen saved while the graph runs, then
+  // both back and the desktop drawn again.
+  void HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph);
   bool HasTileableWindow();
 
   TrackerServices& services_;
