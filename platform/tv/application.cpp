@@ -102,6 +102,7 @@ Window* Application::InsertWindow(std::unique_ptr<Window> w) {
 }
 
 void Application::GetEvent(Event& e) {
+  eventsSincePaint_ = true;  // the last event has been handled: paint before waiting
   if (!pending_.empty()) {
     e = pending_.front();
     pending_.pop_front();
@@ -118,7 +119,7 @@ void Application::GetEvent(Event& e) {
       pending_.pop_front();
       return;
     }
-    Paint();
+    if (dirty_ || eventsSincePaint_) Paint();
     if (beforeWait_) beforeWait_();
     if (source_.Wait(e)) break;
   }
@@ -195,6 +196,7 @@ void Application::Paint() {
   con.RestoreRegion(1, 1, image_.Columns, image_.Rows, pairs);
   PlaceCursor();
   dirty_ = false;
+  eventsSincePaint_ = false;
 }
 
 void Application::PlaceCursor() {

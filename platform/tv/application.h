@@ -103,6 +103,7 @@ class Application : public Group {
   CommandSet commands_;
   bool commandsChanged_ = false;
   bool dirty_ = true;
+  bool eventsSincePaint_ = false;
   bool idling_ = false;
   HistoryStore histories_;
   ScreenImage image_;

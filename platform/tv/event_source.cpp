@@ -81,7 +81,9 @@ bool EventSource::Wait(Event& e) {
     e.Mouse.Buttons = buttons_;
     return true;
   }
-  con_.WaitForInput(-1);
+  // Every query of the console polls it, so a change may have come in after the last look:
+  // the wait is short and the next pass looks again.
+  con_.WaitForInput(kIdleMs);
   return Poll(e);
 }
 

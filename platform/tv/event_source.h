@@ -21,12 +21,14 @@ class EventSource {
 
   // The next event when one is waiting; false otherwise.
   bool Poll(Event& e);
-  // Waits for input; with the button held, gives a repeat event after the repeat delay.
+  // Waits a little for input (kIdleMs); with the button held, gives a repeat event after the
+  // repeat delay. On the headless console, a paced script ends the run when it is used up.
   bool Wait(Event& e);
   bool ButtonHeld() const { return buttons_ != 0; }
 
   static constexpr int kDoubleClickMs = 400;
   static constexpr int kRepeatMs = 50;
+  static constexpr int kIdleMs = 100;
 
  private:
   void PollMouse();

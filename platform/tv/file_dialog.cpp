@@ -1,5 +1,6 @@
 #include "platform/tv/file_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/dos/clock.h"
@@ -58,15 +59,13 @@ void FileInfoPane::Draw(Canvas& c) {
   c.WriteStr(1, 0, (*directory_ + *wildcard_).substr(0, static_cast<size_t>(std::max(Size().X - 2, 0))), color);
   const FileEntry* f = list_ ? list_->FocusedEntry() : nullptr;
   if (!f || Size().Y < 2) return;
-  c.WriteStr(1, 1, f->Name, color);
-  if (!f->IsDirectory()) {
-    char size[24];
-    std::snprintf(size, sizeof size, "%10llu", static_cast<unsigned long long>(f->Size));
-    c.WriteStr(14, 1, size, color);
-  } else {
-    c.WriteStr(15, 1, "Directory", color);
-  }
-  c.WriteStr(26, 1, StampText(f->Date, f->Time), color);
+  // The size (or "Directory") and the stamp end at the right; the name takes the rest.
+  char size[24];
+  std::snprintf(size, sizeof size, "%10llu", static_cast<unsigned long long>(f->Size));
+  const std::string details = (f->IsDirectory() ? std::string(" Directory") : std::string(size)) + "  " + StampText(f->Date, f->Time);
+  const int detailsAt = std::max(1, Size().X - 1 - static_cast<int>(details.size()));
+  c.WriteStr(1, 1, f->Name.substr(0, static_cast<size_t>(std::max(detailsAt - 2, 0))), color);
+  c.WriteStr(detailsAt, 1, details, color);
 }
 
 void FileInfoPane::HandleEvent(Event& e) {

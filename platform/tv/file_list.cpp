@@ -42,7 +42,8 @@ std::vector<FileEntry> ReadFileEntries(const DriveSystem& drives, const std::str
   return files;
 }
 
-FileList::FileList(const Rect& bounds, ScrollBar* hScrollBar) : ListViewer(bounds, 2, hScrollBar, nullptr) { SetRange(0); }
+// The bar under the list moves through the items (a column per arrow step).
+FileList::FileList(const Rect& bounds, ScrollBar* scrollBar) : ListViewer(bounds, 2, nullptr, scrollBar) { SetRange(0); }
 
 void FileList::NewList(std::vector<FileEntry> entries) {
   entries_ = std::move(entries);

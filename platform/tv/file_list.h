@@ -29,7 +29,7 @@ std::vector<FileEntry> ReadFileEntries(const DriveSystem& drives, const std::str
 // cm::kFileDoubleClicked.
 class FileList : public ListViewer {
  public:
-  FileList(const Rect& bounds, ScrollBar* hScrollBar);
+  FileList(const Rect& bounds, ScrollBar* scrollBar);
   void NewList(std::vector<FileEntry> entries);
   const std::vector<FileEntry>& Entries() const { return entries_; }
   const FileEntry* FocusedEntry() const;
