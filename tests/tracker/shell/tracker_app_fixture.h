@@ -74,6 +74,10 @@ struct TrackerAppFixture : EngineFixture {
   // True when any screen presented so far showed the text.
   bool Showed(const std::string& text) const;
   std::string Screen() const;
+  // The attribute of every cell, two hex digits each, a row a line.
+  std::string ScreenAttrs() const;
+  // The screen's text and attributes against tests/fixtures/tracker_shell/<name>.txt and .attr.
+  void ExpectScreen(const std::string& name) const;
   // The titles of the desktop's windows, front first, each with its number: "1 \SPWK\SPWX.SUM".
   std::vector<std::string> Windows();
 

@@ -4,6 +4,7 @@
 #include "platform/tv/desktop.h"
 #include "platform/tv/window.h"
 #include "platform/dos/code_page.h"
+#include "tests/support/golden_file.h"
 #include "tracker/engine/batch_run.h"
 
 namespace spw::test {
@@ -40,6 +41,25 @@ std::string TrackerAppFixture::Screen() const {
   std::string all;
   for (int y = 0; y < 25; ++y) all += Utf8From437(Row(y)) + "\n";
   return all;
+}
+
+std::string TrackerAppFixture::ScreenAttrs() const {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (int y = 0; y < 25; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const uint8_t a = Attr(x, y);
+      out += hex[a >> 4];
+      out += hex[a & 15];
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+void TrackerAppFixture::ExpectScreen(const std::string& name) const {
+  ExpectGoldenFile("tracker_shell", name + ".txt", Screen());
+  ExpectGoldenFile("tracker_shell", name + ".attr", ScreenAttrs());
 }
 
 std::vector<std::string> TrackerAppFixture::Windows() {
