@@ -243,3 +243,28 @@ TEST(TrackerProgramTest, QuitPutsTheUsersScreenBackWithTheCursorOnRow24InLightGr
 
 }  // namespace
 }  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+TEST(TrackerAppTest, NewStatsClosesTheReportWindowsBeforeTheRunScreensAndOpensTheNewSet) {
+  RunOnceFixture fx;
+  fx.Keys({kb::F(4), kb::kEnter, kb::F(3), kb::kEnter});
+  fx.Run();
+  bool walkSeen = false;
+  for (const std::vector<std::string>& frame : fx.Backend.Frames) {
+    bool walk = false, windows = false;
+    for (const std::string& row : frame) {
+      walk = walk || row.find("Counting files...please wait...") != std::string::npos;
+      windows = windows || row.find("\\SPWK\\SPWX.") != std::string::npos;
+    }
+    walkSeen = walkSeen || walk;
+    EXPECT_FALSE(walk && windows) << "a report window under the run's screen";
+  }
+  EXPECT_TRUE(walkSeen);
+  EXPECT_EQ(fx.Windows(), kCurrentSet);
+  EXPECT_TRUE(fx.Exists("SPWK/SPWX1.SUM")) << "the first run's set is generation 1";
+}
+
+}  // namespace
+}  // namespace spw::test
