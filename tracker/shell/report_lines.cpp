@@ -1,6 +1,7 @@
 #include "tracker/shell/report_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/dos/dos_file.h"
 
@@ -49,17 +50,31 @@ int ReportLines::Load(const DriveSystem& drives, const Clock& clock, const std::
 }
 
 void ReportLines::IndexLines() {
-  const char* p = bytes_.get();
+  const char* const p = bytes_.get();
+  const char* const end = p + size_;
+  // The next LF and the next CR at or after the line start (nullptr: none left).
+  auto next = [end](const char* from, char c) {
+    return static_cast<const char*>(from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr);
+  };
+  const char* start = p;
+  const char* lf = next(start, '\n');
+  const char* cr = next(start, '\r');
   starts_.push_back(0);
-  for (uint64_t i = 0; i < size_; ++i) {
-    if (!IsLineEnd(p[i])) continue;
-    if (p[i] == '\r' && i + 1 < size_ && p[i + 1] == '\n') ++i;
-    starts_.push_back(static_cast<uint32_t>(i + 1));
+  while (lf || cr) {
+    const char* stop = !cr || (lf && lf < cr) ? lf : cr;
+    longest_ = std::max(longest_, static_cast<size_t>(stop - start));
+    start = stop + 1;
+    if (*stop == '\r' && start < end && *start == '\n') ++start;
+    starts_.push_back(static_cast<uint32_t>(start - p));
+    if (lf && lf < start) lf = next(start, '\n');
+    if (cr && cr < start) cr = next(start, '\r');
   }
   // The bytes after the last line end form a line only when there are any.
-  if (starts_.back() != size_ || size_ == 0) starts_.push_back(static_cast<uint32_t>(size_));
+  if (start != end) {
+    longest_ = std::max(longest_, static_cast<size_t>(end - start));
+    starts_.push_back(static_cast<uint32_t>(size_));
+  }
   if (size_ == 0) starts_.clear();
-  for (size_t i = 0; i < LineCount(); ++i) longest_ = std::max(longest_, Line(i).size());
 }
 
 void ReportLines::SetNotice(std::string text) {
