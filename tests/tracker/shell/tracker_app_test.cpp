@@ -59,6 +59,14 @@ TEST(TrackerAppTest, RefusedDataDirectoryEndsTheProgram) {
   EXPECT_FALSE(fx.Exists("SPWK"));
 }
 
+TEST(TrackerAppTest, AcceptedDataDirectoryIsMadeAndTheRunGoesOn) {
+  TrackerAppFixture fx(false);
+  fx.Keys({kb::kEnter, kb::kEnter});  // Ok to the run, Ok to creating \SPWK
+  fx.Run();
+  EXPECT_TRUE(fx.Showed("I will now create a Directory named"));
+  EXPECT_EQ(fx.Windows(), kCurrentSet);
+}
+
 TEST(TrackerAppTest, TileCascadeAndPrintAreEnabledOnlyWithAReportWindow) {
   RunOnceFixture fx;
   fx.Key(tv::AltCode('W'));
