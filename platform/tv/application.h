@@ -24,6 +24,15 @@ class Window;
 // line (bottom row). It reads events from the console, lets the status line look at keys and
 // clicks first, runs modal views, keeps the enabled commands and the history lists, and
 // paints the screen into the console's cells before it waits for input.
+//
+// A program derives from it, gives it its menu bar and status line (SetMenuBar,
+// SetStatusLine with MenuBarBounds / StatusLineBounds), handles its own commands in
+// HandleEvent after Application::HandleEvent, does background work in Idle, opens windows
+// with InsertWindow and runs dialogs with ExecView; Run returns when cm::kQuit arrives.
+// Commands 0-255 can be disabled (menu items and status items then show grey); the window
+// commands (close, zoom, resize, next, previous) follow the selected window. On the
+// headless console the input should be paced (HeadlessBackend::PaceInput): the wait for
+// input is a short timed one, and the paced backend ends the run when its script is used up.
 class Application : public Group {
  public:
   struct Options {
