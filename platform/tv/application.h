@@ -30,9 +30,11 @@ class Window;
 // HandleEvent after Application::HandleEvent, does background work in Idle, opens windows
 // with InsertWindow and runs dialogs with ExecView; Run returns when cm::kQuit arrives.
 // Commands 0-255 can be disabled (menu items and status items then show grey); the window
-// commands (close, zoom, resize, next, previous) follow the selected window. On the
-// headless console the input should be paced (HeadlessBackend::PaceInput): the wait for
-// input is a short timed one, and the paced backend ends the run when its script is used up.
+// commands (close, zoom, resize, next, previous) follow the selected window. Idle runs
+// about ten times a second while the user does nothing (for a minute, then at the next
+// input). On the headless console a run ends (InputExhausted) when the script is used up;
+// paced input (HeadlessBackend::PaceInput) keeps a click from arriving within the same
+// look as the one before.
 class Application : public Group {
  public:
   struct Options {
@@ -71,7 +73,7 @@ class Application : public Group {
   void GetEvent(Event& e);
   void PutEvent(const Event& e);
   void HandleEvent(Event& e) override;
-  // Called whenever no input is waiting (before the program waits).
+  // Called when no input is waiting, before each short wait.
   virtual void Idle();
 
   bool CommandEnabled(int command) const { return commands_.Has(command); }

@@ -65,9 +65,11 @@ bool EventSource::Poll(Event& e) {
     e.What = ev::kKeyDown;
     e.Key.Char = ch;
     e.Key.Scan = scan;
+    quietRounds_ = 0;
     return true;
   }
   if (queue_.empty()) return false;
+  quietRounds_ = 0;
   e = queue_.front();
   queue_.pop_front();
   return true;
@@ -83,8 +85,14 @@ bool EventSource::Wait(Event& e) {
     return true;
   }
   // Every query of the console polls it, so a change may have come in after the last look:
-  // the wait is short and the next pass looks again.
-  con_.WaitForInput(kIdleMs);
+  // the wait is short and the next pass looks again. After a long quiet spell the program
+  // sleeps until the next input (the headless console then ends a script that is used up).
+  if (++quietRounds_ >= kQuietRoundsBeforeSleep) {
+    quietRounds_ = 0;
+    con_.WaitForInput(-1);
+  } else {
+    con_.WaitForInput(kIdleMs);
+  }
   return Poll(e);
 }
 
