@@ -193,6 +193,8 @@ void Application::Paint() {
     pairs.push_back(cell.Attr);
   }
   Console& con = sys_.Con;
+  // Screens drawn over the application (with their own text window) leave it as it was.
+  con.SetWindow(1, 1, image_.Columns, image_.Rows);
   con.RestoreRegion(1, 1, image_.Columns, image_.Rows, pairs);
   PlaceCursor();
   dirty_ = false;

@@ -24,6 +24,17 @@ class Window;
 // line (bottom row). It reads events from the console, lets the status line look at keys and
 // clicks first, runs modal views, keeps the enabled commands and the history lists, and
 // paints the screen into the console's cells before it waits for input.
+//
+// A program derives from it, gives it its menu bar and status line (SetMenuBar,
+// SetStatusLine with MenuBarBounds / StatusLineBounds), handles its own commands in
+// HandleEvent after Application::HandleEvent, does background work in Idle, opens windows
+// with InsertWindow and runs dialogs with ExecView; Run returns when cm::kQuit arrives.
+// Commands 0-255 can be disabled (menu items and status items then show grey); the window
+// commands (close, zoom, resize, next, previous) follow the selected window. Idle runs
+// about ten times a second while the user does nothing (for a minute, then at the next
+// input). On the headless console a run ends (InputExhausted) when the script is used up;
+// paced input (HeadlessBackend::PaceInput) keeps a click from arriving within the same
+// look as the one before.
 class Application : public Group {
  public:
   struct Options {
@@ -62,7 +73,7 @@ class Application : public Group {
   void GetEvent(Event& e);
   void PutEvent(const Event& e);
   void HandleEvent(Event& e) override;
-  // Called whenever no input is waiting (before the program waits).
+  // Called when no input is waiting, before each short wait.
   virtual void Idle();
 
   bool CommandEnabled(int command) const { return commands_.Has(command); }

@@ -27,30 +27,31 @@ Event EventSource::MouseAt(uint16_t what, int col, int row) {
 
 void EventSource::PollMouse() {
   ButtonEventStatus presses, releases;
-  MouseStatus now;
   if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, presses) != 0) return;
   con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, releases);
-  con_.MouseState(now);
   const int cols = con_.Columns();
   const PointerCell p = CellOfPixel(presses.X, presses.Y, cols);
   const PointerCell r = CellOfPixel(releases.X, releases.Y, cols);
-  const PointerCell at = CellOfPixel(now.X, now.Y, cols);
-  const bool heldNow = (now.Buttons & kLeftBit) != 0;
+  const bool heldNow = (releases.Buttons & kLeftBit) != 0;
   // A release of the press already reported comes first; then a new press (and its release).
   if (buttons_ && releases.Count > 0) {
     queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
     releases.Count--;
   }
   if (presses.Count > 0) {
-    if (buttons_) queue_.push_back(MouseAt(ev::kMouseUp, p.Col, p.Row));
     queue_.push_back(MouseAt(ev::kMouseDown, p.Col, p.Row));
     if (!heldNow) queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
-  } else if (buttons_ && !heldNow) {
-    queue_.push_back(MouseAt(ev::kMouseUp, at.Col, at.Row));
   }
-  const Point cell{at.Col - 1, at.Row - 1};
-  if (queue_.empty() && cell != where_ && where_.X >= 0) queue_.push_back(MouseAt(ev::kMouseMove, at.Col, at.Row));
-  if (where_.X < 0) where_ = cell;
+  if (!queue_.empty() || !buttons_) return;
+  // The pointer's moves matter while the button is held (drags).
+  MouseStatus now;
+  con_.MouseState(now);
+  const PointerCell at = CellOfPixel(now.X, now.Y, cols);
+  if (!(now.Buttons & kLeftBit)) {
+    queue_.push_back(MouseAt(ev::kMouseUp, at.Col, at.Row));
+  } else if (Point{at.Col - 1, at.Row - 1} != where_) {
+    queue_.push_back(MouseAt(ev::kMouseMove, at.Col, at.Row));
+  }
 }
 
 bool EventSource::Poll(Event& e) {
@@ -64,9 +65,11 @@ bool EventSource::Poll(Event& e) {
     e.What = ev::kKeyDown;
     e.Key.Char = ch;
     e.Key.Scan = scan;
+    quietRounds_ = 0;
     return true;
   }
   if (queue_.empty()) return false;
+  quietRounds_ = 0;
   e = queue_.front();
   queue_.pop_front();
   return true;
@@ -82,8 +85,14 @@ bool EventSource::Wait(Event& e) {
     return true;
   }
   // Every query of the console polls it, so a change may have come in after the last look:
-  // the wait is short and the next pass looks again.
-  con_.WaitForInput(kIdleMs);
+  // the wait is short and the next pass looks again. After a long quiet spell the program
+  // sleeps until the next input (the headless console then ends a script that is used up).
+  if (++quietRounds_ >= kQuietRoundsBeforeSleep) {
+    quietRounds_ = 0;
+    con_.WaitForInput(-1);
+  } else {
+    con_.WaitForInput(kIdleMs);
+  }
   return Poll(e);
 }
 

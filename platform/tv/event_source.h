@@ -21,14 +21,15 @@ class EventSource {
 
   // The next event when one is waiting; false otherwise.
   bool Poll(Event& e);
-  // Waits a little for input (kIdleMs); with the button held, gives a repeat event after the
-  // repeat delay. On the headless console, a paced script ends the run when it is used up.
+  // Waits a little for input (kIdleMs), or after a quiet minute until the next input; with
+  // the button held, gives a repeat event after the repeat delay.
   bool Wait(Event& e);
   bool ButtonHeld() const { return buttons_ != 0; }
 
   static constexpr int kDoubleClickMs = 400;
   static constexpr int kRepeatMs = 50;
   static constexpr int kIdleMs = 100;
+  static constexpr int kQuietRoundsBeforeSleep = 600;  // a minute
 
  private:
   void PollMouse();
@@ -40,6 +41,7 @@ class EventSource {
   Point where_{-1, -1};
   Point lastPress_{-1, -1};
   int64_t lastPressMs_ = -100000;
+  int quietRounds_ = 0;
 };
 
 }  // namespace spw::tv

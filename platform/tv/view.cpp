@@ -208,8 +208,8 @@ void View::DragView(Event& e, uint8_t mode, const Rect& limits, Point minSize, P
   SetState(sf::kDragging, true);
   if (e.What == ev::kMouseDown)
     DragByMouse(e, mode, limits, minSize, maxSize);
-  else if (!DragByKeys(e, mode, limits, minSize, maxSize))
-    ;  // bounds already restored
+  else
+    DragByKeys(e, mode, limits, minSize, maxSize);  // Esc puts the bounds back itself
   SetState(sf::kDragging, false);
 }
 

@@ -67,7 +67,9 @@ TEST(FileDialog, Choices) {
     FileDialog d(f.Drives, "*.*", "Open a File", "~N~ame", 100);
     c.Input(f);
     EXPECT_EQ(f.RunView(d), c.Ended) << c.Name;
-    if (!c.FileName.empty()) EXPECT_EQ(d.FileName(), c.FileName) << c.Name;
+    if (!c.FileName.empty()) {
+      EXPECT_EQ(d.FileName(), c.FileName) << c.Name;
+    }
     EXPECT_EQ(f.Names(d), c.Listed) << c.Name;
   }
 }
