@@ -58,4 +58,8 @@ std::string NoStatisticsText() {
 
 std::string CannotOpenText(const std::string& path) { return "Cannot open file " + path + "."; }
 
+std::string DataDirectoryBusyText(const std::string& folder) {
+  return Lines({Centred("Another run holds " + folder + "."), Centred("Try again when it has ended.")});
+}
+
 }  // namespace spw

@@ -18,6 +18,7 @@ std::string MemoryText(uint64_t availableBytes);
 std::string NoHistoryText();
 std::string NoStatisticsText();
 std::string CannotOpenText(const std::string& path);
+std::string DataDirectoryBusyText(const std::string& folder);
 inline constexpr const char* kMoveAdvice = "Move window with the Arrow Keys. Remember to Hit Enter after Moving";
 
 }  // namespace spw

@@ -1,10 +1,12 @@
 #include "tracker/shell/tracker_app.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
 #include "platform/console/console.h"
 #include "platform/dos/available_memory.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/tv/calculator.h"
@@ -108,8 +110,19 @@ void TrackerApp::CloseReports() { tv::Message(&Desk(), tv::ev::kBroadcast, trk::
 
 void TrackerApp::PrintFrontReport() { tv::Message(&Desk(), tv::ev::kBroadcast, trk::kPrintReport); }
 
+bool TrackerApp::DataDirectoryBusy() {
+  DirectoryLock probe;
+  const std::string folder = DataDirectoryPath(Sys().Drives.CurrentDrive());
+  if (probe.Take(Sys().Drives, folder, std::chrono::milliseconds{0}) != LockResult::Busy) return false;
+  tv::MessageBox(*this, DataDirectoryBusyText(folder), tv::mf::kError | tv::mf::kOKButton);
+  return true;
+}
+
 void TrackerApp::ConfirmNewStatistics() {
   if (!ConfirmRun(*this)) return;
+  // Another program's run holds the data directory: this one does not start. (The run takes
+  // the lock itself; between this look and the run another may still take it.)
+  if (DataDirectoryBusy()) return;
   CloseReports();
   Paint();  // the run's screens go over the desktop without the report windows
   AppDataDirectoryQuestion question(*this);

@@ -40,6 +40,8 @@ class TrackerApp : public tv::Application {
 
  private:
   bool Dispatch(int command);
+  // True (after saying so) when another program's run holds the data directory.
+  bool DataDirectoryBusy();
   // The pointer hidden at the cell and the text screen saved while the graph runs, then
   // both back and the desktop drawn again.
   void HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dos/directory_lock.h"
 #include "platform/tv/commands.h"
 #include "platform/tv/desktop.h"
 #include "tests/tracker/shell/tracker_app_fixture.h"
@@ -65,6 +66,20 @@ TEST(TrackerAppTest, AcceptedDataDirectoryIsMadeAndTheRunGoesOn) {
   fx.Run();
   EXPECT_TRUE(fx.Showed("I will now create a Directory named"));
   EXPECT_EQ(fx.Windows(), kCurrentSet);
+}
+
+TEST(TrackerAppTest, ARunOfAnotherProgramKeepsNewStatsFromStarting) {
+  RunOnceFixture fx;
+  DirectoryLock other;  // as another program's run holds it
+  ASSERT_EQ(other.Take(*fx.Drives, "C:\\SPWK", std::chrono::milliseconds{0}), LockResult::Held);
+  fx.Keys({kb::F(3), kb::kEnter});
+  fx.Run();
+  EXPECT_TRUE(fx.Shows("Another run holds C:\\SPWK.")) << fx.Screen();
+  EXPECT_FALSE(fx.Exists("SPWK/SPWX1.SUM"));
+  other.Release();
+  fx.Keys({kb::kEnter, kb::F(3), kb::kEnter});
+  fx.Run();
+  EXPECT_TRUE(fx.Exists("SPWK/SPWX1.SUM"));
 }
 
 TEST(TrackerAppTest, TileCascadeAndPrintAreEnabledOnlyWithAReportWindow) {
