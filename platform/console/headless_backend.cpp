@@ -34,8 +34,7 @@ void HeadlessBackend::Present(const ScreenFrame& frame) {
   ++presents_;
 }
 
-void HeadlessBackend::PaceInput(int gapPolls, long idlePollLimit) {
-  idlePollLimit_ = idlePollLimit;
+void HeadlessBackend::PaceInput(int gapPolls) {
   paced_ = true;
   gapPolls_ = gapPolls;
 }
@@ -50,7 +49,7 @@ bool HeadlessBackend::HoldBack(const InputEvent& next, int timeoutMs) {
 
 bool HeadlessBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   if (events_.empty()) {
-    if (timeoutMs < 0 || (paced_ && ++idlePolls_ > idlePollLimit_)) throw InputExhausted();
+    if (timeoutMs < 0 || (paced_ && ++idlePolls_ > kIdlePollLimit)) throw InputExhausted();
     elapsedMs_ += timeoutMs;
     return false;
   }

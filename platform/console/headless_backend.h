@@ -37,10 +37,8 @@ class HeadlessBackend : public ConsoleBackend {
   // (or timed waits) that found nothing, while a release or a move without a new button
   // follows at once; so keys and clicks keep their order however the program interleaves
   // its polls. A paced backend also ends a polling loop that finds the script used up
-  // (InputExhausted after idlePollLimit empty polls in a row) instead of letting it spin.
-  // An event loop that waits with a timeout on an empty script ends after that many waits:
-  // a smaller limit ends it sooner.
-  void PaceInput(int gapPolls = 3, long idlePollLimit = kIdlePollLimit);
+  // (InputExhausted after kIdlePollLimit empty polls in a row) instead of letting it spin.
+  void PaceInput(int gapPolls = 3);
   // Called on each poll that holds the next paced event back: the program is waiting for
   // input, so a test can look at the screen it shows.
   std::function<void()> OnWait;
@@ -69,7 +67,6 @@ class HeadlessBackend : public ConsoleBackend {
   int gapPolls_ = 0;
   int quietPolls_ = 0;   // polls the next event has been held back for
   long idlePolls_ = 0;   // empty polls in a row
-  long idlePollLimit_ = kIdlePollLimit;
   int lastButtons_ = 0;  // buttons after the last mouse event delivered
   std::vector<Cell> screen_;
   ScreenFrame frame_;

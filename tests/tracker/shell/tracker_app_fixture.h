@@ -47,9 +47,7 @@ struct TrackerAppFixture : EngineFixture {
     MakeDir("DOS");
     EngineFixture::MakeFile("DOS/COMMAND.COM", 1234);
     EngineFixture::MakeFile("README.TXT", 50);
-    // A key reaches the application only once it waits for input; with the script used up,
-    // a few hundred idle waits end the run.
-    Backend.PaceInput(3, kIdleWaits);
+    Backend.PaceInput();  // a key reaches the application only once it waits for input
   }
 
   TrackerApp& App() {
@@ -83,7 +81,6 @@ struct TrackerAppFixture : EngineFixture {
   // The titles of the desktop's windows, front first, each with its number: "1 \SPWK\SPWX.SUM".
   std::vector<std::string> Windows();
 
-  static constexpr long kIdleWaits = 500;
   int64_t Millis = 0;
   MemoryPrinter Lpt1;
   FixedMemoryGauge Memory{123456789};
