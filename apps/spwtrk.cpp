@@ -27,10 +27,12 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_presenter.h"
 #include "platform/dos/runtime_error.h"
 #include "platform/printer/host_printer.h"
 #include "tracker/engine/batch_run.h"
-#include "tracker/shell/tracker_graphs.h"
+#include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
 #include "tracker/ui/data_directory_question.h"
@@ -126,7 +128,9 @@ int main(int argc, char** argv) {
   if (request->Windowed) {
     HostPrinter lpt1(env);
     HostMemoryGauge memory;
-    NoGraphs graphs;
+    std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
+    Graphics graphics(env, *presenter);
+    ScreenGraphs graphs(sys, graphics);
     TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
     RunTracker(services);
     HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);

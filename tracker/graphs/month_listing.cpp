@@ -1,0 +1,99 @@
+#include "tracker/graphs/month_listing.h"
+
+#include <algorithm>
+
+#include "platform/dos/dos_file.h"
+#include "tracker/engine/io_failure.h"
+#include "tracker/engine/record_stream.h"
+#include "tracker/engine/snapshot_record.h"
+
+namespace spw {
+namespace {
+
+constexpr int kNineteenHundred = 1900, kTwoThousand = 2000;
+constexpr size_t kHeaderRuleWidth = 32;
+constexpr size_t kListingFirst = 39, kListingLast = 79;
+constexpr size_t kLastBackslashSearch = 37;
+constexpr size_t kRootBackslashColumn = 3;
+constexpr char kFutureTag[] = " <=== in future";
+constexpr char kDistantTag[] = " <=== in distant past";
+
+int Serial(MonthYear m) { return m.Year * 100 + m.Month; }
+
+// The tag of a record that a listing lists though it is not of the month itself.
+const char* TagOf(MonthYear record, MonthYear listed, MonthYear current) {
+  if (listed == current && Serial(record) > Serial(listed)) return kFutureTag;
+  if (listed == MonthsBefore(current, kDistantMonthsBack) && Serial(record) < Serial(listed)) return kDistantTag;
+  return "";
+}
+
+// The query file opened to append: false when it was created now.
+bool OpenForAppending(const DriveSystem& drives, const Clock& clock, const std::string& path, DosFile& file) {
+  if (file.Open(drives, clock, path, FileMode::ReadWrite, FileKind::Own) == 0) {
+    uint64_t size = 0;
+    CheckIo(file.Size(size));
+    CheckIo(file.Seek(size));
+    return true;
+  }
+  CheckIo(file.Create(drives, clock, path, FileKind::Own));
+  return false;
+}
+
+}  // namespace
+
+MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber) {
+  return MonthsBefore(current, startMonth + barNumber - 2);
+}
+
+int BarNumberAt(const std::vector<int>& labelX, int x) {
+  return static_cast<int>(std::count_if(labelX.begin(), labelX.end(), [x](int label) { return label <= x; }));
+}
+
+std::string ListingHeader(MonthYear m) {
+  const int yy = m.Year < kTwoThousand ? m.Year - kNineteenHundred : m.Year % 100;
+  return "Files Dated " + std::to_string(m.Month) + "/" + std::to_string(yy);
+}
+
+std::string ListingDirectory(std::string_view field) {
+  std::string dir(field);
+  const size_t found = dir.substr(0, std::min(dir.size(), kLastBackslashSearch)).rfind('\\');
+  if (found != std::string::npos && found + 1 > kRootBackslashColumn) dir[found] = ' ';
+  return dir;
+}
+
+void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std::string& snapshotPath,
+                       const std::string& queryPath, MonthYear current, MonthYear listed, ListingLines& lines) {
+  DosFile snapshot, query;
+  CheckIo(snapshot.Open(drives, clock, snapshotPath, FileMode::Read, FileKind::Own));
+  const bool existed = OpenForAppending(drives, clock, queryPath, query);
+  {
+    TextWriter out(query);
+    if (existed) out.Line(" ");
+    out.Line(ListingHeader(listed));
+    out.Line(std::string(kHeaderRuleWidth, '\xC4'));
+    RecordReader records(snapshot);
+    SnapshotRecord r;
+    std::string lastDirectory;
+    bool first = true;
+    while (records.Next(r)) {
+      const MonthYear month = RecordMonth(r.Text(), current.Year);
+      const char* tag = TagOf(month, listed, current);
+      if (!(month == listed) && *tag == '\0') continue;
+      const std::string directory(r.Columns(1, kDirectoryWidth));
+      if (first || directory != lastDirectory) {
+        out.Line(" ");
+        out.Line("Directory " + ListingDirectory(directory));
+        out.Line(" ");
+      }
+      first = false;
+      lastDirectory = directory;
+      out.Line(std::string(r.Columns(kListingFirst, kListingLast)) + tag);
+      lines.Listed(r.Text());
+    }
+    out.Flush();
+  }
+  CheckIo(query.Close());
+  CheckIo(snapshot.Close());
+}
+
+}  // namespace spw

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tracker/graphs/month_calendar.h"
+
+namespace spw {
+
+class Clock;
+class DriveSystem;
+
+inline constexpr int kDistantMonthsBack = 247;
+
+// The month a listing is asked for: bar number i of the view (1 the leftmost) lists the
+// month StartMonth + i - 2 months before the current one (the current month when that is
+// 0 or less).
+MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber);
+
+// The bar number of a click at column x: the labels at or left of it.
+int BarNumberAt(const std::vector<int>& labelX, int x);
+
+// "Files Dated M/YY"; YY is the year after 1900 for 19xx years and the two-digit year
+// after that.
+std::string ListingHeader(MonthYear month);
+
+// The directory a listing names: the record's directory field with the last backslash in
+// its first 37 columns made a space when it stands after column 3.
+std::string ListingDirectory(std::string_view directoryField);
+
+// Told of every record a listing lists.
+class ListingLines {
+ public:
+  virtual ~ListingLines() = default;
+  virtual void Listed(std::string_view recordText) = 0;
+};
+
+// Appends the listing of the month to the query file (created when missing; after a line
+// holding one space when it existed): the files of that month, and with the current
+// month also the later ones, with 247 months back also the older ones, tagged. An I/O
+// error ends the program with its report.
+void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std::string& snapshotPath,
+                       const std::string& queryPath, MonthYear current, MonthYear listed, ListingLines& lines);
+
+}  // namespace spw
