@@ -25,6 +25,11 @@ constexpr char kBoxLine = '\xC4';
 int BarLeft(int j) { return 60 * j - 20; }
 int BarRight(int j) { return 60 * j + 10; }
 
+// A side face's fill starts dx pixels right of the bar's front edge, one row below the
+// face's upper edge there: the surface's depth edges rise a pixel for every pixel to the
+// right, so a seed lower down would lie outside a thin face and flood the whole graph.
+int SideSeedRow(int partTop, int dx) { return partTop - dx + 1; }
+
 // The pixel rows are read as 16-bit values.
 int Row(int64_t y) { return static_cast<int16_t>(y); }
 
@@ -76,10 +81,10 @@ void DrawTitle(Graphics& g) {
 void DrawLowerParts(Graphics& g, int j, int growthTop, int addedTop) {
   SolidFill(g, kGraphGreen);
   g.DrawBar3D(BarLeft(j), addedTop, BarRight(j), growthTop, kDepth, false);
-  if (growthTop - addedTop > 3) g.FloodArea(BarRight(j) + 4, addedTop + 1, kGraphWhite);
+  if (growthTop - addedTop > 3) g.FloodArea(BarRight(j) + 4, SideSeedRow(addedTop, 4), kGraphWhite);
   SolidFill(g, kGraphDarkGrey);
   g.DrawBar3D(BarLeft(j), growthTop, BarRight(j), kBase, kDepth, false);
-  if (kBase - growthTop > 4) g.FloodArea(BarRight(j) + 4, growthTop + 1, kGraphWhite);
+  if (kBase - growthTop > 4) g.FloodArea(BarRight(j) + 4, SideSeedRow(growthTop, 4), kGraphWhite);
 }
 
 void DrawBar(Graphics& g, const TrendData& d, int j) {
@@ -102,7 +107,7 @@ void DrawBar(Graphics& g, const TrendData& d, int j) {
   SolidFill(g, j > 1 ? kGraphBlue : kGraphDarkGrey);
   if (c > 0) {
     g.DrawBar3D(left, c, right, b, kDepth, true);
-    if (b - c > 4) g.FloodArea(right + 2, c, kGraphWhite);
+    if (b - c > 4) g.FloodArea(right + 2, SideSeedRow(c, 2), kGraphWhite);
     g.FloodArea(left + 4, c - 1, kGraphWhite);
   }
   if (c > 0 && j > 1) DrawLowerParts(g, j, a, b);
