@@ -1,0 +1,92 @@
+#!/bin/bash
+# Terminal test of the tracker's graphs: build/spwtrk in tmux (80 x 25) on a fixture drive after
+# two runs. F9 shows the trend graph and a key brings the desktop back; Shift+F9 shows the
+# month graphs, "1" lists the current month, a key and Esc leave them, and \SPWK\SPWX.QRY
+# opens in a report window. With SPW_PNG_DIR every frame decodes as a 640 x 480 PNG.
+# Usage: tracker_graphs.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: tracker_graphs.sh BUILD_DIR}
+BIN=$(cd "$BUILD" && pwd)
+[ -x "$BIN/spwtrk" ] || { echo "no programs in $BIN"; exit 1; }
+command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
+
+SESSION=g
+source "$(dirname "$0")/tmux_session.bash"
+shows() { expect "$1"; settle > /dev/null; }
+
+DRIVE=$WORK/drive DATA=$WORK/data FRAMES=$WORK/frames
+mkdir -p "$DRIVE/DOS" "$DRIVE/GAMES" "$FRAMES"
+head -c 1234 /dev/zero > "$DRIVE/DOS/COMMAND.COM"
+touch -d '2026-03-01 09:00' "$DRIVE/DOS/COMMAND.COM"
+head -c 50000 /dev/zero > "$DRIVE/GAMES/CHESS.EXE"
+touch -d '2025-11-20 09:00' "$DRIVE/GAMES/CHESS.EXE"
+DRIVES="C=$DRIVE,data=$DATA"
+( cd "$DRIVE" && env TZ=UTC SPW_DRIVES="$DRIVES" SPW_CLOCK='2026-03-04 10:20:00' "$BIN/spwtrk" --new-stats > /dev/null ) ||
+  fail "the first run failed"
+head -c 90000 /dev/zero > "$DRIVE/GAMES/MAPS.DAT"
+touch -d '2026-03-03 09:00' "$DRIVE/GAMES/MAPS.DAT"
+( cd "$DRIVE" && env TZ=UTC SPW_DRIVES="$DRIVES" SPW_CLOCK='2026-03-05 10:20:00' "$BIN/spwtrk" --new-stats > /dev/null ) ||
+  fail "the second run failed"
+ENVS="TZ=UTC SPW_DRIVES='$DRIVES' SPW_CLOCK='2026-03-05 11:00:00' SPW_PNG_DIR='$FRAMES'"
+
+T -f /dev/null new-session -d -x 80 -y 25 -s g "env PS1='READY\$ ' sh" || exit 1
+T set-option -t g status off
+wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+T send-keys -t g "cd '$DRIVE' && env $ENVS '$BIN/spwtrk'; echo EXIT=\$?" Enter
+shows "AltX End  F1 Hlp"
+before=$(T capture-pane -p -t g)
+
+wait_frame() {
+  local f
+  f=$(printf '%s/spwtrk-%04d.png' "$FRAMES" "$1")
+  for _ in $(seq 100); do [ -s "$f" ] && return 0; sleep 0.1; done
+  fail "no frame $f"
+  return 1
+}
+
+# F9: the trend graph; a key returns to the desktop as it was.
+T send-keys -t g F9
+wait_frame 1
+settle
+screen | grep -qF "AltX End  F1 Hlp" && fail "the desktop still shows under the trend graph"
+T send-keys -t g x
+shows "AltX End  F1 Hlp"
+[ "$(T capture-pane -p -t g)" = "$before" ] || fail "the desktop is not back as it was"
+
+# Shift+F9: the month graphs; 1 lists the current month, a key ends the listing, Esc leaves.
+T send-keys -t g S-F9
+wait_frame 3
+T send-keys -t g 1
+wait_frame 4
+T send-keys -t g x
+sleep 0.5
+T send-keys -t g Escape
+shows "\\SPWK\\SPWX.QRY"
+expect "Files Dated 3/26"
+expect "MAPS.DAT"
+[ -f "$DATA/SPWX.QRY" ] || fail "no query file"
+
+python3 - "$FRAMES" << 'PY' || fail "a frame does not decode"
+import struct, sys, zlib, glob
+files = sorted(glob.glob(sys.argv[1] + "/spwtrk-*.png"))
+assert len(files) >= 4, files
+for name in files:
+    data = open(name, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", name
+    pos, chunks, idat = 8, {}, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IDAT":
+            idat += body
+        chunks.setdefault(kind, body)
+        pos += 12 + length
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    assert (width, height, depth, colour) == (640, 480, 4, 3), (name, width, height, depth, colour)
+    assert len(zlib.decompress(idat)) == height * (1 + width // 2), name
+PY
+
+T send-keys -t g M-x
+expect "EXIT=0"
+[ "$failures" -eq 0 ] && echo "tracker_graphs: all passed"
+[ "$failures" -eq 0 ]
