@@ -1,6 +1,5 @@
 #include "tracker/graphs/month_graphs.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "tracker/graphs/month_picture.h"
 #include "tracker/graphs/month_statistics.h"
 #include "tracker/graphs/month_view.h"
+#include "tracker/graphs/standby_screen.h"
 
 namespace spw {
 namespace {
@@ -30,8 +30,6 @@ namespace {
 constexpr int kTextRows = 25;
 constexpr char kQueryFileName[] = "SPWX.QRY";
 constexpr int kListingFirstLine = 4, kListingLastLine = 40;
-constexpr int kBuiltInFont = 0;
-constexpr int kProgressLeft = 100, kProgressWidth = 440;
 constexpr uint8_t kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanLeft = 75, kScanRight = 77,
                   kScanEnd = 79, kScanDown = 80;
 
@@ -39,36 +37,6 @@ MonthYear CurrentMonth(const Clock& clock) {
   const DosDateTime now = clock.Now();
   return {now.Month, now.Year};
 }
-
-// The statistics pass's screen: the progress bar in the rectangle, column errors as lines
-// of the text console.
-class StandbyScreen : public MonthStatisticsProgress {
- public:
-  StandbyScreen(Console& con, Graphics& g) : con_(con), g_(g) {}
-  void Draw() {
-    g_.SetFill(kSolidFill, kGraphYellow);
-    g_.SetTextFont(kBuiltInFont, 0, 3);
-    g_.DrawRect(100, 120, 540, 150);
-    g_.DrawText(160, 210, "Please Standby");
-    g_.SetTextFont(kBuiltInFont, 0, 2);
-    g_.DrawText(50, 300, "Calculating File Statistics by Month");
-    g_.SetTextFont(kBuiltInFont, 0, 1);
-    g_.SetDrawColor(kGraphWhite);
-    g_.Present();
-  }
-  void Reached(int64_t n, int64_t total) override {
-    const int p = static_cast<int>(std::lround(static_cast<double>(n) * kProgressWidth / static_cast<double>(total)));
-    g_.FillBar(kProgressLeft, 120, kProgressLeft + p, 150);
-    if (n % (kProgressEvery * 200) == 0) g_.Present();
-  }
-  void ColumnError(const char* column, int position) override {
-    con_.WriteLine(std::string(column) + " error code " + std::to_string(position));
-  }
-
- private:
-  Console& con_;
-  Graphics& g_;
-};
 
 // The records a listing lists, drawn on the graphics screen while they fit.
 class ListingScreen : public ListingLines {

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Times the month graphs' statistics pass and one month listing over a generated snapshot of
+# 1,000,000 records.
+#   bench/tracker_graphs/run.sh [BUILD_DIR]
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+REPO=$(cd "$HERE/../.." && pwd)
+BUILD=$(cd "${1:-$REPO/build}" && pwd)
+[ -x "$BUILD/month_bench" ] || { echo "no $BUILD/month_bench: build first" >&2; exit 1; }
+"$BUILD/month_bench"
