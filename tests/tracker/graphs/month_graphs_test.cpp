@@ -227,3 +227,33 @@ TEST(MonthGraphs, EnterWithoutListingWritesNothing) {
 
 }  // namespace
 }  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+TEST(MonthGraphs, WithoutGraphicsTheReasonWaitsForEnterAndNothingIsCounted) {
+  struct Case {
+    const char* Name;
+    bool NoFonts;
+    const char* Line;
+  };
+  for (const Case& c : {Case{"cga", false, "This program requires a VGA monitor or better..."},
+                        Case{"no fonts", true, "cannot register bgi driver"}}) {
+    MonthRun r;
+    TempDir noFonts;
+    if (c.NoFonts)
+      r.f.Env.Set("SPW_FONT_DIR", noFonts.Path());
+    else
+      r.f.Env.Set("SPW_ADAPTER", "cga");
+    r.f.WriteHost("SPWK/SPWX.QRY", "old listing\r\n");
+    r.f.Backend.PushKey(' ', 0x39);  // not Enter: the message waits on
+    r.f.Backend.PushKey('\r', 0x1C);
+    EXPECT_FALSE(r.Run()) << c.Name;
+    EXPECT_EQ(r.f.Con.RowText(1).substr(0, std::string(c.Line).size()), c.Line) << c.Name;
+    EXPECT_FALSE(r.f.Con.KeyWaiting()) << c.Name << ": Enter was read";
+    EXPECT_FALSE(r.f.Exists("SPWK/SPWX.QRY")) << c.Name;
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
