@@ -23,16 +23,19 @@ constexpr int kNoFreeSpaceCode = 150;
                      "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
-// Creates the file, replacing any old one; too little free space counts as failure 150
-// (the empty file then stays behind, and the next start deletes and rebuilds it).
-void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
+// Creates the file and its companion, replacing any old ones; too little free space counts
+// as failure 150 (the empty file then stays behind, and the next start deletes and
+// rebuilds it).
+void CreateTreeMap(System& sys, TreeMapFile& tree, CompanionWriter& companion, const FatalContext& fatal) {
   int code = tree.Create();
+  if (code == kDosOk) code = companion.Create(CompanionName(tree.Name()));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }
   if (code == kDosOk) return;
   tree.Close();
+  companion.Close();
   CreateFailed(fatal, code);
 }
 
@@ -42,16 +45,15 @@ std::string RootHostOf(System& sys, char drive) {
   return host;
 }
 
-// The tree-map file's identity in its own directory, so the walk can leave its size out.
-TreeFileId IdentifyTreeFile(System& sys, TreeMapFile& tree) {
+// A file's identity in its own directory, so the walk can tell it.
+TreeFileId IdentifyFile(System& sys, const std::string& host) {
   TreeFileId id;
-  const std::string& host = tree.HostPath();
   const size_t cut = host.rfind('/');
   if (cut == std::string::npos) return id;
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
   id.HostName = host.substr(cut + 1);
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, true, entries);  // as a root: no "." and "..", no link test
+  ReadScanEntries(sys.Drives, dir, true, TreeFileId{}, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;
@@ -76,14 +78,30 @@ void ReopenTreeMap(BuildContext& ctx) {
   if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
 }
 
+void CompanionStep(int code) {
+  if (code != kDosOk) RuntimeErrorExit(code);
+}
+
+DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling) {
+  DirectoryEntryText dir;
+  dir.HostPath = hostPath;
+  dir.Name = name;
+  dir.Figures.Depth = static_cast<uint32_t>(depth);
+  dir.Figures.Flags = laterSibling ? kEntryLaterSibling : 0;
+  return dir;
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   progress.Started();
-  CreateTreeMap(sys, tree, fatal);
-  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};
+  CompanionWriter companion(sys);
+  CreateTreeMap(sys, tree, companion, fatal);
+  const OwnFileIds own{IdentifyFile(sys, tree.HostPath()), IdentifyFile(sys, companion.HostPath())};
+  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
   ReopenTreeMap(ctx);
+  CompanionStep(companion.Finish(tree.HostPath()));
   tree.RefreshCount();
   tree.Seek(0);
   progress.Finished();

@@ -17,9 +17,12 @@ const std::string kBlank12(12, ' ');
 // returns the records.
 std::vector<TreeRecord> BuildBoth(TreeFixture& fx, const std::string& name = "C:\\SPW32.TRE") {
   const std::string reference = fx.Build(BuildMethod::Reference, name);
+  const std::string referenceCompanion = fx.Companion;
   const std::string fast = fx.Build(BuildMethod::Fast, name);
   EXPECT_EQ(fast.size(), reference.size());
   EXPECT_TRUE(fast == reference) << "fast and reference files differ";
+  EXPECT_GT(fx.Companion.size(), 0u);
+  EXPECT_TRUE(fx.Companion == referenceCompanion) << "fast and reference companion files differ";
   std::vector<TreeRecord> recs;
   for (size_t at = 0; at + kTreeRecordSize <= fast.size(); at += kTreeRecordSize) {
     TreeRecord rec;
