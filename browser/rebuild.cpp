@@ -11,7 +11,9 @@ namespace spw {
 void RebuildTree(BrowserState& s) {
   const BuildOptions options;
   TitleScreenProgress screen = TitleScreenFor(s, options);
+  s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), options, screen);
+  s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);
   DrawMapDateOf(s);
