@@ -1,0 +1,71 @@
+// The tree screen on a built tree-map with its companion file: figures the fixed records
+// cannot hold and paths longer than their field.
+#include <gtest/gtest.h>
+
+#include "browser/spwk_program.h"
+#include "platform/console/pc_keys.h"
+#include "tests/browser/browser_fixture.h"
+#include "tree/tree_builder.h"
+
+namespace spw::test {
+namespace {
+
+constexpr uint64_t kDisk = 4'000'000'000'000;
+
+void BuildMap(BrowserFixture& fx) {
+  TreeMapFile tree(*fx.Sys);
+  tree.SetName(DataDirTreeMapName('C'));
+  NullBuildProgress quiet;
+  BuildTreeMap(*fx.Sys, tree, FatalContext{}, BuildOptions{}, quiet);
+  tree.Close();
+}
+
+// A 5 GB file, a 1.5 TB branch of sparse files and a directory 200 characters deep: the
+// rows show the exact figures, the start places the bar on the deep directory (the current
+// one), Enter drills into its full path and Space ends in it.
+TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
+  BrowserFixture fx(true, kDisk, kDisk / 2);
+  const std::string part(48, 'p');
+  const std::string deep = "deep/" + part + "1/" + part + "2/" + part + "3/the end";
+  fx.MakeDir(deep);
+  fx.MakeFile("vm/disk.img", 5'000'000'000);
+  fx.MakeFile("archive/a/part1", 750'000'000'000);
+  fx.MakeFile("archive/b/part2", 750'000'000'000);
+  ASSERT_GT(deep.size(), 160u);
+  BuildMap(fx);
+  ASSERT_EQ(fx.Drives->ChangeHostDirectory('C', deep), 0);
+
+  std::string screen;
+  fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText(); };
+  fx.Backend.PushKey('\r', scan::kEnter);
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentHostDirectory('C'), fx.Host(deep));
+  std::string dos = "C:\\" + deep;
+  std::replace(dos.begin(), dos.end(), '/', '\\');
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{dos});
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), dos);
+  EXPECT_NE(screen.find("5,000,000,000"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("1,500,000,000,000"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("the end"), std::string::npos) << screen;
+}
+
+// The fast-track search finds a directory by the part of its name the record cut off:
+// the full name is what it compares.
+TEST(ExactTreeScreen, SearchAndSpaceUseTheFullName) {
+  BrowserFixture fx(true, kDisk, kDisk / 2);
+  const std::string first = std::string(70, 'q') + "A";
+  const std::string second = std::string(70, 'q') + "B";
+  fx.MakeDir(first);
+  fx.MakeDir(second);
+  BuildMap(fx);
+  for (char c : std::string(70, 'Q') + "B") fx.Backend.PushKey(static_cast<uint8_t>(c), 0);
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentHostDirectory('C'), fx.Host(second));
+}
+
+}  // namespace
+}  // namespace spw::test
