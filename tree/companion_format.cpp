@@ -68,10 +68,18 @@ std::string CompanionName(const std::string& treeMapName) {
 }
 
 uint64_t StampHash(const uint8_t* bytes, size_t size, uint64_t seed) {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   uint64_t hash = seed;
-  for (size_t i = 0; i < size; ++i) {
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    hash ^= Get(bytes + i, 8);
+    hash *= kMultiplier;
+    hash ^= hash >> 29;
+  }
+  for (; i < size; ++i) {
     hash ^= bytes[i];
-    hash *= 1099511628211ull;
+    hash *= kMultiplier;
+    hash ^= hash >> 29;
   }
   return hash;
 }

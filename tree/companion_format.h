@@ -51,7 +51,9 @@ void DecodeCompanionEntry(const uint8_t* in, CompanionEntry& entry);
 // The companion's name from the tree-map file's: the extension's last letter becomes L.
 std::string CompanionName(const std::string& treeMapName);
 
-// The 64-bit hash the stamps use (FNV-1a), continued from seed over the bytes.
+// The 64-bit hash the stamps use, continued from seed over the bytes: eight bytes at a
+// time (little-endian), the rest one by one, so a file hashed in pieces whose sizes are
+// multiples of 8 gives the hash of the whole.
 inline constexpr uint64_t kStampSeed = 14695981039346656037ull;
 uint64_t StampHash(const uint8_t* bytes, size_t size, uint64_t seed = kStampSeed);
 
