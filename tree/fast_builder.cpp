@@ -170,8 +170,8 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
   const int64_t dataRecord = entries.DataRecord;
   const FlatDir& data = flat[static_cast<size_t>(dataRecord)];
   const std::string host = HostPathOf(ctx, data);
-  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own.Companion);
-  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own.Companion);
+  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
+  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
   TreeRecord rec;
   ctx.Tree.ReadTreeRecord(dataRecord, rec);
   rec.OwnSize = static_cast<int64_t>(own);

@@ -59,7 +59,7 @@ class ReferenceScan {
   }
 
   void Root() {
-    const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own.Companion);
+    const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own);
     const TreeRecord rec = RootRecord(ctx_.Tree.Drive(), own);
     Append(rec, ctx_.RootHost, 1, own, rec.Name, false);
   }
@@ -67,7 +67,7 @@ class ReferenceScan {
   // Scans the directory of record `record`.
   void Scan(size_t record, const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
     std::vector<DirEntry> entries;
-    ReadScanEntries(ctx_.Sys.Drives, host, isRoot, ctx_.Own.Companion, entries);
+    ReadScanEntries(ctx_.Sys.Drives, host, isRoot, ctx_.Own, entries);
     size_t subdirsLeft = static_cast<size_t>(std::count_if(entries.begin(), entries.end(), IsSubdirectory));
     for (const DirEntry& e : entries) {
       if (ctx_.Own.Tree.Matches(e)) side_.HoldsTreeFile[record] = true;
@@ -79,7 +79,7 @@ class ReferenceScan {
       rec.Path = fullPath.substr(0, kTreePathCapacity);
       rec.AttrChar = std::string(1, static_cast<char>(e.Attr));
       rec.Name = TreeName(ScanPrefix(childDepth), e.Name);
-      const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false, ctx_.Own.Companion);
+      const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false, ctx_.Own);
       rec.OwnSize = static_cast<int64_t>(own);
       const size_t childRecord = side_.Host.size();
       Append(rec, childHost, childDepth, own, e.Name, subdirsLeft > 0);
@@ -122,7 +122,7 @@ class ReferenceScan {
       const size_t at = static_cast<size_t>(j);
       rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[at]));
       rec.BranchDirCount = count;
-      side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], j == 0, ctx_.Own.Companion);
+      side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], j == 0, ctx_.Own);
       rec.FileCount = static_cast<int64_t>(side_.Files[at]);
       side_.Total[at] = total;
       side_.Count[at] = count;
@@ -138,10 +138,10 @@ class ReferenceScan {
     const size_t at = static_cast<size_t>(j);
     const std::string& host = side_.Host[at];
     const uint64_t before = side_.Own[at];
-    side_.Own[at] = DirOwnSize(ctx_.Sys.Drives, host, j == 0, ctx_.Own.Companion);
+    side_.Own[at] = DirOwnSize(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
     side_.Total[at] += static_cast<int64_t>(side_.Own[at]) - static_cast<int64_t>(before);
     rec.OwnSize = static_cast<int64_t>(side_.Own[at]);
-    side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, j == 0, ctx_.Own.Companion);
+    side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
     rec.FileCount = static_cast<int64_t>(side_.Files[at]);
     ctx_.Tree.WriteTreeRecord(j, rec);
   }

@@ -88,7 +88,7 @@ class Walk {
  private:
   void Read(const Task& task, std::vector<DirEntry>& entries, std::vector<Task>& found) {
     DirNode& node = *task.Node;
-    ReadScanEntries(drives_, task.Host, task.Depth == 0, own_.Companion, entries);
+    ReadScanEntries(drives_, task.Host, task.Depth == 0, own_, entries);
     size_t subdirs = 0;
     for (const DirEntry& e : entries) {
       if (own_.Tree.Matches(e)) node.HoldsTreeFile = true;

@@ -4,7 +4,9 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/dos/stop_point.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 
@@ -23,12 +25,22 @@ constexpr int kNoFreeSpaceCode = 150;
                      "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
-// Creates the file and its companion, replacing any old ones; too little free space counts
-// as failure 150 (the empty file then stays behind, and the next start deletes and
-// rebuilds it).
-void CreateTreeMap(System& sys, TreeMapFile& tree, CompanionWriter& companion, const FatalContext& fatal) {
+// The names a build writes under until it is complete: the tree-map's and its companion's
+// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
+// one step each.
+std::string WorkName(const std::string& name) { return name + ".NEW"; }
+
+void DeleteWorkFiles(System& sys, const std::string& finalName) {
+  DeleteFile(sys.Drives, WorkName(finalName));
+  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+}
+
+// Creates the work files of the tree-map and its companion; too little free space counts
+// as failure 150. A failure takes the work files away again: the old map stays as it was.
+void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
+                     const FatalContext& fatal) {
   int code = tree.Create();
-  if (code == kDosOk) code = companion.Create(CompanionName(tree.Name()));
+  if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
@@ -36,7 +48,16 @@ void CreateTreeMap(System& sys, TreeMapFile& tree, CompanionWriter& companion, c
   if (code == kDosOk) return;
   tree.Close();
   companion.Close();
+  DeleteWorkFiles(sys, finalName);
   CreateFailed(fatal, code);
+}
+
+// The finished work files take the place of the old map: the companion first, so that a
+// stop between the two steps leaves a companion that does not match, never a wrong one.
+void ReplaceMap(System& sys, const std::string& finalName) {
+  if (int err = ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)))
+    RuntimeErrorExit(err);
+  if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
 }
 
 std::string RootHostOf(System& sys, char drive) {
@@ -45,15 +66,17 @@ std::string RootHostOf(System& sys, char drive) {
   return host;
 }
 
-// A file's identity in its own directory, so the walk can tell it.
+// A file's identity in its own directory, so the walk can tell it (no identity when it
+// does not exist).
 TreeFileId IdentifyFile(System& sys, const std::string& host) {
   TreeFileId id;
   const size_t cut = host.rfind('/');
   if (cut == std::string::npos) return id;
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
   id.HostName = host.substr(cut + 1);
+  if (id.HostName.empty()) return id;
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, true, TreeFileId{}, entries);  // as a root: no "." and "..", no link test
+  ReadScanEntries(sys.Drives, dir, true, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;
@@ -94,14 +117,27 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   progress.Started();
+  const std::string finalName = tree.Name();
+  tree.Close();
+  tree.SetName(WorkName(finalName));
   CompanionWriter companion(sys);
-  CreateTreeMap(sys, tree, companion, fatal);
-  const OwnFileIds own{IdentifyFile(sys, tree.HostPath()), IdentifyFile(sys, companion.HostPath())};
+  CreateWorkFiles(sys, tree, companion, finalName, fatal);
+  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
+  for (const std::string& old : {finalName, CompanionName(finalName)}) {
+    std::string host;
+    if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
+  }
   BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
+  StopPoint(sys.Env, "tree-write");
   ReopenTreeMap(ctx);
   CompanionStep(companion.Finish(tree.HostPath()));
+  tree.Close();
+  StopPoint(sys.Env, "tree-replace");
+  ReplaceMap(sys, finalName);
+  tree.SetName(finalName);
+  ReopenTreeMap(ctx);
   tree.RefreshCount();
   tree.Seek(0);
   progress.Finished();

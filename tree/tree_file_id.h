@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dir_search.h"
 
@@ -13,11 +14,17 @@ struct TreeFileId {
   bool Matches(const DirEntry& e) const { return Inode != 0 && e.Inode == Inode && e.HostName == HostName; }
 };
 
-// The tree-map file, which counts as the records written before its directory, and its
-// companion file, which the scan leaves out (so the records read as without it).
+// The tree-map file being built, which counts as the records written before its directory,
+// and the files the scan leaves out: the companion being built, and the tree-map and
+// companion files the build replaces (so the records read as the finished files give them).
 struct OwnFileIds {
   TreeFileId Tree;
-  TreeFileId Companion;
+  std::vector<TreeFileId> LeftOut;
+  bool LeavesOut(const DirEntry& e) const {
+    for (const TreeFileId& id : LeftOut)
+      if (id.Matches(e)) return true;
+    return false;
+  }
 };
 
 }  // namespace spw

@@ -29,12 +29,19 @@ char TreeMapFile::Drive() const {
 
 int TreeMapFile::Create() {
   Close();
+  readOnly_ = false;
   return file_.Create(sys_.Drives, sys_.Time, name_);
 }
 
 int TreeMapFile::Open() {
   Close();
-  if (int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite)) return err;
+  readOnly_ = false;
+  int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite);
+  if (err == kDosAccessDenied && file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read) == kDosOk) {
+    readOnly_ = true;
+    err = kDosOk;
+  }
+  if (err) return err;
   uint64_t bytes = 0;
   if (int err = file_.Size(bytes)) return err;
   recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);

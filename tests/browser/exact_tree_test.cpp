@@ -1,6 +1,10 @@
 // The tree screen on a built tree-map with its companion file: figures the fixed records
 // cannot hold and paths longer than their field.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
@@ -65,6 +69,45 @@ TEST(ExactTreeScreen, SearchAndSpaceUseTheFullName) {
   ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
   EXPECT_EQ(end.Notice, "");
   EXPECT_EQ(fx.Drives->CurrentHostDirectory('C'), fx.Host(second));
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+// Sets or clears the immutable flag of a file (which even root cannot write through).
+bool SetImmutable(const std::string& host, bool on) {
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+// A map that can be read but not written is browsed; F7 says why it is not regenerated and
+// leaves it as it is.
+TEST(ReadOnlyTreeMap, IsBrowsedAndF7SaysWhyItCannotRebuild) {
+  BrowserFixture fx;
+  fx.WriteTreeMap(fx.FixtureTree());
+  const std::string host = fx.Host("SPWK/SPW32.TRE");
+  const std::string before = fx.ReadHost("SPWK/SPW32.TRE");
+  if (!SetImmutable(host, true)) GTEST_SKIP() << "the file system here has no immutable files";
+  bool told = false;
+  fx.Backend.OnWait = [&] { told = told || fx.ScreenText().find("can be read but not written") != std::string::npos; };
+  fx.Backend.PushKey(0, 0x41);  // F7
+  fx.Backend.PushText("y");
+  fx.Backend.PushKey('\r', scan::kEnter);  // Ok
+  fx.Backend.PushKey(0x1B, scan::kEsc);
+  ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
+  SetImmutable(host, false);
+  EXPECT_EQ(end.ExitCode, 0);
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRE") == before);
 }
 
 }  // namespace

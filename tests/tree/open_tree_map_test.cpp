@@ -60,9 +60,12 @@ TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   EXPECT_EQ(fx.Reported, want);
 }
 
+// The message stays as it was; the map built before stays whole beside it.
 TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
   for (uint64_t free : {99'999ull, 100'000ull}) {
     TreeFixture fx;
+    const std::string before = fx.Build(BuildMethod::Fast);
+    const std::string companionBefore = fx.Companion;
     fx.Mount(free);
     TreeMapFile tree(*fx.Sys);
     tree.SetName("C:\\SPW32.TRE");
@@ -82,8 +85,10 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
       ASSERT_EQ(fx.Reported.size(), 1u);
       EXPECT_EQ(fx.Reported[0].Cause, FatalCause::CreateFailed);
       EXPECT_EQ(fx.Reported[0].Lines, want);
-      EXPECT_TRUE(fx.Exists("SPW32.TRE"));
-      EXPECT_EQ(fx.ReadHost("SPW32.TRE").size(), 0u);
+      EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == before);
+      EXPECT_TRUE(fx.ReadHost("SPW32.TRL") == companionBefore);
+      EXPECT_FALSE(fx.Exists("SPW32.TRE.NEW"));
+      EXPECT_FALSE(fx.Exists("SPW32.TRL.NEW"));
     }
   }
 }
