@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -129,6 +131,56 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
   EXPECT_EQ(bottom->BranchDirCount, 2);
   EXPECT_EQ(bottom->CumSizeText, "       1,024");
   EXPECT_EQ((bottom + 1)->OwnSize, 24);
+}
+
+// A chain of directories one inside the other, made and taken away relative to folder
+// descriptors (its paths are longer than the kernel takes whole).
+class DeepChain {
+ public:
+  DeepChain(const std::string& root, int levels) : root_(root) {
+    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < levels && fd >= 0; ++i) {
+      mkdirat(fd, "d", 0700);
+      const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      close(fd);
+      fd = next;
+    }
+    const int file = openat(fd, "bottom", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    EXPECT_EQ(write(file, "1234567", 7), 7);
+    close(file);
+    close(fd);
+  }
+  // Takes one level off the top at a time: "d/d" moves up beside "d", which is then empty.
+  ~DeepChain() {
+    const int fd = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    unlinkat(fd, "d/bottom", 0);
+    while (renameat(fd, "d/d", fd, "t") == 0) {
+      unlinkat(fd, "d", AT_REMOVEDIR);
+      renameat(fd, "t", fd, "d");
+      unlinkat(fd, "d/bottom", 0);
+    }
+    unlinkat(fd, "d", AT_REMOVEDIR);
+    close(fd);
+  }
+
+ private:
+  std::string root_;
+};
+
+// Depth has no limit: 3,000 levels (paths of 6,000 characters) are counted whole, the
+// records keep their cut paths and the companion file the full ones.
+TEST(BuildTreeMap, ThreeThousandLevelsAreCountedWhole) {
+  TreeFixture fx;
+  DeepChain chain(fx.Root(), 3000);
+  const auto recs = BuildBoth(fx);
+  ASSERT_EQ(recs.size(), 3001u);
+  EXPECT_EQ(recs[0].BranchDirCount, 3001);
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(7 + 3001 * kTreeRecordSize, 12));
+  EXPECT_EQ(recs[3000].OwnSize, 7);
+  EXPECT_EQ(recs[3000].Path.size(), 66u);
+  std::string deepest = "d";
+  for (int i = 1; i < 3000; ++i) deepest += "/d";
+  EXPECT_NE(fx.Companion.find(deepest), std::string::npos) << "the full path of the deepest directory";
 }
 
 // Sizes above the 32-bit fields: OwnSize saturates, the branch texts stay exact.
