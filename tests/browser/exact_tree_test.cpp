@@ -6,6 +6,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
@@ -53,6 +55,31 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
   EXPECT_NE(screen.find("5,000,000,000"), std::string::npos) << screen;
   EXPECT_NE(screen.find("1,500,000,000,000"), std::string::npos) << screen;
   EXPECT_NE(screen.find("the end"), std::string::npos) << screen;
+}
+
+// Where the records hold every figure and name whole, the screen with the companion file
+// is the screen without it, cell for cell.
+TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
+  BrowserFixture fx;
+  for (const char* dir : {"DOS/BIN", "UTIL", "docs", "SPWK/OLD", "GAMES/DOOM/WADS"}) fx.MakeDir(dir);
+  fx.MakeFile("DOS/a.exe", 5000);
+  fx.MakeFile("DOS/BIN/b.com", 700);
+  fx.MakeFile("GAMES/DOOM/WADS/doom.wad", 120000);
+  fx.MakeFile("readme.txt", 11);
+  BuildMap(fx);
+  const auto screenOf = [&fx] {
+    std::string screen;
+    fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
+    fx.Backend.PushKey(0, scan::kDown);
+    fx.Backend.PushKey('\r', scan::kEnter);
+    fx.Backend.PushKey(0x1B, scan::kEsc);
+    RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
+    return screen;
+  };
+  const std::string exact = screenOf();
+  ASSERT_TRUE(fx.Exists("SPWK/SPW32.TRL"));
+  std::filesystem::remove(fx.Host("SPWK/SPW32.TRL"));
+  EXPECT_EQ(exact, screenOf());
 }
 
 // The fast-track search finds a directory by the part of its name the record cut off:
