@@ -18,7 +18,7 @@ int CompanionWriter::Create(const std::string& dosName) {
   stringBytes_ = stringsWritten_ = 0;
   entries_.clear();
   strings_.clear();
-  return file_.Create(sys_.Drives, sys_.Time, dosName);
+  return file_.Create(sys_.Drives, sys_.Time, dosName, FileKind::Own);
 }
 
 void CompanionWriter::Begin(int64_t count) { count_ = count; }
@@ -75,7 +75,7 @@ int CompanionWriter::Rewrite(int64_t n, const CompanionEntry& entry) {
   return file_.Write(bytes, sizeof bytes);
 }
 
-int CompanionWriter::Finish(const std::string& treeMapHost) {
+int CompanionWriter::Finish(const std::string& treeMapName) {
   if (int err = FlushEntries()) return err;
   if (int err = FlushStrings()) return err;
   CompanionHeader header;
@@ -83,7 +83,7 @@ int CompanionWriter::Finish(const std::string& treeMapHost) {
   header.StringBytes = stringBytes_;
   if (int err = StampOfFile(file_, kCompanionHeaderSize, header.BodyHash)) return err;
   DosFile tree;
-  if (int err = tree.OpenHost(sys_.Time, treeMapHost, FileMode::Read)) return err;
+  if (int err = tree.Open(sys_.Drives, sys_.Time, treeMapName, FileMode::Read, FileKind::Own)) return err;
   if (int err = StampOfFile(tree, 0, header.Stamp)) return err;
   tree.Close();
   uint8_t bytes[kCompanionHeaderSize];

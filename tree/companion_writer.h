@@ -33,9 +33,9 @@ class CompanionWriter {
   int Add(const DirectoryEntryText& dir, CompanionEntry& written);
   // Entry n again (after Add wrote it), for figures a recount changed.
   int Rewrite(int64_t n, const CompanionEntry& entry);
-  // Writes what is buffered and the header tying the file to the tree-map file at
-  // treeMapHost (read again for its stamp), and closes the file.
-  int Finish(const std::string& treeMapHost);
+  // Writes what is buffered and the header tying the file to the tree-map file of that DOS
+  // name (read again for its stamp), and closes the file.
+  int Finish(const std::string& treeMapName);
   void Close() { file_.Close(); }
 
  private:

@@ -1,6 +1,7 @@
 #include "tree/tree_builder.h"
 
 #include "common/system.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
@@ -60,6 +61,22 @@ void ReplaceMap(System& sys, const std::string& finalName) {
   if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
 }
 
+// The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
+// the build, so that two builds never write one map at once; one held by another build or
+// run for longer than the build's patience ends the program with the fatal message and exit code
+// 75. A folder that cannot be locked at all is built in without the lock.
+void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
+                       std::chrono::milliseconds patience, DirectoryLock& lock) {
+  const std::string& name = tree.Name();
+  const size_t cut = name.rfind('\\');
+  if (cut == std::string::npos) return;
+  const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
+  if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
+  FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
+                                             "Try again when it has ended."}},
+            kLockBusyExitCode);
+}
+
 std::string RootHostOf(System& sys, char drive) {
   std::string host;
   if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) RuntimeErrorExit(err);
@@ -116,6 +133,8 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
 
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
+  DirectoryLock lock;
+  HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
   progress.Started();
   const std::string finalName = tree.Name();
   tree.Close();
@@ -132,7 +151,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, con
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
   ReopenTreeMap(ctx);
-  CompanionStep(companion.Finish(tree.HostPath()));
+  CompanionStep(companion.Finish(tree.Name()));
   tree.Close();
   StopPoint(sys.Env, "tree-replace");
   ReplaceMap(sys, finalName);

@@ -18,7 +18,9 @@ namespace spw {
 // map date and the status line, selects the main colours and clears the list area. F7
 // calls it on the open tree the same way (it closes the file and opens the new one). A
 // failing create of the work files, or less than 100,000 bytes free (code 150), takes them
-// away again and ends the program with the fatal create message.
+// away again and ends the program with the fatal create message. The tree-map's folder is
+// held for the build (directory_lock.h): one held by another build or run ends the program
+// with the FolderBusy message and exit code 75.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress);
 

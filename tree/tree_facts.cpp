@@ -37,7 +37,8 @@ void TreeFacts::Detach() {
 
 void TreeFacts::Attach() {
   Detach();
-  if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read) != kDosOk) return;
+  if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read, FileKind::Own) != kDosOk)
+    return;
   exact_ = Matches();
   if (!exact_) file_.Close();
 }
@@ -55,7 +56,8 @@ bool TreeFacts::Matches() {
   if (StampOfFile(file_, kCompanionHeaderSize, body) || body != header_.BodyHash) return false;
   DosFile tree;
   uint64_t stamp = 0;
-  if (tree.OpenHost(sys_.Time, tree_.HostPath(), FileMode::Read) || StampOfFile(tree, 0, stamp)) return false;
+  if (tree.Open(sys_.Drives, sys_.Time, tree_.Name(), FileMode::Read, FileKind::Own) || StampOfFile(tree, 0, stamp))
+    return false;
   return stamp == header_.Stamp;
 }
 

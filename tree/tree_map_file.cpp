@@ -30,14 +30,15 @@ char TreeMapFile::Drive() const {
 int TreeMapFile::Create() {
   Close();
   readOnly_ = false;
-  return file_.Create(sys_.Drives, sys_.Time, name_);
+  return file_.Create(sys_.Drives, sys_.Time, name_, FileKind::Own);
 }
 
 int TreeMapFile::Open() {
   Close();
   readOnly_ = false;
-  int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite);
-  if (err == kDosAccessDenied && file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read) == kDosOk) {
+  int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
+  if (err == kDosAccessDenied &&
+      file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read, FileKind::Own) == kDosOk) {
     readOnly_ = true;
     err = kDosOk;
   }
