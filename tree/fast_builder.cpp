@@ -79,6 +79,23 @@ struct WrittenEntries {
 
 std::string HostNameOf(const DirNode& node) { return node.HostName.empty() ? node.Name : node.HostName; }
 
+// The full DOS path, the host path relative to the root and the later-sibling marks of
+// the directory the record pass is at and of its ancestors, one entry per depth.
+struct PathStack {
+  explicit PathStack(char drive) : Dos{std::string(1, drive) + ":"}, Host{std::string()} {}
+  void Enter(const FlatDir& dir) {
+    const size_t depth = static_cast<size_t>(dir.Depth);
+    Dos.resize(depth + 1);
+    Dos[depth] = Dos[depth - 1] + "\\" + dir.Node->Name;
+    Host.resize(depth + 1);
+    Host[depth] = depth == 1 ? HostNameOf(*dir.Node) : Host[depth - 1] + "/" + HostNameOf(*dir.Node);
+    Later.resize(depth);
+    Later[depth - 1] = dir.Later;
+  }
+  std::vector<std::string> Dos, Host;
+  std::vector<bool> Later;
+};
+
 // Writes every record and its companion entry in one sequential pass.
 WrittenEntries WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
   const char drive = ctx.Tree.Drive();
@@ -90,9 +107,7 @@ WrittenEntries WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat,
     written += static_cast<int64_t>(buffer.size() / kTreeRecordSize);
     buffer.clear();
   };
-  std::vector<std::string> pathAt{std::string(1, drive) + ":"};
-  std::vector<std::string> hostAt{std::string()};
-  std::vector<bool> later;
+  PathStack paths(drive);
   WrittenEntries entries;
   const int64_t n = static_cast<int64_t>(flat.size());
   ctx.Companion.Begin(n);
@@ -105,19 +120,13 @@ WrittenEntries WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat,
       rec = RootRecord(drive, at.Own);
       dir = EntryOf(std::string(), rec.Name, 0, false);
     } else {
-      const size_t depth = static_cast<size_t>(at.Depth);
-      pathAt.resize(depth + 1);
-      pathAt[depth] = pathAt[depth - 1] + "\\" + at.Node->Name;
-      hostAt.resize(depth + 1);
-      hostAt[depth] = depth == 1 ? HostNameOf(*at.Node) : hostAt[depth - 1] + "/" + HostNameOf(*at.Node);
-      later.resize(depth);
-      later[depth - 1] = at.Later;
-      rec.Path = CutPath(pathAt[depth]);
-      rec.Name = TreeName(AlignedPrefix(later, i == n - 1), at.Node->Name);
+      paths.Enter(at);
+      rec.Path = CutPath(paths.Dos.back());
+      rec.Name = TreeName(AlignedPrefix(paths.Later, i == n - 1), at.Node->Name);
       rec.AttrChar = std::string(1, static_cast<char>(at.Node->Attr));
       rec.OwnSize = static_cast<int64_t>(at.Own);
       if (IsDataDirectory(rec.Path, drive, at.Node->HoldsTreeFile)) entries.DataRecord = i;
-      dir = EntryOf(hostAt[depth], at.Node->Name, at.Depth, at.Later);
+      dir = EntryOf(paths.Host.back(), at.Node->Name, at.Depth, at.Later);
     }
     const int64_t total = branches.Total[static_cast<size_t>(i)];
     rec.CumSizeText = BranchText(total, static_cast<int64_t>(at.Own));
