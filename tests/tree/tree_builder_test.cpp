@@ -388,7 +388,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   fx.MakeDir("data");
   DriveSystem drives({c}, fx.Env);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
-  std::string bytes[2];
+  std::string bytes[2], companions[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
     TreeMapFile tree(sys);
     tree.SetName("C:\\SPWK\\SPW32.TRE");
@@ -397,9 +397,11 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
+    companions[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRL");
   }
   EXPECT_EQ(bytes[0].size(), bytes[1].size());
   EXPECT_TRUE(bytes[0] == bytes[1]) << "fast and reference files differ";
+  EXPECT_TRUE(companions[0] == companions[1]) << "fast and reference companion files differ";
 }
 
 }  // namespace
