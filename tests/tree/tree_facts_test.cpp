@@ -171,7 +171,9 @@ TEST(TreeFacts, DamagedOrForeignCompanionFallsBackToTheRecords) {
     bool exact = true;
     const auto all = ReadAll(fx, exact);
     const bool entryCase = std::strstr(c.Name, "hash made to fit") != nullptr;
-    if (!entryCase) EXPECT_FALSE(exact);
+    if (!entryCase) {
+      EXPECT_FALSE(exact);
+    }
     for (const Seen& s : all) {
       if (entryCase && s.Facts.Exact) continue;  // the entries that are sound stay exact
       const DirectoryFacts own = FactsOfRecord(s.Rec);
