@@ -1,6 +1,7 @@
 #include "tree/tree_builder.h"
 
 #include "common/system.h"
+#include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
@@ -36,8 +37,18 @@ void DeleteWorkFiles(System& sys, const std::string& finalName) {
   DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
 }
 
+// 0 when the drive's root can be read, else its DOS error: a root gone missing would give
+// a map of nothing in place of a good one.
+int RootReadable(System& sys, char drive) {
+  std::string host;
+  if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) return err;
+  std::vector<DirEntry> entries;
+  return ReadDirectory(sys.Drives, host, true, "*.*", kAttrDirectory, entries);
+}
+
 // Creates the work files of the tree-map and its companion; too little free space counts
-// as failure 150. A failure takes the work files away again: the old map stays as it was.
+// as failure 150, a root that cannot be read as its error. A failure takes the work files
+// away again: the old map stays as it was.
 void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
                      const FatalContext& fatal) {
   int code = tree.Create();
@@ -46,6 +57,7 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }
+  if (code == kDosOk) code = RootReadable(sys, tree.Drive());
   if (code == kDosOk) return;
   tree.Close();
   companion.Close();

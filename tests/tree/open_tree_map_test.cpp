@@ -95,3 +95,31 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
 
 }  // namespace
 }  // namespace spw
+
+namespace spw {
+namespace {
+
+// A root gone missing after the start (its disk figures fixed, so the free-space test
+// passes) gives the create message with its error, and the map built before stays.
+TEST(BuildTreeMap, AMissingRootKeepsTheMap) {
+  test::TreeFixture fx;
+  fx.MakeDir("SPWK");
+  fx.Mount();
+  const std::string map = fx.Build(BuildMethod::Fast, "C:\\SPWK\\SPW32.TRE");
+  const std::string companion = fx.Companion;
+  DriveEntry gone = fx.Entry('C', 2'000'000'000, 1'000'000'000);
+  gone.Root = fx.Host("gone");
+  gone.Data = fx.Host("SPWK");
+  DriveSystem drives({gone}, fx.Env);
+  System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
+  TreeMapFile tree(sys);
+  tree.SetName("C:\\SPWK\\SPW32.TRE");
+  EXPECT_THROW(BuildTreeMap(sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet), test::FatalExitCalled);
+  ASSERT_EQ(fx.Reported.size(), 1u);
+  EXPECT_EQ(fx.Reported[0].Lines[2], "Fatal error trying to create TREE MAP FILE. Error code 3");
+  EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRE") == map);
+  EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRL") == companion);
+}
+
+}  // namespace
+}  // namespace spw
