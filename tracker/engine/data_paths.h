@@ -10,10 +10,20 @@ inline constexpr const char* kPreviousSnapshotFile = "SPWX.OLD";
 inline constexpr const char* kWalkFile = "SPWX.TMP";
 inline constexpr const char* kSortedFile = "SPWX1X.TMP";
 inline constexpr const char* kMergeFile = "SPWX2X.TMP";
+// The snapshot files that have a companion file beside them.
+inline constexpr const char* kRecordFiles[] = {kSnapshotFile, kPreviousSnapshotFile, kWalkFile, kSortedFile,
+                                               kMergeFile};
 
 // "C:\SPWK".
 std::string DataDirectoryPath(char drive);
 // "C:\SPWK\" + name.
 std::string DataFilePath(char drive, const std::string& name);
+
+// The name of the companion file of a snapshot file: the last letter of the extension
+// becomes L (SPWX.DAT -> SPWX.DAL, SPWX1X.TMP -> SPWX1X.TML). Works on bare names and on
+// whole paths.
+std::string CompanionName(const std::string& recordFile);
+// True when the DOS name (any case) is the companion of one of kRecordFiles.
+bool IsCompanionName(const std::string& dosName);
 
 }  // namespace spw
