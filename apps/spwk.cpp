@@ -2,6 +2,9 @@
 //   spwk [D: | 1-5 | PRINT]     the interactive tree screen
 //   spwk --build [D:]           regenerates the drive's tree-map without screens
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
+//   spwk --help | --version
+// A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
+// one line on standard error, before anything is shown or written.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "browser/tree_commands.h"
 #include "browser/spwk_program.h"
+#include "common/command_line.h"
 #include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
@@ -26,11 +30,52 @@
 
 namespace {
 
-constexpr int kUsageExitCode = 2;
+const spw::CommandLineRules kRules{
+    "spwk",
+    "usage: spwk [D: | 1-5 | PRINT]\n"
+    "       spwk --build [D:]\n"
+    "       spwk --shell-init bash|zsh\n"
+    "       spwk --help | --version\n",
+    "\n"
+    "  D:                 show the tree of drive D: (default: the current drive)\n"
+    "  1-5                show it in colour scheme 1 to 5\n"
+    "  PRINT              print the tree report of the current drive\n"
+    "  --build [D:]       regenerate the drive's tree-map without screens\n"
+    "  --shell-init SHELL print the shell functions that follow the exit directory\n"
+    "  --help, --version  print this text, or the version\n"
+    "\n"
+    "Drives are set by SPW_DRIVES (see the README).\n",
+    {"--build", "--shell-init"}};
 
-int Usage() {
-  std::fputs("usage: spwk [D: | 1-5 | PRINT]\n       spwk --build [D:]\n       spwk --shell-init bash|zsh\n", stderr);
-  return kUsageExitCode;
+// What the command line asks of SPWK.
+struct SpwkRequest {
+  enum class Mode { Screen, Build, ShellInit } Run = Mode::Screen;
+  std::optional<std::string> Operand;  // the first parameter, the drive of --build, the shell
+};
+
+// The request of the arguments; nothing when they are not a command line of SPWK.
+std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) {
+  SpwkRequest request;
+  size_t first = 0;
+  if (!args.empty() && args[0] == "--build") {
+    request.Run = SpwkRequest::Mode::Build;
+    first = 1;
+  } else if (!args.empty() && args[0] == "--shell-init") {
+    request.Run = SpwkRequest::Mode::ShellInit;
+    first = 1;
+  }
+  const size_t operands = args.size() - first;
+  if (operands > 1 || (request.Run == SpwkRequest::Mode::ShellInit && operands == 0)) return std::nullopt;
+  if (operands == 1) request.Operand = args[first];
+  return request;
+}
+
+// The drive the tree screen's first parameter names ("D:", or what starts so) that the
+// table lacks; 0 when it names none or one the table has. (The batch build checks its own.)
+char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
+  if (request.Run != SpwkRequest::Mode::Screen || !request.Operand) return 0;
+  const char letter = spw::DriveArgument(request.Operand->substr(0, 2));
+  return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
 // The host folder of the current drive's current directory: where the shell goes on.
@@ -45,15 +90,18 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
 int main(int argc, char** argv) {
   using namespace spw;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--shell-init") {
-    if (args.size() != 2) return Usage();
-    return RunShellInit(args[1], std::cout, std::cerr);
-  }
-  const bool batch = !args.empty() && args[0] == "--build";
-  if (batch && args.size() > 2) return Usage();
+  if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
+  const std::optional<SpwkRequest> request = ParseArguments(args);
+  if (!request) return UsageError(kRules, std::cerr);
+  if (request->Run == SpwkRequest::Mode::ShellInit) return RunShellInit(*request->Operand, std::cout, std::cerr);
+  const bool batch = request->Run == SpwkRequest::Mode::Build;
 
   HostEnvironment env;
-  DriveSystem drives(HostDriveTable(env.EnvValue("SPW_DRIVES")), env);
+  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
+  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
+  DriveSystem drives(std::move(table.Drives), env);
+  if (const char letter = MissingDrive(drives, *request))
+    return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
 
@@ -61,7 +109,7 @@ int main(int argc, char** argv) {
     NullBackend quiet;
     Console con(quiet);
     System sys{con, drives, clock, env, exec};
-    return RunBatchBuild(sys, args.size() == 2 ? args[1] : std::string());
+    return RunBatchBuild(sys, request->Operand.value_or(std::string()));
   }
   if (!HostHasTerminal()) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
@@ -72,9 +120,7 @@ int main(int argc, char** argv) {
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
   NoTreeCommands commands;
-  std::optional<std::string> first;
-  if (!args.empty()) first = args[0];
-  ProgramEnd end = RunSpwk(sys, commands, first);
+  ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
     std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes

@@ -1,14 +1,20 @@
 // SPWTRK, the change tracker, in its batch mode:
 //   spwtrk --new-stats [--ask] [D:]
+//   spwtrk --help | --version
 // rotates the report generations, takes a new snapshot of the drive, compares it with the
 // previous one, writes the reports and prints the new summary. A missing data directory is
 // created without asking; with --ask (on a terminal) the user is asked first, and a
-// refusal ends the program with exit code 1 and no summary.
+// refusal ends the program with exit code 1 and no summary. A command line or an
+// SPW_DRIVES setting it cannot run with ends it with exit code 2 and one line on standard
+// error, before anything is written.
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/screen_frame.h"
 #include "common/system.h"
 #include "platform/console/host_console.h"
@@ -26,19 +32,41 @@
 
 namespace {
 
-constexpr int kUsageExitCode = 2;
-constexpr int kInvalidDriveExitCode = 15;
 constexpr int kRefusedExitCode = 1;
 
-void Usage() { std::fputs("usage: spwtrk --new-stats [--ask] [D:]\n", stderr); }
+const spw::CommandLineRules kRules{
+    "spwtrk",
+    "usage: spwtrk --new-stats [--ask] [D:]\n"
+    "       spwtrk --help | --version\n",
+    "\n"
+    "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
+    "                     compare it with the last one, write the reports, print the summary\n"
+    "  --ask              ask before creating a missing data directory (on a terminal)\n"
+    "  --help, --version  print this text, or the version\n"
+    "\n"
+    "Drives are set by SPW_DRIVES (see the README).\n",
+    {"--new-stats", "--ask"}};
 
-// "D:" (any case) gives the letter; anything else 0.
-char DriveArgument(const std::string& arg) {
-  if (arg.size() != 2 || arg[1] != ':') return 0;
-  const char c = arg[0];
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') return c;
-  return 0;
+// What the command line asks of SPWTRK.
+struct SpwtrkRequest {
+  bool Ask = false;
+  char Drive = 0;  // 0: the current drive
+};
+
+// The request of the arguments; nothing when they are not a command line of SPWTRK.
+std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] != "--new-stats") return std::nullopt;
+  SpwtrkRequest request;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--ask" && !request.Ask) {
+      request.Ask = true;
+      continue;
+    }
+    const char letter = request.Drive == 0 ? spw::DriveArgument(args[i]) : 0;
+    if (letter == 0) return std::nullopt;
+    request.Drive = letter;
+  }
+  return request;
 }
 
 }  // namespace
@@ -46,35 +74,18 @@ char DriveArgument(const std::string& arg) {
 int main(int argc, char** argv) {
   using namespace spw;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] != "--new-stats") {
-    Usage();
-    return kUsageExitCode;
-  }
-  char drive = 0;
-  bool ask = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--ask" && !ask) {
-      ask = true;
-      continue;
-    }
-    const char letter = drive == 0 ? DriveArgument(args[i]) : 0;
-    if (letter == 0) {
-      Usage();
-      return kUsageExitCode;
-    }
-    drive = letter;
-  }
-  if (ask && !HostHasTerminal()) {
-    std::fputs("spwtrk: --ask needs a terminal\n", stderr);
-    return kUsageExitCode;
-  }
+  if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
+  const std::optional<SpwtrkRequest> request = ParseArguments(args);
+  if (!request) return UsageError(kRules, std::cerr);
+  if (request->Ask && !HostHasTerminal()) return CommandLineError(kRules, "--ask needs a terminal", std::cerr);
+  const bool ask = request->Ask;
 
   HostEnvironment env;
-  DriveSystem drives(HostDriveTable(env.EnvValue("SPW_DRIVES")), env);
-  if (drive != 0 && drives.SetCurrentDrive(drive) != 0) {
-    std::fprintf(stderr, "spwtrk: there is no drive %c:\n", drive);
-    return kInvalidDriveExitCode;
-  }
+  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
+  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
+  DriveSystem drives(std::move(table.Drives), env);
+  if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
+    return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);

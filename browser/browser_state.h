@@ -42,6 +42,7 @@ struct TreeView {
   std::string SearchText;
   std::string HighlightedName, HighlightedPath;
   std::string NotedDirectory;  // the drive's current directory when the tree was opened
+  int WheelSteps = 0;          // mouse wheel steps not yet scrolled: negative up, positive down
 };
 
 // How the program ends: in a directory, and with a program queued to run there.

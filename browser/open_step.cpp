@@ -1,8 +1,8 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
-#include "browser/restore_and_release.h"
 #include "browser/tree_row_text.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
@@ -14,8 +14,6 @@
 namespace spw {
 
 namespace {
-
-void RestoreForFatal(void* context) { RestoreAndRelease(*static_cast<BrowserState*>(context)); }
 
 void ReadDiskFigures(BrowserState& s) {
   uint64_t size = 0, free = 0;
@@ -33,22 +31,14 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-BuildOptions BuildOptionsFor(const BrowserState& s) {
-  BuildOptions options;
-  options.Title = TitleColors{s.Colors.TitleFg, s.Colors.TitleBg};
-  return options;
-}
-
-FatalContext FatalContextFor(BrowserState& s) {
-  FatalContext fatal;
-  fatal.Restore = &RestoreForFatal;
-  fatal.Context = &s;
-  return fatal;
+TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+  return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
+                             RefreshFor(options.Method));
 }
 
 void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
-  GetFileTime(s.Sys.Drives, s.Tree.File.Name, date, time);
+  GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con, s.Colors, date);
 }
 
@@ -75,8 +65,11 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
   DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
-  s.Tree.File.Fatal = FatalContextFor(s);
-  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, s.Tree.File.Fatal, BuildOptionsFor(s));
+  const FatalContext fatal = FatalContextFor(s);
+  s.Tree.File.SetFatal(fatal);
+  const BuildOptions options;
+  TitleScreenProgress screen = TitleScreenFor(s, options);
+  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);
   DrawScrollBar(con, s.Browse.View, s.Tree.Records.Count());

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "browser/title_screen_progress.h"
+
 namespace spw {
 
 struct BrowserState;
-struct FatalContext;
-struct BuildOptions;
 
-// The hook that puts the user's screen back before a fatal message of the tree-map file.
-FatalContext FatalContextFor(BrowserState& state);
-
-// The build options of an interactive build: the title screen in the scheme's title colours.
-BuildOptions BuildOptionsFor(const BrowserState& state);
+// The progress of an interactive build with these options: the title screen in the scheme's
+// title colours.
+TitleScreenProgress TitleScreenFor(BrowserState& state, const BuildOptions& options);
 
 // Opens the tree drive's tree-map (building it when missing) and shows the tree screen on
 // the current directory: mouse reset, disk figures read, colour

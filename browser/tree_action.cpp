@@ -141,14 +141,28 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
   s.Sys.Con.Pause(pauseMs);
 }
 
+// The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
+bool TakeWheelStep(BrowserState& s, TreeAction& action) {
+  int steps = 0;
+  s.Sys.Con.MouseWheel(steps);
+  s.Browse.WheelSteps += steps;
+  if (s.Browse.WheelSteps == 0) return false;
+  const bool down = s.Browse.WheelSteps > 0;
+  s.Browse.WheelSteps += down ? -1 : 1;
+  action.IsKey = true;
+  action.Char = 0;
+  action.Scan = down ? scan::kDown : scan::kUp;
+  return true;
+}
+
 }  // namespace
 
 void BeginAction(BrowserState& s) {
   s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
   if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kStatusRow);
-  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, kStatusRow);
+  con.SetWindow(1, 1, con.Columns(), tree_screen::kStatusRow);
+  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
   con.ShowCursor();
 }
 
@@ -157,6 +171,7 @@ TreeAction WaitForAction(BrowserState& s) {
   TreeAction action;
   const int64_t count = s.Tree.Records.Count();
   for (;;) {
+    if (s.MouseEnabled && TakeWheelStep(s, action)) return action;
     if (s.MouseEnabled) {
       PointerCell cell;
       int held = 0;
@@ -176,17 +191,18 @@ TreeAction WaitForAction(BrowserState& s) {
           s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
-        if (cell.Col >= kListLeft && cell.Col <= kListRight && cell.Row >= kListTop && cell.Row <= kListBottom) {
+        if (cell.Col >= tree_screen::kListLeft && cell.Col <= tree_screen::kListRight &&
+            cell.Row >= tree_screen::kListTop && cell.Row <= tree_screen::kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
           RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
-          s.Browse.View.CursorRow = cell.Row - kListTop + 1;
+          s.Browse.View.CursorRow = cell.Row - tree_screen::kListTop + 1;
           return action;
         }
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
       if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
-        if (cell.Row == kStatusRow) action.Command = StatusItemAt(cell.Col);
+        if (cell.Row == tree_screen::kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
     }

@@ -4,7 +4,7 @@
 
 namespace spw {
 
-int64_t TreeMapRecords::Count() const { return file_.RecordCount; }
+int64_t TreeMapRecords::Count() const { return file_.RecordCount(); }
 
 void TreeMapRecords::Read(int64_t n, TreeRecord& rec) { file_.ReadTreeRecord(n, rec); }
 

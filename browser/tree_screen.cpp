@@ -10,6 +10,8 @@
 
 namespace spw {
 
+using namespace tree_screen;
+
 namespace {
 
 constexpr const char* kTitle = "Spanwicke-Survey 3.2";

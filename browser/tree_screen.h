@@ -10,6 +10,8 @@ namespace spw {
 class Console;
 class TreeRecords;
 
+namespace tree_screen {
+
 // Geometry of the tree screen (1-based screen columns and rows).
 inline constexpr int kListLeft = 4, kListRight = 77;
 inline constexpr int kListTop = 6, kListBottom = 22;
@@ -18,6 +20,8 @@ inline constexpr int kArrowColumn = 76;
 inline constexpr int kStatusRow = 25;
 inline constexpr int kSearchPaintWidth = 72;
 inline constexpr char kShadeChar = '\xB2';
+
+}  // namespace tree_screen
 
 // Everything but the list rows, the map date, the scroll bar and the shadow: the shaded
 // background, the drive label, the title, the frame, the column titles, the rule under

@@ -34,13 +34,13 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
     drive = letter;
   }
   TreeMapFile tree(sys);
-  tree.Drive = drive;
-  tree.Name = ChooseTreeMapName(sys, drive);
+  tree.SetName(ChooseTreeMapName(sys, drive));
   FatalContext fatal;
-  fatal.Print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-  BuildOptions options;
-  options.ShowScreens = false;
-  BuildTreeMap(sys, tree, fatal, options);
+  fatal.Report = [](const FatalMessage& message) {
+    for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
+  };
+  NullBuildProgress quiet;
+  BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);
   tree.Close();
   return 0;
 }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "tree/build_options.h"
+#include "tree/build_progress.h"
 #include "tree/scan_walk.h"
 #include "tree/tree_record.h"
 
 namespace spw {
 
-class ProgressArea;
 struct System;
 class TreeMapFile;
 
@@ -17,15 +17,13 @@ struct BuildContext {
   System& Sys;
   TreeMapFile& Tree;
   const BuildOptions& Options;
-  ProgressArea* Progress;   // null in batch mode
+  BuildProgress& Progress;
   std::string RootHost;     // host directory of the drive's root
   TreeFileId TreeFile;
 };
 
 // The root's record before the branch fields: "\ (ROOT)", attribute " ", path "C:\".
 TreeRecord RootRecord(char drive, uint64_t ownSize);
-// " " + name: the line the progress list shows for a directory found.
-std::string FoundLine(const std::string& name);
 // The data directory's record: path C:\SPWK (DOS names: any case) and the tree-map file in
 // it. A look-alike folder beside the real one, or one when the data folder lies elsewhere,
 // is an ordinary directory.

@@ -2,10 +2,8 @@
 
 #include "common/system.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/progress_area.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_prefix.h"
 
@@ -13,7 +11,7 @@ namespace spw {
 namespace {
 
 constexpr size_t kWriteChunkRecords = 4096;
-constexpr int64_t kAligningLinesShown = 40;  // more than the progress list can still show
+constexpr int64_t kAligningLinesShown = 40;  // more than a progress list can still show
 
 // One directory in record order, with what the records need of its place in the tree.
 struct FlatDir {
@@ -75,13 +73,13 @@ std::string CutPath(const std::string& path) { return path.substr(0, kTreePathCa
 // Writes every record in one sequential pass; returns the data directory's record (0 when
 // there is none).
 int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
-  const char drive = ctx.Tree.Drive;
-  DosFile& file = ctx.Tree.File();
-  if (int err = file.Seek(0)) RuntimeErrorExit(err);
+  const char drive = ctx.Tree.Drive();
   std::vector<uint8_t> buffer;
   buffer.reserve(kWriteChunkRecords * kTreeRecordSize);
+  int64_t written = 0;
   const auto flush = [&] {
-    if (int err = file.Write(buffer.data(), buffer.size())) RuntimeErrorExit(err);
+    ctx.Tree.WriteEncoded(written, buffer);
+    written += static_cast<int64_t>(buffer.size() / kTreeRecordSize);
     buffer.clear();
   };
   std::vector<std::string> pathAt{std::string(1, drive) + ":"};
@@ -113,7 +111,6 @@ int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const 
     if (buffer.size() >= kWriteChunkRecords * kTreeRecordSize) flush();
   }
   flush();
-  ctx.Tree.DropReadBuffer();
   return dataRecord;
 }
 
@@ -122,14 +119,15 @@ std::string ProvisionalName(const FlatDir& dir, char drive) {
   return TreeName(ScanPrefix(dir.Depth), dir.Node->Name);
 }
 
-// The lines the aligning passes leave in the progress list.
-void ShowAligning(ProgressArea& progress, const std::vector<FlatDir>& flat, char drive) {
-  progress.Clear();
+// What the plain algorithm's aligning passes report: of the first pass the last records (as
+// many as a progress list can still show), then the start of the second.
+void ReportAligning(BuildProgress& progress, const std::vector<FlatDir>& flat, char drive) {
+  progress.AligningStarted();
   const int64_t n = static_cast<int64_t>(flat.size());
   for (int64_t k = std::max<int64_t>(0, n - 1 - kAligningLinesShown); k + 1 < n; ++k)
-    progress.AddLine(AligningLine(ProvisionalName(flat[static_cast<size_t>(k)], drive)));
-  ShowFormattingLines(progress);
-  progress.Show();
+    progress.Aligning(ProvisionalName(flat[static_cast<size_t>(k)], drive));
+  progress.FormattingStarted();
+  progress.Tick();
 }
 
 std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
@@ -166,22 +164,23 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
 }  // namespace
 
 void FastBuild(BuildContext& ctx) {
-  const char drive = ctx.Tree.Drive;
+  const char drive = ctx.Tree.Drive();
   WalkSettings settings;
   settings.Threads = ctx.Options.Threads;
-  if (ProgressArea* progress = ctx.Progress) {
-    progress->AddLine(FoundLine(RootRecord(drive, 0).Name));
-    progress->Show();
-    settings.Found = [progress](int depth, const std::string& name) {
-      progress->AddLine(FoundLine(TreeName(ScanPrefix(depth), name)));
+  BuildProgress& progress = ctx.Progress;
+  progress.Found(RootRecord(drive, 0).Name);
+  progress.Tick();
+  if (progress.Watched()) {
+    settings.Found = [&progress](int depth, const std::string& name) {
+      progress.Found(TreeName(ScanPrefix(depth), name));
     };
-    settings.Tick = [progress] { progress->Show(); };
+    settings.Tick = [&progress] { progress.Tick(); };
   }
   const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.TreeFile, settings);
   const std::vector<FlatDir> flat = Flatten(root);
   const BranchFigures branches = SumBranches(flat);
   const int64_t dataRecord = WriteRecords(ctx, flat, branches);
-  if (ctx.Progress) ShowAligning(*ctx.Progress, flat, drive);
+  ReportAligning(progress, flat, drive);
   RecountDataDirectory(ctx, flat, branches, dataRecord);
 }
 

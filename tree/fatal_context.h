@@ -1,22 +1,31 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace spw {
 
-// Hook that puts the user's screen back before a fatal message (RestoreAndRelease).
-using RestoreHook = void (*)(void* context);
+// What a fatal message of the tree-map code is about; whoever shows it shows each kind its
+// own way.
+enum class FatalCause {
+  RecordIo,      // a seek or read of a record failed
+  OpenFailed,    // the tree-map file would not open
+  CreateFailed,  // the tree-map file could not be made
+};
 
-// How a fatal message of the tree-map code leaves the program. Restore runs first; then
-// each line of the message goes to Print when set (batch mode: standard output), else it
-// is written on the console; then Exit runs when set (it may throw: tests). Otherwise, for
-// a message written on the console, the terminal is handed back (Console::Suspend) and the
-// lines are printed again on standard output, so they stay on the user's screen; then
-// ProgramExit ends the program.
+struct FatalMessage {
+  FatalCause Cause = FatalCause::RecordIo;
+  std::vector<std::string> Lines;
+
+  bool operator==(const FatalMessage&) const = default;
+};
+
+// How a fatal message of the tree-map code leaves the program: Report, when set, puts the
+// message before the user (the disk map: its screen put back and the message on it; batch
+// mode: standard output); then Exit runs when set (it may throw: tests); then ProgramExit
+// ends the program.
 struct FatalContext {
-  RestoreHook Restore = nullptr;
-  void* Context = nullptr;
-  std::function<void(const std::string& line)> Print;
+  std::function<void(const FatalMessage& message)> Report;
   std::function<void(int exitCode)> Exit;
 };
 

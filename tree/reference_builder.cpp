@@ -2,7 +2,6 @@
 #include "platform/dos/drive_system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/progress_area.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_prefix.h"
 
@@ -26,7 +25,7 @@ class ReferenceScan {
 
   void Run() {
     Root();
-    Scan(0, ctx_.RootHost, true, std::string(1, ctx_.Tree.Drive) + ":", 1);
+    Scan(0, ctx_.RootHost, true, std::string(1, ctx_.Tree.Drive()) + ":", 1);
     ctx_.Tree.RefreshCount();
     AlignTree(ctx_.Tree, side_.Depth, ctx_.Progress);
     ReopenTreeMap(ctx_);
@@ -38,10 +37,8 @@ class ReferenceScan {
 
  private:
   void Append(const TreeRecord& rec, const std::string& host, int depth, uint64_t own) {
-    if (ctx_.Progress) {
-      ctx_.Progress->AddLine(FoundLine(rec.Name));
-      if (ctx_.Progress->Due()) ctx_.Progress->Show();
-    }
+    ctx_.Progress.Found(rec.Name);
+    ctx_.Progress.Tick();
     ctx_.Tree.WriteTreeRecord(static_cast<int64_t>(side_.Host.size()), rec);
     side_.Host.push_back(host);
     side_.HoldsTreeFile.push_back(false);
@@ -51,7 +48,7 @@ class ReferenceScan {
 
   void Root() {
     const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true);
-    Append(RootRecord(ctx_.Tree.Drive, own), ctx_.RootHost, 1, own);
+    Append(RootRecord(ctx_.Tree.Drive(), own), ctx_.RootHost, 1, own);
   }
 
   // Scans the directory of record `record`.
@@ -98,9 +95,9 @@ class ReferenceScan {
   int64_t BranchFields() {
     int64_t dataRecord = 0;
     TreeRecord rec;
-    for (int64_t j = 0; j < ctx_.Tree.RecordCount; ++j) {
+    for (int64_t j = 0; j < ctx_.Tree.RecordCount(); ++j) {
       ctx_.Tree.ReadTreeRecord(j, rec);
-      if (IsDataDirectory(rec.Path, ctx_.Tree.Drive, side_.HoldsTreeFile[static_cast<size_t>(j)])) dataRecord = j;
+      if (IsDataDirectory(rec.Path, ctx_.Tree.Drive(), side_.HoldsTreeFile[static_cast<size_t>(j)])) dataRecord = j;
       int64_t total = 0, count = 0;
       BranchTotal(j, total, count);
       rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[static_cast<size_t>(j)]));

@@ -1,7 +1,5 @@
 #include "tree/tree_builder.h"
 
-#include <optional>
-
 #include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
@@ -9,7 +7,6 @@
 #include "platform/dos/runtime_error.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
-#include "tree/title_screen.h"
 
 namespace spw {
 namespace {
@@ -17,27 +14,26 @@ namespace {
 constexpr uint64_t kLeastFreeBytes = 100'000;
 constexpr int kNoFreeSpaceCode = 150;
 
-[[noreturn]] void CreateFailed(System& sys, const FatalContext& fatal, int code) {
-  FatalExit(sys, fatal,
-            {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
-             "You may be running on a disk that has no free space available.",
-             "If so, free up some space and try again.", "",
-             "If you are running on a network drive, you may not have",
-             "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""});
+[[noreturn]] void CreateFailed(const FatalContext& fatal, int code) {
+  FatalExit(fatal, {FatalCause::CreateFailed,
+                    {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
+                     "You may be running on a disk that has no free space available.",
+                     "If so, free up some space and try again.", "",
+                     "If you are running on a network drive, you may not have",
+                     "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
 // Creates the file, replacing any old one; too little free space counts as failure 150
 // (the empty file then stays behind, and the next start deletes and rebuilds it).
 void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
-  tree.Close();
-  int code = tree.File().Create(sys.Drives, sys.Time, tree.Name);
+  int code = tree.Create();
   if (code == kDosOk) {
     uint64_t free = 0;
-    if (sys.Drives.DiskFree(tree.Drive, free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
+    if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }
   if (code == kDosOk) return;
   tree.Close();
-  CreateFailed(sys, fatal, code);
+  CreateFailed(fatal, code);
 }
 
 std::string RootHostOf(System& sys, char drive) {
@@ -49,7 +45,7 @@ std::string RootHostOf(System& sys, char drive) {
 // The tree-map file's identity in its own directory, so the walk can leave its size out.
 TreeFileId IdentifyTreeFile(System& sys, TreeMapFile& tree) {
   TreeFileId id;
-  const std::string& host = tree.File().HostPath();
+  const std::string& host = tree.HostPath();
   const size_t cut = host.rfind('/');
   if (cut == std::string::npos) return id;
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
@@ -72,38 +68,25 @@ TreeRecord RootRecord(char drive, uint64_t ownSize) {
   return rec;
 }
 
-std::string FoundLine(const std::string& name) { return " " + name; }
-
 bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
   return holdsTreeFile && SameDosName(path, std::string(1, drive) + ":\\" + kDataDirName);
 }
 
 void ReopenTreeMap(BuildContext& ctx) {
-  ctx.Tree.Close();
-  if (int err = ctx.Tree.File().Open(ctx.Sys.Drives, ctx.Sys.Time, ctx.Tree.Name, FileMode::ReadWrite))
-    RuntimeErrorExit(err);
+  if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
 }
 
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options) {
-  std::optional<TitleScreen> screen;
-  if (options.ShowScreens) {
-    const ProgressRefresh refresh =
-        options.Method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
-    screen.emplace(sys.Con, options.Title, refresh);
-    screen->Open();
-  }
+void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
+                  BuildProgress& progress) {
+  progress.Started();
   CreateTreeMap(sys, tree, fatal);
-  BuildContext ctx{sys, tree, options, screen ? &screen->Progress() : nullptr, RootHostOf(sys, tree.Drive),
-                   IdentifyTreeFile(sys, tree)};
+  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
   ReopenTreeMap(ctx);
   tree.RefreshCount();
   tree.Seek(0);
-  if (screen) {
-    screen->Countdown(sys.Time);
-    screen->Close();
-  }
+  progress.Finished();
 }
 
 }  // namespace spw

@@ -2,21 +2,23 @@
 #include <string>
 
 #include "tree/build_options.h"
+#include "tree/build_progress.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
 
 // Walks the tree's drive and writes its tree-map file under tree.Name (the name OpenTreeMap
-// chose), replacing any old one: title screen, depth-first scan, the two aligning passes,
-// branch totals and counts, the data-directory recount, the countdown. With ShowScreens
-// false (batch mode) nothing is drawn and nothing is waited for. On return the file is
-// complete, open at record 0, RecordCount is refreshed and the screen from before the call
-// is back; the caller then resets its ViewState (top 0, previous top -1, cursor row 1),
-// draws the map date and the status line, selects the main colours and clears the list
-// area. F7 calls it on the open tree the same way (it closes and recreates the file).
-// A failing create, or less than 100,000 bytes free (code 150), ends the program with the
-// fatal create message.
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options);
+// chose), replacing any old one: depth-first scan, the two aligning passes, branch totals
+// and counts, the data-directory recount, each step told to progress (the title screen and
+// its countdown of an interactive build; NullBuildProgress in batch mode). On return the
+// file is complete, open at record 0, RecordCount is refreshed and progress has finished;
+// the caller then resets its ViewState (top 0, previous top -1, cursor row 1), draws the
+// map date and the status line, selects the main colours and clears the list area. F7
+// calls it on the open tree the same way (it closes and recreates the file). A failing
+// create, or less than 100,000 bytes free (code 150), ends the program with the fatal
+// create message.
+void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
+                  BuildProgress& progress);
 
 // The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
 // the current drive when driveArg is empty, without screens, and returns the exit code (0).

@@ -1,6 +1,7 @@
 #include "tree/tree_map_file.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/number_text.h"
 #include "common/system.h"
@@ -21,6 +22,24 @@ void FailOnError(int code) {
 }
 
 }  // namespace
+
+char TreeMapFile::Drive() const {
+  return name_.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(name_[0])));
+}
+
+int TreeMapFile::Create() {
+  Close();
+  return file_.Create(sys_.Drives, sys_.Time, name_);
+}
+
+int TreeMapFile::Open() {
+  Close();
+  if (int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite)) return err;
+  uint64_t bytes = 0;
+  if (int err = file_.Size(bytes)) return err;
+  recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);
+  return kDosOk;
+}
 
 int TreeMapFile::FillBuffer(int64_t n) {
   bufferCount_ = 0;
@@ -74,10 +93,16 @@ void TreeMapFile::WriteTreeRecord(int64_t n, const TreeRecord& rec) {
   next_ = n + 1;
 }
 
+void TreeMapFile::WriteEncoded(int64_t first, const std::vector<uint8_t>& records) {
+  FailOnError(file_.Seek(OffsetOf(first)));
+  FailOnError(file_.Write(records.data(), records.size()));
+  DropReadBuffer();
+}
+
 void TreeMapFile::RefreshCount() {
   uint64_t bytes = 0;
   FailOnError(file_.Size(bytes));
-  RecordCount = static_cast<int64_t>(bytes / kTreeRecordSize);
+  recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);
 }
 
 void TreeMapFile::Close() {
@@ -99,14 +124,14 @@ std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& 
     total += rec.OwnSize;
     ++count;
   }
-  LastBranch = BranchResult{total, count};
+  lastBranch_ = BranchResult{total, count};
   return BranchText(total, ref.OwnSize);
 }
 
 std::string TreeMapFile::RelativeDirName(int64_t n) {
   TreeRecord rec;
   std::string operation;
-  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(sys_, err, n, operation, Fatal);
+  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(err, n, operation, fatal_);
   if (rec.Path.size() < 4) return "(ROOT)";
   return rec.Path.substr(3);
 }

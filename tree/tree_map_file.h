@@ -10,6 +10,7 @@
 
 namespace spw {
 
+class BuildProgress;
 struct System;
 
 inline constexpr char kTreeMapFileName[] = "SPW32.TRE";
@@ -29,16 +30,22 @@ class TreeMapFile {
  public:
   explicit TreeMapFile(System& sys) : sys_(sys) {}
 
-  std::string Name;          // "C:\SPWK\SPW32.TRE" or "C:\SPW32.TRE"
-  char Drive = 'C';
-  int64_t RecordCount = 0;
-  BranchResult LastBranch;
-  FatalContext Fatal;        // how RelativeDirName's ReportFatalIo ends the program
+  // The file's DOS path, "C:\SPWK\SPW32.TRE" or "C:\SPW32.TRE"; its drive is the letter it
+  // begins with. Takes effect at the next Create or Open.
+  void SetName(const std::string& name) { name_ = name; }
+  const std::string& Name() const { return name_; }
+  char Drive() const;
+  int64_t RecordCount() const { return recordCount_; }
+  const BranchResult& LastBranch() const { return lastBranch_; }
+  // How RelativeDirName's ReportFatalIo ends the program.
+  void SetFatal(const FatalContext& fatal) { fatal_ = fatal; }
 
-  System& Sys() { return sys_; }
-  // The open file. Whoever writes through it directly calls DropReadBuffer afterwards.
-  DosFile& File() { return file_; }
-  void DropReadBuffer() { bufferCount_ = 0; }
+  // Close any open file, then create (replacing an old one) or open the named file for
+  // reading and writing; Open also reads the record count. 0, or the DOS error.
+  int Create();
+  int Open();
+  // The host path of the open file.
+  const std::string& HostPath() const { return file_.HostPath(); }
 
   void ReadTreeRecord(int64_t n, TreeRecord& rec);   // seek + read; fatal on failure
   // The same without the fatal end: 0, or the DOS error with the operation ("seek", "read").
@@ -46,10 +53,12 @@ class TreeMapFile {
   bool ReadNext(TreeRecord& rec);                    // sequential; false at the end
   void Seek(int64_t n);                              // ReadNext continues at record n
   void WriteTreeRecord(int64_t n, const TreeRecord& rec);
+  // Whole encoded records, written from record first on in one go; fatal on failure.
+  void WriteEncoded(int64_t first, const std::vector<uint8_t>& records);
   void RefreshCount();                               // from the file size
   void Close();
 
-  // Branch text, total and count of record n with reference record ref; stored in LastBranch.
+  // Branch text, total and count of record n with reference record ref; kept as LastBranch.
   // The run ends at the first record outside the branch, or after ref.BranchDirCount
   // records when that is set and below its saturation.
   std::string BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count);
@@ -59,8 +68,13 @@ class TreeMapFile {
 
  private:
   int FillBuffer(int64_t n);
+  void DropReadBuffer() { bufferCount_ = 0; }
 
   System& sys_;
+  std::string name_;
+  int64_t recordCount_ = 0;
+  BranchResult lastBranch_;
+  FatalContext fatal_;
   DosFile file_;
   std::vector<uint8_t> buffer_;  // whole records read ahead, from bufferFirst_ on
   int64_t bufferFirst_ = 0;
@@ -81,19 +95,16 @@ std::string BranchText(int64_t total, int64_t ownSize);
 std::string DataDirTreeMapName(char drive);
 std::string RootTreeMapName(char drive);
 
-// Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it when missing
-// or empty; the fatal open message ends the program. On return the file is open at record 0
-// and RecordCount is known.
+// Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it with options
+// and progress when missing or empty; the fatal open message ends the program. On return
+// the file is open at record 0 and RecordCount is known.
 void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
-                 const BuildOptions& options = {});
+                 const BuildOptions& options, BuildProgress& progress);
 
 // Does nothing for code 0; otherwise the fatal message "fatal io error on ..." and exit 0.
-void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation);
-void ReportFatalIo(System& sys, int code, int64_t n, const std::string& operation,
-                   const FatalContext& fatal);
+void ReportFatalIo(int code, int64_t n, const std::string& operation, const FatalContext& fatal);
 
-// Ends the program with a fatal message as FatalContext describes (restore, lines, exit 0).
-[[noreturn]] void FatalExit(System& sys, const FatalContext& fatal, const std::vector<std::string>& lines,
-                            int exitCode = 0);
+// Ends the program with a fatal message as FatalContext describes (report, then exit).
+[[noreturn]] void FatalExit(const FatalContext& fatal, const FatalMessage& message, int exitCode = 0);
 
 }  // namespace spw

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "tree/progress_area.h"
+#include "tree/build_progress.h"
 #include "tree/tree_map_file.h"
-#include "tree/title_screen.h"
 
 namespace spw {
 namespace {
 
-constexpr size_t kAligningNameChars = 18;
-constexpr size_t kRuleWidth = 32;
-constexpr int kFormattingFg = 1 + 128;  // blinking blue
 constexpr int kNameCut = kTreeNameCapacity;
 
 // Positions 1 .. 2d of the name hold the prefix (none cut off by the field).
@@ -26,16 +22,14 @@ void CornerEveryTee(TreeRecord& rec, int prefixLength) {
     if (At(rec, p) == kLineTee) At(rec, p) = kLineCorner;
 }
 
-void AlignPass1(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea* progress) {
+void AlignPass1(TreeMapFile& tree, const std::vector<int>& depths, BuildProgress& progress) {
   const int64_t n = static_cast<int64_t>(depths.size());
-  if (progress) progress->Clear();
+  progress.AligningStarted();
   TreeRecord a;
   for (int64_t k = 0; k + 1 < n; ++k) {
     tree.ReadTreeRecord(k, a);
-    if (progress) {
-      progress->AddLine(AligningLine(a.Name));
-      if (progress->Due()) progress->Show();
-    }
+    progress.Aligning(a.Name);
+    progress.Tick();
     const int prefix = PrefixLength(a, depths[k]);
     if (depths[k] > depths[k + 1]) CornerEveryTee(a, prefix);
     for (int p = 3; p <= prefix; ++p) {
@@ -50,8 +44,8 @@ void AlignPass1(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea*
   tree.WriteTreeRecord(n - 1, a);
 }
 
-void AlignPass2(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea* progress) {
-  if (progress) ShowFormattingLines(*progress);
+void AlignPass2(TreeMapFile& tree, const std::vector<int>& depths, BuildProgress& progress) {
+  progress.FormattingStarted();
   TreeRecord rec;
   for (int64_t k = static_cast<int64_t>(depths.size()) - 1;;) {
     tree.ReadTreeRecord(k, rec);
@@ -111,19 +105,10 @@ bool LevelEnds(int p, int64_t k, const std::vector<int>& depths) {
   return true;
 }
 
-void AlignTree(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea* progress) {
+void AlignTree(TreeMapFile& tree, const std::vector<int>& depths, BuildProgress& progress) {
   if (depths.empty()) return;
   AlignPass1(tree, depths, progress);
   AlignPass2(tree, depths, progress);
-}
-
-std::string AligningLine(const std::string& name) { return "  Aligning   " + name.substr(0, kAligningNameChars); }
-
-void ShowFormattingLines(ProgressArea& progress) {
-  progress.AddLine("");
-  progress.AddLine(std::string(kRuleWidth, '='));
-  progress.AddLine("");
-  progress.AddLine("      Formatting Tree ...", kFormattingFg, kPanelBg);
 }
 
 }  // namespace spw

@@ -5,7 +5,7 @@
 
 namespace spw {
 
-class ProgressArea;
+class BuildProgress;
 class TreeMapFile;
 
 inline constexpr char kLineVertical = '\xB3';
@@ -26,16 +26,14 @@ std::string TreeName(const std::string& prefix, const std::string& component);
 // drew them when its own group is cut off by the name field (depth above 32).
 std::string AlignedPrefix(const std::vector<bool>& laterSibling, bool isLastRecord);
 
-// The test both passes use: level L := p - p div 2; true when, after record k, a record of
-// depth below L (or the end) comes before one of depth L. depths[k] is record k's depth.
+// The test both passes use: level L = p - p / 2 (integer division); true when, after
+// record k, a record of depth below L (or the end) comes before one of depth L. depths[k]
+// is record k's depth.
 bool LevelEnds(int p, int64_t k, const std::vector<int>& depths);
 
 // The two aligning passes over the file in place, record by record. depths[k] is the
-// depth of record k's full path. Progress lines go to progress when given.
-void AlignTree(TreeMapFile& tree, const std::vector<int>& depths, ProgressArea* progress);
-
-// The progress lines the passes show.
-std::string AligningLine(const std::string& name);
-void ShowFormattingLines(ProgressArea& progress);
+// depth of record k's full path. The first pass tells progress each record it aligns, the
+// second its start.
+void AlignTree(TreeMapFile& tree, const std::vector<int>& depths, BuildProgress& progress);
 
 }  // namespace spw

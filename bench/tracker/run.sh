@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# spwtrk --new-stats against find | sort | comm on a reproducible tree of 500,000 files.
+# spwtrk --new-stats against find | sort | comm on a reproducible tree of 500,000 files
+# (SPW_BENCH_TREE=small: 20,000).
 #   bench/tracker/run.sh [BUILD_DIR] [RUNS]
-# Makes bench/trees/big (git-ignored) once, warms the cache, then times in the same run:
+# Makes bench/trees/tracker-big (or tracker-small; git-ignored) once, warms the cache, then
+# times in the same run:
 #   first:  spwtrk --new-stats (first run)          vs  find -printf | LC_ALL=C sort
 #   second: spwtrk --new-stats after ~1% changes    vs  find -printf | LC_ALL=C sort + comm
 # and prints the ratios and the peak memory of a second run. Uses hyperfine when installed.
@@ -11,9 +13,8 @@ REPO=$(cd "$HERE/../.." && pwd)
 BUILD=$(cd "${1:-$REPO/build}" && pwd)
 RUNS=${2:-5}
 SPWTRK=$BUILD/spwtrk
-SHARED=${SPW_BENCH_TOOLS:-$REPO/../shared/bench}
-TREES=$REPO/bench/trees
-TREE=$TREES/tracker   # own copy: the run changes it (and puts it back)
+source "$HERE/../generated_tree.bash"
+TREE=$REPO/bench/trees/tracker-$TREE_NAME   # own copy: the run changes it (and puts it back)
 ROOT=$TREE/root
 WORK=$(mktemp -d /tmp/spwtrk-bench-XXXXXX)
 JOURNAL=$WORK/journal.jsonl
@@ -25,10 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 [ -x "$SPWTRK" ] || { echo "no $SPWTRK: build first" >&2; exit 1; }
-if [ ! -f "$TREE/manifest.txt" ]; then
-  mkdir -p "$TREES"
-  python3 "$SHARED/gentree.py" --out "$TREE" --dirs 50000 --files 500000 --seed 2
-fi
+make_tree "$TREE"
 
 export SPW_DRIVES="C=$ROOT,data=$WORK/data"
 SPW="$SPWTRK --new-stats C:"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # spwk --build against du and ncdu (and gdu when installed) on a reproducible tree of
-# 500,000 files in 50,000 directories.
+# 500,000 files in 50,000 directories (SPW_BENCH_TREE=small: 20,000 in 2,000).
 #   bench/tree/run.sh [BUILD_DIR] [RUNS]
-# Makes bench/trees/big (git-ignored) once, warms the cache, then times in the same run:
+# Makes bench/trees/big (or small; git-ignored) once, warms the cache, then times in the same run:
 #   spwk --build C:   (SPW_DRIVES=C=<tree root>,data=<temp>)
 #   du -sb --apparent-size <tree root>
 #   ncdu -0 -x -o /dev/null <tree root>
@@ -15,21 +15,23 @@ REPO=$(cd "$HERE/../.." && pwd)
 BUILD=$(cd "${1:-$REPO/build}" && pwd)
 RUNS=${2:-10}
 SPWK=${SPWK:-$BUILD/spwk}
-SHARED=${SPW_BENCH_TOOLS:-$REPO/../shared/bench}
-TREE=$REPO/bench/trees/big
+source "$HERE/../generated_tree.bash"
+TREE=$REPO/bench/trees/$TREE_NAME
 ROOT=$TREE/root
 WORK=$(mktemp -d /tmp/spwk-bench-XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 export TZ=UTC LC_ALL=C
 
 [ -x "$SPWK" ] || { echo "no $SPWK: build first" >&2; exit 1; }
-for tool in hyperfine ncdu; do
-  command -v "$tool" >/dev/null || apt-get install -y "$tool" >/dev/null
-done
-if [ ! -f "$TREE/manifest.txt" ]; then
-  mkdir -p "$REPO/bench/trees"
-  python3 "$SHARED/gentree.py" --out "$TREE" --dirs 50000 --files 500000 --seed 2
+missing=()
+for tool in hyperfine ncdu; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+make_tree "$TREE"
 
 mkdir -p "$WORK/data"
 export SPW_DRIVES="C=$ROOT,data=$WORK/data"

@@ -142,6 +142,13 @@ bool Console::TakeEvent(const InputEvent& ev) {
     if (shown) Flush();  // the pointer follows the mouse
     return mouse_.Buttons != before;
   }
+  if (IsWheel(ev) && mousePresent_) {
+    bool shown = PointerShown();
+    HandleMouse(MouseEvent(ev.Col, ev.Row, mouse_.Buttons));  // the pointer is where the wheel turned
+    if (shown) Flush();
+    wheelSteps_ += ev.Type == InputEvent::Kind::WheelDown ? 1 : -1;
+    return true;
+  }
   return false;
 }
 
@@ -308,6 +315,7 @@ int Console::MouseReset(int& buttons) {
   pointerHidden_ = 1;
   for (auto& kind : events_)
     for (auto& ev : kind) ev = ButtonEventStatus{};
+  wheelSteps_ = 0;
   mouse_.X = PixelXOfColumn(Columns() / 2 + 1, Columns());
   mouse_.Y = PixelYOfRow(kRows / 2 + 1);
   return 0;
@@ -340,6 +348,15 @@ int Console::ButtonEvents(ButtonEventKind kind, int button, ButtonEventStatus& s
   status = counter;
   status.Buttons = mouse_.Buttons;
   counter.Count = 0;
+  return 0;
+}
+
+int Console::MouseWheel(int& steps) {
+  steps = 0;
+  if (!mousePresent_) return 1;
+  Poll();
+  steps = wheelSteps_;
+  wheelSteps_ = 0;
   return 0;
 }
 

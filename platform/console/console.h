@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console/console_backend.h"
+#include "platform/console/mouse_cells.h"
 
 namespace spw {
 
@@ -118,6 +119,10 @@ class Console {
   int ShowPointer();
   int MouseState(MouseStatus& status);
   int ButtonEvents(ButtonEventKind kind, int button, ButtonEventStatus& status);
+  // The steps the wheel turned since the last call (or MouseReset): negative when turned up
+  // (away from the user), positive down. Each step is an input event of its own: it ends a
+  // poll and a WaitForInput, and moves the pointer to where it turned.
+  int MouseWheel(int& steps);
   int PlacePointer(int col, int row);
 
   // Whole-screen access for tests and for the backends.
@@ -162,7 +167,8 @@ class Console {
   bool mousePresent_ = false;
   int pointerHidden_ = 1;         // hide count; shown when 0
   MouseStatus mouse_;
-  ButtonEventStatus events_[2][3];  // presses and releases of the left, right and middle buttons
+  ButtonEventStatus events_[2][kButtonCount];  // presses and releases of the left, right and middle buttons
+  int wheelSteps_ = 0;            // MouseWheel's count
   std::deque<std::pair<uint8_t, uint8_t>> keys_;       // decoded keys waiting
   std::deque<std::pair<uint8_t, uint8_t>> typeAhead_;  // StuffKeys queue (15)
   int pendingScan_ = -1;          // ReadKeyChar's second half

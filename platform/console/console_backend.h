@@ -26,12 +26,13 @@ struct ScreenFrame {
   int PointerCol = 1, PointerRow = 1;
 };
 
-// A decoded input event: a PC key (character, scan code) or a mouse report.
+// A decoded input event: a PC key (character, scan code), a mouse report, or one step of
+// the mouse wheel (up: turned away from the user) with the pointer's cell.
 struct InputEvent {
-  enum class Kind { None, Key, Mouse } Type = Kind::None;
+  enum class Kind { None, Key, Mouse, WheelUp, WheelDown } Type = Kind::None;
   uint8_t Char = 0;     // key: character (0 for extended keys)
   uint8_t Scan = 0;     // key: PC scan code
-  int Col = 1, Row = 1; // mouse: 1-based console cell of the report (the backend maps terminal columns)
+  int Col = 1, Row = 1; // mouse, wheel: 1-based console cell of the report (the backend maps terminal columns)
   int Buttons = 0;      // mouse: buttons held after the event (1 left, 2 right, 4 middle)
   int PixelX = -1, PixelY = -1;  // mouse: terminal pixel (0-based) when pixel reports are on
 };
@@ -50,6 +51,18 @@ inline InputEvent MouseEvent(int col, int row, int buttons) {
   ev.Col = col;
   ev.Row = row;
   ev.Buttons = buttons;
+  return ev;
+}
+
+inline bool IsWheel(const InputEvent& ev) {
+  return ev.Type == InputEvent::Kind::WheelUp || ev.Type == InputEvent::Kind::WheelDown;
+}
+
+inline InputEvent WheelEvent(InputEvent::Kind direction, int col, int row) {
+  InputEvent ev;
+  ev.Type = direction;
+  ev.Col = col;
+  ev.Row = row;
   return ev;
 }
 

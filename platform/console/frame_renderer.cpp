@@ -1,5 +1,6 @@
 #include "platform/console/frame_renderer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/dos/code_page.h"
@@ -7,8 +8,6 @@
 namespace spw {
 namespace {
 
-constexpr int kScreenTerminalColumns = 80;
-constexpr int kScreenRows = 25;
 constexpr uint8_t kPointerXor = 0x77;
 // PC colour number -> ANSI colour number (PC: blue 1, green 2, cyan 3, red 4 ...).
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -59,15 +58,22 @@ std::string SgrOfAttribute(uint8_t attr) {
   return s + "m";
 }
 
+std::string WindowSizeRequest(int cols, int rows) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
+}
+
 std::string TerminalSetupSequence(bool mouse) {
   std::string s = "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J";
   if (mouse) s += "\x1b[?1003h\x1b[?1006h";
   return s;
 }
 
-// Ends a synchronized update first: a signal may come between a frame's begin and end.
+// Ends a synchronized update first: a signal may come between a frame's begin and end. The
+// alternate screen is cleared before it is left: a terminal resized meanwhile may carry
+// its rows over to the shell's screen.
 std::string TerminalResetSequence() {
-  return "\x1b[?2026l\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+  return "\x1b[?2026l\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[0 q\x1b[?25h"
+         "\x1b[H\x1b[2J\x1b[?1049l";
 }
 
 void FrameRenderer::SetTerminalSize(int cols, int rows) {
@@ -83,14 +89,45 @@ void FrameRenderer::Invalidate() {
   attrNow_ = rowNow_ = colNow_ = cursorShapeNow_ = cursorVisibleNow_ = -1;
 }
 
+std::vector<std::string> TooSmallNoticeLines(int cols, int rows) {
+  // A size such as "80 x 25" stays on one line: its blanks are kKeptBlank while wrapping.
+  constexpr char kKeptBlank = '\x01';
+  const auto size = [&](int c, int r) { return std::to_string(c) + kKeptBlank + 'x' + kKeptBlank + std::to_string(r); };
+  const std::string sentences[] = {
+      "Terminal too small: " + size(80, 25) + " needed, this one is " + size(cols, rows) + ".",
+      "Enlarge the window to at least 80 columns and 25 rows.",
+  };
+  const size_t width = static_cast<size_t>(std::max(cols, 1));
+  std::vector<std::string> lines;
+  for (const std::string& sentence : sentences) {
+    std::string line;
+    size_t at = 0;
+    while (at < sentence.size()) {
+      size_t end = sentence.find(' ', at);
+      if (end == std::string::npos) end = sentence.size();
+      std::string word = sentence.substr(at, end - at);
+      at = end + 1;
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      for (; word.size() > width; word.erase(0, width)) lines.push_back(word.substr(0, width));
+      line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
+  if (lines.size() > static_cast<size_t>(std::max(rows, 1))) lines.resize(static_cast<size_t>(std::max(rows, 1)));
+  for (std::string& line : lines) std::replace(line.begin(), line.end(), kKeptBlank, ' ');
+  return lines;
+}
+
 std::string FrameRenderer::Render(const ScreenFrame& frame) {
   std::string out;
-  if (termCols_ < kScreenTerminalColumns || termRows_ < kScreenRows) {
+  if (termCols_ < kTerminalColumnsNeeded || termRows_ < kTerminalRowsNeeded) {
     if (!noticeShown_) {
-      std::string notice = "Terminal too small: 80 x 25 needed, this one is " + std::to_string(termCols_) +
-                           " x " + std::to_string(termRows_) + ".";
-      if (static_cast<int>(notice.size()) > termCols_) notice.resize(static_cast<size_t>(std::max(termCols_, 0)));
-      out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + notice;
+      out = "\x1b[0m\x1b[?25l\x1b[2J";
+      const std::vector<std::string> lines = TooSmallNoticeLines(termCols_, termRows_);
+      for (size_t i = 0; i < lines.size(); ++i) out += MoveTo(static_cast<int>(i) + 1, 1) + lines[i];
       noticeShown_ = true;
       valid_ = false;
       attrNow_ = rowNow_ = colNow_ = cursorVisibleNow_ = -1;
@@ -128,7 +165,7 @@ void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
       if (scale == 2) out += ' ';
       rowNow_ = r;
       colNow_ = termCol + scale;
-      if (colNow_ > kScreenTerminalColumns) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
+      if (colNow_ > kTerminalColumnsNeeded) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
     }
   }
   valid_ = true;

@@ -6,6 +6,10 @@
 
 namespace spw {
 
+// The terminal size the 80 x 25 screen needs.
+inline constexpr int kTerminalColumnsNeeded = 80;
+inline constexpr int kTerminalRowsNeeded = 25;
+
 // Turns console frames into the bytes a VT-style terminal (xterm, VTE, tmux, the Linux
 // console) needs to show them at its top-left corner, sending only the cells that changed
 // since the last frame. Characters are code page 437 shown as their Unicode glyphs (the
@@ -15,7 +19,7 @@ namespace spw {
 // and a blank). The mouse pointer is the cell under it with its colours inverted (attribute
 // XOR 77h, as the DOS driver's text pointer). The cursor is positioned, shaped (DECSCUSR
 // blinking block or underline) and shown or hidden (DECTCEM).
-// A terminal smaller than 80 x 25 gets a one-line notice instead of the screen.
+// A terminal smaller than 80 x 25 gets a notice instead of the screen (TooSmallNoticeLines).
 class FrameRenderer {
  public:
   std::string Render(const ScreenFrame& frame);
@@ -41,6 +45,13 @@ class FrameRenderer {
 // Escape sequences of the terminal set-up and reset.
 std::string TerminalSetupSequence(bool mouse);
 std::string TerminalResetSequence();
+// Asks the terminal to take this size in cells (XTWINOPS 8; terminals that do not resize
+// their window ignore it).
+std::string WindowSizeRequest(int cols, int rows);
+// The notice a terminal of this size gets instead of the screen: what is needed and what this
+// one is, then how to get there; each sentence from a new line, wrapped at blanks to the
+// width and cut to the rows.
+std::vector<std::string> TooSmallNoticeLines(int cols, int rows);
 // The SGR sequence of a PC attribute.
 std::string SgrOfAttribute(uint8_t attr);
 // The UTF-8 glyph of a code page 437 character (never a control).

@@ -23,6 +23,10 @@ void HeadlessBackend::PushClick(int col, int row) {
   PushMouse(col, row, 0);
 }
 
+void HeadlessBackend::PushWheel(InputEvent::Kind direction, int col, int row) {
+  events_.push_back(WheelEvent(direction, col, row));
+}
+
 void HeadlessBackend::Present(const ScreenFrame& frame) {
   screen_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
   frame_ = frame;

@@ -28,6 +28,8 @@ class HeadlessBackend : public ConsoleBackend {
   void PushMouse(int col, int row, int buttons);
   // A click: press and release of the left button at the cell.
   void PushClick(int col, int row);
+  // One step of the wheel (InputEvent::Kind::WheelUp or WheelDown) with the pointer at the cell.
+  void PushWheel(InputEvent::Kind direction, int col, int row);
   size_t Pending() const { return events_.size(); }
 
   // Input at a person's pace, for programs that poll the keyboard and the mouse state in

@@ -335,7 +335,11 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
   int b = Param(params, 0, 0);
   int x = Param(params, 1, 1);
   int y = Param(params, 2, 1);
-  if (b & (64 | 128)) return;  // wheel, and the extra buttons 8-11 (back, forward)
+  if (b & 128) return;  // the extra buttons 8-11 (back, forward)
+  if (b & 64) {
+    if (final == 'M') Wheel(b, x, y);
+    return;
+  }
   int bit = kReportButtonBits[b & 3];
   if (final == 'm') {
     buttons_ &= ~bit;
@@ -349,7 +353,11 @@ void KeyDecoder::SgrMouse(char final, const std::vector<int>& params) {
 
 void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {
   int code = b - 32;
-  if (code & (64 | 128)) return;  // wheel, extra buttons
+  if (code & 128) return;  // extra buttons
+  if (code & 64) {
+    Wheel(code, x - 32, y - 32);
+    return;
+  }
   int bit = kReportButtonBits[code & 3];
   if (bit == 0) {
     buttons_ = 0;  // release (this report does not say which)
@@ -362,6 +370,16 @@ void KeyDecoder::LegacyMouse(uint8_t b, uint8_t x, uint8_t y) {
   ev.Row = y - 32;
   ev.Buttons = buttons_;
   out_.push_back(ev);
+}
+
+// Wheel reports are button 4 (up) and 5 (down) with bit 64; 6 and 7 (sideways) are dropped.
+// A step of the wheel leaves the buttons held as they were.
+void KeyDecoder::Wheel(int code, int x, int y) {
+  switch (code & 3) {
+    case 0: out_.push_back(WheelEvent(InputEvent::Kind::WheelUp, x, y)); return;
+    case 1: out_.push_back(WheelEvent(InputEvent::Kind::WheelDown, x, y)); return;
+    default: return;
+  }
 }
 
 void KeyDecoder::Key(uint8_t ch, uint8_t scanCode) { out_.push_back(KeyEvent(ch, scanCode)); }

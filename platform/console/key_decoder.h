@@ -33,8 +33,9 @@ struct KeyDecoderOptions {
 // (1C0Dh): tmux sends the keypad Enter so, and no terminal sends LF for Ctrl+Enter.
 //
 // Mouse reports (SGR CSI < b;x;y M/m and the older CSI M b x y) give a Mouse event at the
-// terminal cell with the buttons held after it (1 left, 2 right, 4 middle); wheel reports
-// and those of the extra buttons (8-11) are dropped.
+// terminal cell with the buttons held after it (1 left, 2 right, 4 middle); each step of
+// the wheel gives a WheelUp or WheelDown event at the cell; sideways wheel steps and the
+// reports of the extra buttons (8-11) are dropped.
 //
 // An ESC that may begin a sequence is held: Pending() tells the caller, which waits a short
 // time for more bytes and calls Expire() when none came (a lone ESC is then the Esc key).
@@ -64,6 +65,7 @@ class KeyDecoder {
   void DecodeCsiFinal(char final, const std::vector<int>& params, char prefix);
   void SgrMouse(char final, const std::vector<int>& params);
   void LegacyMouse(uint8_t b, uint8_t x, uint8_t y);
+  void Wheel(int code, int x, int y);
   void Key(uint8_t ch, uint8_t scan);
   void PlainByte(uint8_t b);
   void AltByte(uint8_t b);

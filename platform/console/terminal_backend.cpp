@@ -4,10 +4,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
 #include "platform/console/terminal_guard.h"
+#include "platform/console/write_all.h"
 #include "platform/dos/runtime_error.h"
 
 namespace spw {
@@ -26,15 +28,35 @@ constexpr int kIdlePollMs = 1;
 const std::string kSyncBegin = "\x1b[?2026h";
 const std::string kSyncEnd = "\x1b[?2026l";
 
+constexpr cc_t kCtrlC = 0x03;
+// How long a terminal smaller than the screen is given to take the size asked of it.
+constexpr auto kResizeWait = std::chrono::milliseconds(400);
+constexpr int kResizeRecheckMs = 50;
+
+// Raw mode, but for Ctrl+C: it stays the terminal's interrupt character, so that it ends
+// the program (SIGINT, see terminal_guard.h) at any moment, as a break did. Ctrl+Z and
+// Ctrl+\ are keys like any other.
 termios RawModes(termios t) {
   t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  t.c_lflag |= ISIG;
+  t.c_cc[VINTR] = kCtrlC;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  t.c_cc[VSUSP] = _POSIX_VDISABLE;
   t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   t.c_cflag |= CS8;
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   return t;
+}
+
+bool TooSmall(int cols, int rows) { return cols < kTerminalColumnsNeeded || rows < kTerminalRowsNeeded; }
+
+// A window-size change has been signalled and not yet taken in.
+bool ResizePending() {
+  pollfd fd{terminal_guard::ResizeFd(), POLLIN, 0};
+  return fd.fd >= 0 && poll(&fd, 1, 0) > 0;
 }
 
 }  // namespace
@@ -45,9 +67,27 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   terminal_guard::Arm(kOutFd, saved_, TerminalResetSequence());
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
-  WriteAll(TerminalSetupSequence(options_.Mouse));
+  WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
+  AskForScreenSize();
   SetRuntimeErrorHook([this] { Restore(); });
+}
+
+// A terminal smaller than the screen is asked to grow to it and given a moment to do so;
+// when it did, the reset gives the old size back at the end.
+void TerminalBackend::AskForScreenSize() {
+  if (!TooSmall(cols_, rows_)) return;
+  const int oldCols = cols_, oldRows = rows_;
+  WriteAll(kOutFd, WindowSizeRequest(std::max(cols_, kTerminalColumnsNeeded), std::max(rows_, kTerminalRowsNeeded)));
+  const auto deadline = SteadyClock::now() + kResizeWait;
+  while (TooSmall(cols_, rows_) && SteadyClock::now() < deadline) {
+    pollfd fd{terminal_guard::ResizeFd(), POLLIN, 0};
+    poll(&fd, fd.fd >= 0 ? 1 : 0, kResizeRecheckMs);
+    terminal_guard::DrainResize();
+    ApplyTerminalSize();
+  }
+  if (cols_ != oldCols || rows_ != oldRows)
+    terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -65,7 +105,7 @@ void TerminalBackend::Restore() {
 void TerminalBackend::Suspend() {
   if (restored_ || suspended_) return;
   suspended_ = true;
-  WriteAll(TerminalResetSequence());
+  WriteAll(kOutFd, TerminalResetSequence());
   tcsetattr(kInFd, TCSADRAIN, &saved_);
   terminal_guard::SetSuspended(true);
 }
@@ -74,27 +114,13 @@ void TerminalBackend::Resume() {
   if (restored_ || !suspended_) return;
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
-  WriteAll(TerminalSetupSequence(options_.Mouse));
-  if (pixelMouse_) WriteAll("\x1b[?1016h");
+  WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
+  if (pixelMouse_) WriteAll(kOutFd, "\x1b[?1016h");
   terminal_guard::SetSuspended(false);
   suspended_ = false;
   ApplyTerminalSize();
   renderer_.Invalidate();
   if (havePresented_) Present(lastFrame_);
-}
-
-void TerminalBackend::WriteAll(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  while (n > 0) {
-    ssize_t w = write(kOutFd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
 }
 
 void TerminalBackend::ApplyTerminalSize() {
@@ -122,7 +148,7 @@ bool TerminalBackend::TerminalSize(int& cols, int& rows, int& pixelWidth, int& p
 
 bool TerminalBackend::SetPixelMouse(bool on) {
   if (!options_.Mouse || (on && (pixelWidth_ <= 0 || pixelHeight_ <= 0))) return false;
-  if (on != pixelMouse_) WriteAll(on ? "\x1b[?1016h" : "\x1b[?1016l");
+  if (on != pixelMouse_) WriteAll(kOutFd, on ? "\x1b[?1016h" : "\x1b[?1016l");
   pixelMouse_ = on;
   return true;
 }
@@ -140,12 +166,12 @@ void TerminalBackend::MouseToCells(InputEvent& ev) const {
 void TerminalBackend::BeginGraphics() {
   if (restored_ || graphics_) return;
   graphics_ = true;
-  WriteAll("\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
+  WriteAll(kOutFd, "\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
   renderer_.Invalidate();
 }
 
 void TerminalBackend::WriteGraphics(const std::string& bytes) {
-  if (!restored_ && graphics_) WriteAll(bytes);
+  if (!restored_ && graphics_) WriteAll(kOutFd, bytes);
 }
 
 void TerminalBackend::EndGraphics() {
@@ -174,7 +200,7 @@ static bool TakeCsiReply(std::string& bytes, const std::string& finals, std::str
 bool TerminalBackend::QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
                                     int timeoutMs) {
   if (restored_) return false;
-  WriteAll(query);
+  WriteAll(kOutFd, query);
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   std::string bytes;
   bool found = false;
@@ -195,10 +221,14 @@ bool TerminalBackend::QueryTerminal(const std::string& query, const std::string&
 
 void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
+  if (ResizePending()) {  // a program that draws without reading input still follows the size
+    terminal_guard::DrainResize();
+    ApplyTerminalSize();
+  }
   if (!graphics_ && !suspended_) {
     std::string out = renderer_.Render(frame);
     if (!out.empty()) {
-      WriteAll(kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
+      WriteAll(kOutFd, kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
       lastActivity_ = SteadyClock::now();
     }
   }
@@ -209,7 +239,7 @@ void TerminalBackend::Present(const ScreenFrame& frame) {
 }
 
 void TerminalBackend::Bell() {
-  if (!restored_ && !suspended_) WriteAll("\a");
+  if (!restored_ && !suspended_) WriteAll(kOutFd, "\a");
 }
 
 void TerminalBackend::Sleep(int ms) {
@@ -258,7 +288,7 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
   auto deadline = start + std::chrono::milliseconds(budgetMs < 0 ? 0 : budgetMs);
   for (;;) {
     if (decoder_.Next(ev)) {
-      if (ev.Type == InputEvent::Kind::Mouse) MouseToCells(ev);
+      if (ev.Type == InputEvent::Kind::Mouse || IsWheel(ev)) MouseToCells(ev);
       lastActivity_ = SteadyClock::now();
       return true;
     }

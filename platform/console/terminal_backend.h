@@ -22,7 +22,11 @@ struct TerminalOptions {
 // Mouse events carry console cells (in 40-column mode two terminal columns are one cell).
 // The terminal is put back by Restore(), by the destructor, by the run-time error exit
 // (the hook of platform/dos/runtime_error.h) and by terminal_guard on exit and signals.
-// Raw mode makes Ctrl+C, Ctrl+Z and Ctrl+S keys like any other (as a PC keyboard's).
+// Raw mode makes Ctrl+Z, Ctrl+S and Ctrl+\ keys like any other (as a PC keyboard's); Ctrl+C
+// stays the interrupt: it ends the program at once with exit code 130, the terminal put back
+// and nothing queued handed on (terminal_guard.h). A terminal smaller than 80 x 25 is first
+// asked to grow to that size (and given its old size back at the end); one that stays
+// small shows the notice of FrameRenderer until it is enlarged.
 class TerminalBackend : public ConsoleBackend {
  public:
   explicit TerminalBackend(TerminalOptions options);
@@ -54,7 +58,7 @@ class TerminalBackend : public ConsoleBackend {
   bool ReadBytes(std::string& bytes);
   void MouseToCells(InputEvent& ev) const;
   void ApplyTerminalSize();
-  void WriteAll(const std::string& bytes);
+  void AskForScreenSize();
   int ThrottledPollMs(SteadyClock::time_point now);
 
   TerminalOptions options_;

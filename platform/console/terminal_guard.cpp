@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "platform/console/write_all.h"
 
 namespace spw::terminal_guard {
 namespace {
@@ -20,8 +24,10 @@ struct GuardState {
   volatile sig_atomic_t Suspended = 0;
   int Fd = -1;
   termios Saved{};
-  char Reset[kResetMax] = {};
-  size_t ResetLength = 0;
+  // Two reset strings: SetReset fills the one not in use, then switches.
+  char Reset[2][kResetMax] = {};
+  size_t ResetLength[2] = {0, 0};
+  volatile sig_atomic_t ResetInUse = 0;
   int ResizePipe[2] = {-1, -1};
   bool HandlersInstalled = false;
 };
@@ -31,22 +37,11 @@ GuardState& State() {
   return state;
 }
 
-void WriteAllSafe(int fd, const char* data, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, data, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += w;
-    n -= static_cast<size_t>(w);
-  }
-}
-
 void OnFatalSignal(int sig) {
   if ((sig == SIGINT || sig == SIGQUIT) && State().Suspended) return;  // meant for the child
   int savedErrno = errno;
   RestoreNow();
+  if (sig == SIGINT) _exit(kInterruptExitCode);
   errno = savedErrno;
   signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once this handler returns
@@ -96,9 +91,17 @@ void Arm(int fd, const termios& saved, const std::string& reset) {
   s.Armed = 0;
   s.Fd = fd;
   s.Saved = saved;
-  s.ResetLength = std::min(reset.size(), kResetMax);
-  std::memcpy(s.Reset, reset.data(), s.ResetLength);
+  SetReset(reset);
   s.Armed = 1;
+}
+
+void SetReset(const std::string& reset) {
+  GuardState& s = State();
+  const int next = 1 - s.ResetInUse;
+  s.ResetLength[next] = std::min(reset.size(), kResetMax);
+  std::memcpy(s.Reset[next], reset.data(), s.ResetLength[next]);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes are in place before the switch
+  s.ResetInUse = next;
 }
 
 void RestoreNow() {
@@ -106,7 +109,8 @@ void RestoreNow() {
   if (!s.Armed) return;
   s.Armed = 0;
   if (s.Suspended) return;  // a child program has the terminal as the user had it
-  WriteAllSafe(s.Fd, s.Reset, s.ResetLength);
+  const int inUse = s.ResetInUse;
+  WriteAll(s.Fd, std::string_view(s.Reset[inUse], s.ResetLength[inUse]));
   tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
 }
 

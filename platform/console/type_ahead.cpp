@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/console/write_all.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/runtime_error.h"
 
@@ -26,19 +27,7 @@ std::string LowerAscii(std::string s) {
 bool WriteFileNoFollow(const std::string& path, const std::string& text) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const char* p = text.data();
-  size_t n = text.size();
-  bool ok = true;
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
+  const bool ok = WriteAll(fd, text);
   return close(fd) == 0 && ok;
 }
 

@@ -10,8 +10,11 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
+#include "platform/dos/data_folder_name.h"
+#include "platform/dos/disk_figures.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/environment.h"
@@ -61,9 +64,11 @@ bool IsDirectoryPath(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Makes the folder and the folders on the way to it that are missing, for the user only.
 void MakeDirectories(const std::string& path) {
+  constexpr mode_t kOwnerOnly = 0700;
   for (size_t at = 1; at <= path.size(); ++at) {
-    if (at == path.size() || path[at] == '/') mkdir(path.substr(0, at).c_str(), 0777);
+    if (at == path.size() || path[at] == '/') mkdir(path.substr(0, at).c_str(), kOwnerOnly);
   }
 }
 
@@ -97,6 +102,7 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
     }
     if (!drive.Data.empty()) {
       state.DataHost = drive.Data;
+      state.DataMadeWhenNeeded = true;
     } else {
       const std::string found = FindByDosName(drive.Root, kDataDirName);
       if (!found.empty() && IsDirectoryPath(JoinHostPath(drive.Root, found))) {
@@ -104,8 +110,8 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
       } else if (access(drive.Root.c_str(), W_OK) == 0) {
         state.DataHost = JoinHostPath(drive.Root, kDataDirName);
       } else {
-        state.DataHost = FallbackDataDirectory(drive.Letter);
-        state.DataIsFallback = true;
+        state.DataHost = FallbackDataDirectory(drive);
+        state.DataMadeWhenNeeded = true;
       }
     }
   }
@@ -135,14 +141,18 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
   state_[IndexOf(current_)].CurrentDir = DosPathText(current_, parts);
 }
 
-std::string DriveSystem::FallbackDataDirectory(char letter) const {
+std::string DriveSystem::FallbackDataDirectory(const DriveEntry& drive) const {
   std::string base = env_.EnvValue("XDG_STATE_HOME");
   if (base.empty() || base[0] != '/') {
     std::string home = env_.EnvValue("HOME");
     if (home.empty()) home = "/tmp";
     base = JoinHostPath(home, ".local/state");
   }
-  return JoinHostPath(JoinHostPath(base, "spwk"), std::string(1, letter));
+  // The root as the file system names it, so that a root reached through a link shares the
+  // folder of the directory it leads to.
+  std::unique_ptr<char, void (*)(void*)> real(realpath(drive.Root.c_str(), nullptr), std::free);
+  const std::string root = real ? std::string(real.get()) : drive.Root;
+  return JoinHostPath(JoinHostPath(base, "spwk"), DataFolderName(drive.Letter, root));
 }
 
 int DriveSystem::IndexOf(char letter) const {
@@ -277,39 +287,38 @@ int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) 
 
 namespace {
 
-enum class DiskBlocks { All, Available };
+enum class DiskFigure { Size, Free };
 
-// A figure the drive table fixes, else the file system's blocks (all or available) in bytes.
-int DiskFigure(const DriveEntry* drive, const std::optional<uint64_t>& fixed, DiskBlocks blocks,
-               uint64_t& bytes) {
+// A figure the drive table fixes, else the one the drive's file system gives.
+int ReadDiskFigure(const DriveEntry* drive, DiskFigure which, uint64_t& bytes) {
   if (!drive) return kDosInvalidDrive;
+  const std::optional<uint64_t>& fixed = which == DiskFigure::Size ? drive->Size : drive->Free;
   if (fixed) {
     bytes = *fixed;
     return kDosOk;
   }
   struct statvfs fs {};
   if (statvfs(drive->Root.c_str(), &fs) != 0) return DosErrorFromErrno(errno);
-  bytes = static_cast<uint64_t>(blocks == DiskBlocks::Available ? fs.f_bavail : fs.f_blocks) * fs.f_frsize;
+  const DiskFigures figures = DiskFiguresOf({fs.f_blocks, fs.f_bfree, fs.f_bavail, fs.f_frsize});
+  bytes = which == DiskFigure::Size ? figures.Size : figures.Free;
   return kDosOk;
 }
 
 }  // namespace
 
 int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
-  const DriveEntry* drive = Find(letter);
-  return DiskFigure(drive, drive ? drive->Size : std::nullopt, DiskBlocks::All, bytes);
+  return ReadDiskFigure(Find(letter), DiskFigure::Size, bytes);
 }
 
 int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
-  const DriveEntry* drive = Find(letter);
-  return DiskFigure(drive, drive ? drive->Free : std::nullopt, DiskBlocks::Available, bytes);
+  return ReadDiskFigure(Find(letter), DiskFigure::Free, bytes);
 }
 
 std::string DriveSystem::DataDirectoryHost(char letter) const {
   const int index = IndexOf(letter);
   if (index < 0) return "";
   const DriveState& state = state_[index];
-  if (state.DataIsFallback && !IsDirectoryPath(state.DataHost)) MakeDirectories(state.DataHost);
+  if (state.DataMadeWhenNeeded && !IsDirectoryPath(state.DataHost)) MakeDirectories(state.DataHost);
   return state.DataHost;
 }
 

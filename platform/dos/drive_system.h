@@ -40,12 +40,14 @@ class DriveSystem {
   // an unknown drive gives 15.
   int ResolvePath(const std::string& dosPath, std::string& hostPath) const;
 
-  // Disk figures of the drive's file system (statvfs) unless the table fixes them.
+  // Disk figures of the drive's file system (statvfs, as disk_figures.h counts them) unless
+  // the table fixes them.
   int DiskSize(char letter, uint64_t& bytes) const;
   int DiskFree(char letter, uint64_t& bytes) const;
 
   // Host folder that stands for L:\SPWK: data= when given; else root/SPWK when it exists
-  // or the root is writable; else $XDG_STATE_HOME/spwk/L (made when first needed).
+  // or the root is writable; else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h). The
+  // data= folder and the one under $XDG_STATE_HOME are made (mode 0700) when first needed.
   std::string DataDirectoryHost(char letter) const;
 
  // The walk's stay-on-the-drive rule: the device of the root of the drive whose tree
@@ -68,7 +70,7 @@ class DriveSystem {
     uint64_t RootDevice = 0;
     bool InnerDrive = false;       // its root lies in another drive's tree
     std::string DataHost;          // host folder of L:\SPWK
-    bool DataIsFallback = false;   // under $XDG_STATE_HOME, made when first needed
+    bool DataMadeWhenNeeded = false;  // data= or under $XDG_STATE_HOME
   };
   // A DOS path taken apart: its drive (index into the table) and its components from the
   // root, "." and ".." already applied.
@@ -79,7 +81,7 @@ class DriveSystem {
   int Split(const std::string& dosPath, SplitPath& out) const;
   int Resolve(const SplitPath& path, std::string& hostPath, std::string* foundDos) const;
   int IndexOf(char letter) const;
-  std::string FallbackDataDirectory(char letter) const;
+  std::string FallbackDataDirectory(const DriveEntry& drive) const;
 
   std::vector<DriveEntry> table_;
   const Environment& env_;

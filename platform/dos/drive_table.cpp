@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr char kFirstDrive = 'C';
 constexpr char kLastDrive = 'Z';
+constexpr const char* kSettingName = "SPW_DRIVES: ";
 
 // File systems that hold no user data of their own.
 const std::set<std::string>& PseudoFileSystems() {
@@ -56,28 +60,38 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return parts;
 }
 
-// "L=PATH[,size=N][,free=N][,data=PATH]"; false when the entry is malformed.
-bool ParseEntry(const std::string& text, DriveEntry& entry) {
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Why the entry is not "L=PATH[,size=N][,free=N][,data=PATH]"; empty when it is one.
+std::string ParseEntry(const std::string& text, DriveEntry& entry) {
   const std::vector<std::string> fields = Split(text, ',');
   const std::string& head = fields[0];
-  if (head.size() < 3 || head[1] != '=') return false;
+  if (head.size() < 3 || head[1] != '=') return Quoted(text) + " is not L=PATH[,size=BYTES][,free=BYTES][,data=PATH]";
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(head[0])));
-  if (letter < kFirstDrive || letter > kLastDrive) return false;
+  if (letter < kFirstDrive || letter > kLastDrive) return Quoted(text) + ": drive letters are C to Z";
   entry.Letter = letter;
   entry.Root = TrimTrailingSlashes(head.substr(2));
-  if (entry.Root.empty() || entry.Root[0] != '/') return false;
+  if (entry.Root[0] != '/') return Quoted(text) + ": the root " + Quoted(entry.Root) + " is not an absolute path";
+  std::set<std::string> given;
   for (size_t i = 1; i < fields.size(); ++i) {
     const size_t eq = fields[i].find('=');
-    if (eq == std::string::npos) return false;
     const std::string key = fields[i].substr(0, eq);
-    const std::string value = fields[i].substr(eq + 1);
+    if (key != "size" && key != "free" && key != "data")
+      return Quoted(text) + ": unknown option " + Quoted(key) + " (size, free and data are known)";
+    if (!given.insert(key).second) return Quoted(text) + ": option " + Quoted(key) + " is given twice";
+    const std::string value = eq == std::string::npos ? "" : fields[i].substr(eq + 1);
     uint64_t bytes = 0;
-    if (key == "size" && ParseBytes(value, bytes)) entry.Size = bytes;
-    else if (key == "free" && ParseBytes(value, bytes)) entry.Free = bytes;
-    else if (key == "data" && !value.empty() && value[0] == '/') entry.Data = TrimTrailingSlashes(value);
-    else return false;
+    if (key == "data") {
+      if (value.empty() || value[0] != '/')
+        return Quoted(text) + ": data=" + Quoted(value) + " is not an absolute path";
+      entry.Data = TrimTrailingSlashes(value);
+    } else if (!ParseBytes(value, bytes)) {
+      return Quoted(text) + ": " + key + "=" + Quoted(value) + " is not a number of bytes";
+    } else {
+      (key == "size" ? entry.Size : entry.Free) = bytes;
+    }
   }
-  return true;
+  return {};
 }
 
 // Mount points in /proc/self/mounts escape blanks, tabs, newlines and "\" as octal.
@@ -104,15 +118,19 @@ bool IsDirectory(const std::string& path) {
 
 }  // namespace
 
-std::vector<DriveEntry> ParseDriveTable(const std::string& text) {
-  std::vector<DriveEntry> table;
+DriveTable ParseDriveTable(const std::string& text) {
+  DriveTable table;
   for (const std::string& part : Split(text, ';')) {
+    if (part.empty()) continue;
     DriveEntry entry;
-    if (part.empty() || !ParseEntry(part, entry)) continue;
-    const bool taken = std::any_of(table.begin(), table.end(),
+    std::string error = ParseEntry(part, entry);
+    const bool taken = std::any_of(table.Drives.begin(), table.Drives.end(),
                                    [&](const DriveEntry& e) { return e.Letter == entry.Letter; });
-    if (!taken) table.push_back(entry);
+    if (error.empty() && taken) error = std::string("drive ") + entry.Letter + ": is given twice";
+    if (!error.empty()) return DriveTable{{}, kSettingName + error};
+    table.Drives.push_back(entry);
   }
+  if (table.Drives.empty()) table.Error = kSettingName + std::string("no drive is given");
   return table;
 }
 
@@ -145,11 +163,34 @@ std::vector<DriveEntry> DefaultDriveTable(const std::string& mountsText) {
   return table;
 }
 
-std::vector<DriveEntry> HostDriveTable(const std::string& spwDrives) {
-  if (!spwDrives.empty()) {
-    std::vector<DriveEntry> table = ParseDriveTable(spwDrives);
-    if (!table.empty()) return table;
+namespace {
+
+// Whether a folder the table names may be missing yet (a data folder is made when needed).
+enum class WhenMissing { Refused, Made };
+
+// Why a folder the table names cannot serve: empty when it is a directory (or when nothing
+// is there yet and it will be made).
+std::string FolderProblem(const std::string& path, WhenMissing missing) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return missing == WhenMissing::Made && errno == ENOENT ? "" : std::strerror(errno);
+  return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+}
+
+// The table of SPW_DRIVES with its folders checked.
+DriveTable CheckedSettingTable(const std::string& spwDrives) {
+  DriveTable table = ParseDriveTable(spwDrives);
+  for (const DriveEntry& entry : table.Drives) {
+    const std::string drive = kSettingName + std::string(1, entry.Letter) + ": ";
+    if (std::string why = FolderProblem(entry.Root, WhenMissing::Refused); !why.empty())
+      return DriveTable{{}, drive + entry.Root + ": " + why};
+    if (entry.Data.empty()) continue;
+    if (std::string why = FolderProblem(entry.Data, WhenMissing::Made); !why.empty())
+      return DriveTable{{}, drive + "data=" + entry.Data + ": " + why};
   }
+  return table;
+}
+
+std::string ReadMounts() {
   std::string text;
   if (FILE* f = std::fopen("/proc/self/mounts", "r")) {
     char buffer[4096];
@@ -157,14 +198,20 @@ std::vector<DriveEntry> HostDriveTable(const std::string& spwDrives) {
     while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
     std::fclose(f);
   }
+  return text;
+}
+
+}  // namespace
+
+DriveTable HostDriveTable(const std::string& spwDrives) {
+  if (!spwDrives.empty()) return CheckedSettingTable(spwDrives);
   // A mount of a single file (containers bind-mount /etc/hosts) is no drive; the letters
   // are given again after dropping such entries so they stay without gaps.
-  std::vector<DriveEntry> found = DefaultDriveTable(text);
-  std::vector<DriveEntry> table;
-  for (const DriveEntry& entry : found) {
+  DriveTable table;
+  for (const DriveEntry& entry : DefaultDriveTable(ReadMounts())) {
     if (entry.Root != "/" && !IsDirectory(entry.Root)) continue;
-    table.push_back(entry);
-    table.back().Letter = static_cast<char>(kFirstDrive + table.size() - 1);
+    table.Drives.push_back(entry);
+    table.Drives.back().Letter = static_cast<char>(kFirstDrive + table.Drives.size() - 1);
   }
   return table;
 }

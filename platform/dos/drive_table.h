@@ -15,14 +15,24 @@ struct DriveEntry {
   std::string Data;                  // host folder of L:\SPWK when given
 };
 
-// Parses SPW_DRIVES: "C=/path,size=N,free=N,data=/p;D=/other". Bad entries are skipped.
-std::vector<DriveEntry> ParseDriveTable(const std::string& text);
+// A drive table, or the one line that tells why the settings give none.
+struct DriveTable {
+  std::vector<DriveEntry> Drives;
+  std::string Error;  // empty when the table is good
+};
+
+// Parses SPW_DRIVES: "C=/path,size=N,free=N,data=/p;D=/other". Empty entries (a ";" at the
+// end) are passed over; anything else that is not such an entry is an error: no "L=", a
+// letter outside C to Z, a letter given twice, a root or data folder that is not an absolute
+// path, an unknown or repeated option, a size or free that is not a number of bytes.
+DriveTable ParseDriveTable(const std::string& text);
 
 // The default table from the text of /proc/self/mounts: C: is "/", D:, E:, ... the other
 // real file systems in mount-point order (pseudo file systems left out).
 std::vector<DriveEntry> DefaultDriveTable(const std::string& mountsText);
 
-// SPW_DRIVES when set, else the mounts of /proc/self/mounts.
-std::vector<DriveEntry> HostDriveTable(const std::string& spwDrives);
+// SPW_DRIVES when set (its roots must be directories, a data folder given must be one or
+// not exist yet), else the mounts of /proc/self/mounts.
+DriveTable HostDriveTable(const std::string& spwDrives);
 
 }  // namespace spw

@@ -14,6 +14,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "tests/support/temp_drive.h"
 #include "tree/tree_record.h"
 
 namespace spw::test {
@@ -51,13 +52,10 @@ class RecordingCommands : public TreeCommands {
 
 // A temporary drive C: (a temp folder, fixed disk figures), a headless console with a
 // mouse, a fixed clock and a map environment.
-class BrowserFixture {
+class BrowserFixture : public TempDrive {
  public:
   explicit BrowserFixture(bool mouse = true, uint64_t size = 2'000'000, uint64_t free = 500'000);
-  ~BrowserFixture();
 
-  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
-  void MakeDir(const std::string& rel);
   // Writes the tree-map file C:\SPWK\SPW32.TRE from records (stamped with the clock).
   void WriteTreeMap(const std::vector<TreeRecord>& records);
   void WriteRawTreeMap(const std::string& bytes);
@@ -84,7 +82,6 @@ class BrowserFixture {
   RecordingCommands Commands;
 
  private:
-  std::string base_, root_;
   uint64_t size_, free_;
 };
 

@@ -41,38 +41,13 @@ bool RecordingCommands::DrillDown(BrowserState& state, const std::string& direct
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
     : Backend(mouse), size_(size), free_(free) {
   Backend.PaceInput();
-  std::string pattern = (fs::temp_directory_path() / "spw-browser-XXXXXX").string();
-  base_ = mkdtemp(pattern.data());
-  root_ = base_ + "/drive";
-  fs::create_directories(root_ + "/SPWK");
+  MakeDir("SPWK");
   Mount();
 }
 
-BrowserFixture::~BrowserFixture() {
-  std::error_code ec;
-  fs::current_path(fs::temp_directory_path(), ec);
-  fs::remove_all(base_, ec);
-}
-
-void BrowserFixture::MakeDir(const std::string& rel) { fs::create_directories(Host(rel)); }
-
 void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
-  std::vector<DriveEntry> table;
-  DriveEntry c;
-  c.Letter = 'C';
-  c.Root = root_;
-  c.Size = size_;
-  c.Free = free_;
-  table.push_back(c);
-  for (char letter : extraDrives) {
-    DriveEntry d;
-    d.Letter = letter;
-    d.Root = base_ + "/drive" + letter;
-    fs::create_directories(d.Root);
-    d.Size = size_;
-    d.Free = free_;
-    table.push_back(d);
-  }
+  std::vector<DriveEntry> table{Entry('C', size_, free_)};
+  for (char letter : extraDrives) table.push_back(Entry(letter, size_, free_));
   Sys.reset();
   Drives = std::make_unique<DriveSystem>(table, Env);
   Drives->SetCurrentDrive('C');

@@ -31,20 +31,6 @@ TEST(ColorSchemeTest, ChoiceFromParameterAndVariable) {
   }
 }
 
-TEST(ColorSchemeTest, TableOfTheFiveSchemes) {
-  ColorScheme s2 = ColorSchemeFor(2);
-  EXPECT_EQ(s2.MainFg, 11);
-  EXPECT_EQ(s2.MainBg, 2);
-  EXPECT_EQ(s2.TitleBg, 7);
-  EXPECT_EQ(s2.TitleFg, 10);
-  EXPECT_EQ(s2.Drill, (DrillColors{0, 14, 15, 4}));
-  ColorScheme s5 = ColorSchemeFor(5);
-  EXPECT_EQ(s5.MainFg, 2);
-  EXPECT_EQ(s5.StatusFg, 7);
-  EXPECT_EQ(s5.StatusBg, 0);
-  EXPECT_EQ(ColorSchemeFor(9).MainBg, ColorSchemeFor(1).MainBg);
-}
-
 TEST(TreeRowTextTest, AttributeMarks) {
   struct Case {
     int Byte;

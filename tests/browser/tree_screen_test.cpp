@@ -1,5 +1,5 @@
 // The tree screen and the main loop on a fixture drive, headless: the screen cell by cell
-// in two colour schemes, the keys, the mouse, the search and the ways out.
+// in two colour schemes and the others' colours, the keys, the mouse, the search and the ways out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +85,39 @@ TEST_F(TreeScreenTest, SchemeFromTheVariableWhenTheParameterIsADrive) {
   EXPECT_EQ(shots[0].Attrs.substr(161 * 6 + 3 * 2, 2), "7A");  // row 7 (record 1), column 4
 }
 
+// Schemes 1 and 3 are in the golden screens; the others through the variable, as seen in a
+// body cell, the bar on the current directory, the status line and the drill-down.
+TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
+  constexpr size_t kRowChars = 80 * 2 + 1;
+  struct Case {
+    const char* Scheme;
+    const char* Body;
+    const char* Bar;
+    const char* Status;
+    DrillColors Drill;
+  } cases[] = {
+      {"2", "2B", "7A", "7F", {0, 14, 15, 4}},
+      {"4", "07", "70", "07", {0, 7, 0, 7}},
+      {"5", "02", "20", "07", {0, 10, 0, 10}},
+  };
+  for (const Case& c : cases) {
+    BrowserFixture each;
+    each.WriteTreeMap(each.FixtureTree());
+    each.Drives->ChangeDirectory("C:\\DOS");
+    each.Env.Set("SPWK", c.Scheme);
+    std::vector<Capture> seen;
+    PushEnter(each);
+    PushEsc(each);
+    RunBrowser(each, seen);
+    ASSERT_EQ(seen.size(), 1u) << c.Scheme;
+    const std::string& attrs = seen[0].Attrs;
+    EXPECT_EQ(attrs.substr(0, 2), c.Body) << c.Scheme;
+    EXPECT_EQ(attrs.substr(kRowChars * 6 + 3 * 2, 2), c.Bar) << c.Scheme;  // row 7 (C:\DOS), column 4
+    EXPECT_EQ(attrs.substr(kRowChars * 24, 2), c.Status) << c.Scheme;      // row 25
+    EXPECT_EQ(each.Commands.LastDrillColors, c.Drill) << c.Scheme;
+  }
+}
+
 TEST_F(TreeScreenTest, MonochromeKeepsTheSchemeAndUsesTheMonochromePairsForHelp) {
   fx.Con.SetMonochrome(true);
   fx.Commands.OnDrill = nullptr;
@@ -138,6 +171,16 @@ TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
   EXPECT_EQ(end.Notice, "");
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
   EXPECT_TRUE(fx.Con.TypeAhead().empty());
+}
+
+TEST_F(TreeScreenTest, TheWheelScrollsAsTheArrowKeysDo) {
+  fx.Backend.PushWheel(InputEvent::Kind::WheelDown, 30, 10);
+  fx.Backend.PushWheel(InputEvent::Kind::WheelDown, 30, 10);
+  fx.Backend.PushWheel(InputEvent::Kind::WheelUp, 30, 10);
+  fx.Backend.PushKey(' ', scan::kSpace);
+  ProgramEnd end = RunBrowser(fx, shots);
+  EXPECT_EQ(end.Notice, "");
+  EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
 }
 
 // A path the tree-map holds whole (up to its 66 characters) is the exit directory whole:

@@ -12,7 +12,6 @@ command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 ulimit -c 0  # the crash check must leave no core file
 SESSION=k WAIT_STEPS=50  # waits of up to 5 s
 source "$(dirname "$0")/tmux_session.bash"
-expect() { wait_for "$1" || fail "screen lacks \"$1\""; }
 
 T -f /dev/null new-session -d -x 80 -y 25 -s k "env PS1='READY\$ ' sh" || exit 1
 T set-option -t k status off
@@ -88,7 +87,7 @@ state=$(T display -p -t k '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mo
 [ "$state" = "0 1 0 0" ] || fail "terminal not restored after SIGTERM (alternate, cursor, mouse, sgr: $state)"
 T send-keys -t k "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo -e isig | tr '\n' ' '; echo" Enter
 expect "isig icanon echo"
-screen | grep -q "KEY 00 3B" && fail "keyshow's screen is still shown"
+expect_not "KEY 00 3B"  # keyshow's screen is gone
 
 # Esc twice ends keyshow the normal way, also restoring the terminal.
 T send-keys -t k clear Enter

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Terminal test of the disk map: runs build/spwk in tmux (80 x 25) on a fixture drive, waits
-# out the build's countdown, searches, opens and leaves the help, clicks a directory with
+# Terminal test of the disk map: runs build/spwk in tmux (80 x 25) on a fixture drive, skips
+# the build's countdown with a key, searches, opens and leaves the help, clicks a directory with
 # the mouse, ends with Space and checks the hand-off script (a cd to that directory). A
 # second run on the existing tree-map moves with the keys and ends in the root.
 # Usage: spwk_browse.sh BUILD_DIR
@@ -12,8 +12,6 @@ command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 
 SESSION=b  # waits of up to 10 s
 source "$(dirname "$0")/tmux_session.bash"
-expect() { wait_for "$1" || { fail "screen lacks \"$1\""; screen; }; }
-expect_not() { sleep 0.3; screen | grep -qF -- "$1" && fail "screen still shows \"$1\""; }
 # An SGR left click (press and release) at a 1-based cell.
 click() { T send-keys -t b -l $'\e[<0;'"$1;$2"'M'$'\e[<0;'"$1;$2"'m'; }
 
@@ -31,6 +29,7 @@ wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
 # First run in C:\DOS: no tree-map yet, so the drive is walked first.
 T send-keys -t b "cd '$DRIVE/DOS' && env $ENVS '$SPWK'; echo EXIT=\$?" Enter
 expect "Hit any key or click to continue"
+T send-keys -t b x  # any key ends the countdown and is not passed on
 expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie  F4=Pie1  F5=PieBr  Cr=Drill  F7=Tree Sp=CD *"
 expect " Drive C "
 expect "Spanwicke-Survey 3.2"
@@ -56,10 +55,11 @@ expect_not "Movement through Directory Map:"
 
 # Keys move the bar (Home, End); then a click on the row of chess and Space.
 T send-keys -t b Home End Up
+settle
 row=$(screen | grep -n 'chess' | head -1 | cut -d: -f1)
 [ -n "$row" ] || fail "no row shows chess"
 click 30 "${row:-10}"
-sleep 0.3
+settle
 T send-keys -t b Space
 expect "EXIT=0"
 [ -f "$HANDOFF" ] || fail "no hand-off file"

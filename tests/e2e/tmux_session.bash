@@ -1,11 +1,27 @@
 # Shared by the terminal tests: a private tmux server, a work folder removed on exit, and
-# screen checks that wait for a text to appear.
-# Before sourcing set SESSION (the tmux session name); WAIT_STEPS (tenths of a second a
-# wait_for may take, default 100) may be set too.
+# screen checks that wait for a text to appear or for the screen to settle.
+# Before sourcing set SESSION (the tmux session that screen, wait_for, settle, expect and
+# expect_not look at; a test may point it at another session later); WAIT_STEPS (tenths of
+# a second a wait may take, default 100) may be set too.
+# Under the sanitizers the programs started in tmux write their reports into the work
+# folder (their terminal output is lost with the pane); any report fails the test on exit.
 SOCK=spw-$SESSION-$$
 T() { tmux -L "$SOCK" "$@"; }
 WORK=$(mktemp -d)
-cleanup() { T kill-server 2> /dev/null; rm -rf "$WORK"; }
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$WORK/sanitizer"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$WORK/sanitizer"
+cleanup() {
+  local status=$? reports
+  T kill-server 2> /dev/null
+  reports=$(cat "$WORK"/sanitizer.* 2> /dev/null)
+  rm -rf "$WORK"
+  if [ -n "$reports" ]; then
+    echo "$reports"
+    echo "FAIL: a sanitizer report from a program in tmux"
+    exit 1
+  fi
+  exit "$status"
+}
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -17,4 +33,25 @@ wait_for() {
     sleep 0.1
   done
   return 1
+}
+# Waits until the screen (texts and colours) is the same in two captures a tenth of a second
+# apart; false when it keeps changing.
+settle() {
+  local last now
+  last=$(T capture-pane -p -e -t "$SESSION")
+  for _ in $(seq "${WAIT_STEPS:-100}"); do
+    sleep 0.1
+    now=$(T capture-pane -p -e -t "$SESSION")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+  return 1
+}
+# A failure, with the screen, when the text does not show.
+expect() { wait_for "$1" || { fail "screen lacks \"$1\""; screen; }; }
+# A failure when the settled screen still shows the text.
+expect_not() {
+  settle || fail "the screen does not settle"
+  screen | grep -qF -- "$1" && { fail "screen still shows \"$1\""; screen; }
+  return 0
 }

@@ -15,8 +15,8 @@ using test::TreeFixture;
 std::vector<std::string> AlignBoth(const std::vector<std::pair<int, std::string>>& dirs) {
   TreeFixture fx;
   TreeMapFile tree(*fx.Sys);
-  tree.Name = "C:\\SPW32.TRE";
-  EXPECT_EQ(tree.File().Create(*fx.Drives, fx.Time, tree.Name), 0);
+  tree.SetName("C:\\SPW32.TRE");
+  EXPECT_EQ(tree.Create(), 0);
   std::vector<int> depths;
   for (size_t i = 0; i < dirs.size(); ++i) {
     TreeRecord rec;
@@ -26,7 +26,8 @@ std::vector<std::string> AlignBoth(const std::vector<std::pair<int, std::string>
     tree.WriteTreeRecord(static_cast<int64_t>(i), rec);
     depths.push_back(d == 0 ? 1 : d);
   }
-  AlignTree(tree, depths, nullptr);
+  NullBuildProgress quiet;
+  AlignTree(tree, depths, quiet);
   std::vector<std::string> names;
   std::vector<bool> later;
   for (size_t i = 0; i < dirs.size(); ++i) {

@@ -8,19 +8,13 @@ namespace {
 using test::FatalExitCalled;
 using test::TreeFixture;
 
-BuildOptions Batch() {
-  BuildOptions o;
-  o.ShowScreens = false;
-  return o;
-}
-
 TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
   TreeFixture fx;
   fx.MakeDir("A");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), Batch());
-  EXPECT_EQ(tree.Name, "C:\\SPW32.TRE");
-  EXPECT_EQ(tree.RecordCount, 2);
+  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+  EXPECT_EQ(tree.Name(), "C:\\SPW32.TRE");
+  EXPECT_EQ(tree.RecordCount(), 2);
   EXPECT_TRUE(fx.Exists("SPW32.TRE"));
   TreeRecord rec;
   ASSERT_TRUE(tree.ReadNext(rec));
@@ -33,9 +27,9 @@ TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
     fx.MakeDir("SPWK");
     fx.WriteHost("SPWK/SPW32.TRE", old);
     TreeMapFile tree(*fx.Sys);
-    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
-    EXPECT_EQ(tree.Name, "C:\\SPWK\\SPW32.TRE");
-    EXPECT_EQ(tree.RecordCount, 2);
+    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+    EXPECT_EQ(tree.Name(), "C:\\SPWK\\SPW32.TRE");
+    EXPECT_EQ(tree.RecordCount(), 2);
     EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
   }
 }
@@ -44,29 +38,26 @@ TEST(OpenTreeMap, AnExistingFileIsUsedAsItIs) {
   TreeFixture fx;
   fx.MakeDir("SPWK");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
 
   fx.MakeDir("NEW");
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), Batch());
-  EXPECT_EQ(tree.RecordCount, 2);
+  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+  EXPECT_EQ(tree.RecordCount(), 2);
 }
 
 TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   TreeFixture fx;
   fx.MakeDir("SPWK/SPW32.TRE");  // a directory where the file should be: access denied
   TreeMapFile tree(*fx.Sys);
-  int restored = 0;
-  FatalContext fatal = fx.Fatal();
-  fatal.Context = &restored;
-  fatal.Restore = [](void* c) { ++*static_cast<int*>(c); };
   try {
-    OpenTreeMap(*fx.Sys, 'C', tree, fatal, Batch());
+    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
     FAIL();
   } catch (const FatalExitCalled& e) {
     EXPECT_EQ(e.Code, 0);
   }
-  EXPECT_EQ(restored, 1);
-  EXPECT_EQ(fx.ScreenRow(1).substr(0, 47), "Fatal io error number 5 on open of Tree File   ");
+  const std::vector<FatalMessage> want = {
+      {FatalCause::OpenFailed, {"Fatal io error number 5 on open of Tree File"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
@@ -74,14 +65,11 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
     TreeFixture fx;
     fx.Mount(free);
     TreeMapFile tree(*fx.Sys);
-    std::vector<std::string> lines;
-    FatalContext fatal = fx.Fatal();
-    fatal.Print = [&](const std::string& line) { lines.push_back(line); };
-    tree.Name = "C:\\SPW32.TRE";
+    tree.SetName("C:\\SPW32.TRE");
     try {
-      BuildTreeMap(*fx.Sys, tree, fatal, Batch());
+      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
       EXPECT_EQ(free, 100'000u);
-      EXPECT_EQ(tree.RecordCount, 1);
+      EXPECT_EQ(tree.RecordCount(), 1);
     } catch (const FatalExitCalled& e) {
       EXPECT_EQ(free, 99'999u);
       EXPECT_EQ(e.Code, 0);
@@ -91,7 +79,9 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
           "If so, free up some space and try again.", "",
           "If you are running on a network drive, you may not have",
           "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""};
-      EXPECT_EQ(lines, want);
+      ASSERT_EQ(fx.Reported.size(), 1u);
+      EXPECT_EQ(fx.Reported[0].Cause, FatalCause::CreateFailed);
+      EXPECT_EQ(fx.Reported[0].Lines, want);
       EXPECT_TRUE(fx.Exists("SPW32.TRE"));
       EXPECT_EQ(fx.ReadHost("SPW32.TRE").size(), 0u);
     }

@@ -4,7 +4,6 @@
 
 #include "tests/tree/tree_fixture.h"
 #include "common/number_text.h"
-#include "tree/title_screen.h"
 
 namespace spw {
 namespace {
@@ -17,8 +16,8 @@ const std::string kBlank12(12, ' ');
 // Builds with both methods (and the fast one on one thread) and expects the same bytes;
 // returns the records.
 std::vector<TreeRecord> BuildBoth(TreeFixture& fx, const std::string& name = "C:\\SPW32.TRE") {
-  const std::string reference = fx.Build(BuildMethod::Reference, false, name);
-  const std::string fast = fx.Build(BuildMethod::Fast, false, name);
+  const std::string reference = fx.Build(BuildMethod::Reference, name);
+  const std::string fast = fx.Build(BuildMethod::Fast, name);
   EXPECT_EQ(fast.size(), reference.size());
   EXPECT_TRUE(fast == reference) << "fast and reference files differ";
   std::vector<TreeRecord> recs;
@@ -177,117 +176,85 @@ TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
   EXPECT_EQ(recs.size(), 301u);
   TreeMapFile tree(*fx.Sys);
   BuildOptions one;
-  one.ShowScreens = false;
   one.Threads = 1;
-  tree.Name = "C:\\SPW32.TRE";
+  tree.SetName("C:\\SPW32.TRE");
   const std::string eight = fx.ReadHost("SPW32.TRE");
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), one);
+  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), one, fx.Quiet);
   tree.Close();
   EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == eight);
 }
 
-TEST(BuildTreeMap, TitleScreenAndTheFinalProgressListMatchBetweenMethods) {
-  TreeFixture fx;
-  for (int i = 0; i < 40; ++i) fx.MakeDir("DIRECTORY_WITH_A_NAME_" + std::to_string(i) + "/SUB");
-  fx.Build(BuildMethod::Reference, true);
-  const std::vector<Cell> reference = fx.Backend.Screen();
-  fx.Build(BuildMethod::Fast, true);
-  const std::vector<Cell> fast = fx.Backend.Screen();
-  EXPECT_TRUE(fast == reference) << "final title screens differ";
-
-  const auto cell = [&](int col, int row) { return fast[static_cast<size_t>((row - 1) * 80 + col - 1)]; };
-  const auto text = [&](int col, int row, int n) {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += static_cast<char>(cell(c, row).Ch);
-    return s;
-  };
-  EXPECT_EQ(text(5, 1, 26), "   Spanwicke-Survey 3.2   ");
-  EXPECT_EQ(cell(5, 2).Attr, 0x4E);
-  EXPECT_EQ(cell(3, 4).Ch, 0xC9);
-  EXPECT_EQ(cell(32, 23).Ch, 0xBC);
-  EXPECT_EQ(cell(3, 4).Attr, 0x7F);
-  EXPECT_EQ(text(9, 20, 17), "   Hidden Dirs   ");
-  EXPECT_EQ(cell(9, 20).Attr, 0x20);
-  EXPECT_EQ(cell(26, 20).Ch, 0xDC);
-  EXPECT_EQ(cell(26, 20).Attr, 0x70);
-  EXPECT_EQ(text(10, 21, 17), std::string(17, '\xDF'));
-  EXPECT_EQ(cell(27, 21).Ch, ' ');
-  EXPECT_EQ(cell(40, 1).Ch, 0xC9);
-  EXPECT_EQ(cell(73, 23).Ch, 0xBC);
-  EXPECT_EQ(cell(41, 2).Attr, 0x30);
-  EXPECT_EQ(text(40, 25, 34), " Hit any key or click to continue ");
-  EXPECT_EQ(cell(40, 25).Attr, 0x31);  // title colours of scheme 1
-  EXPECT_EQ(cell(70, 22).Ch, '4');
-  // The list ends with the aligning lines and the formatting banner (blinking blue).
-  EXPECT_EQ(text(41, 14, 25), "      Formatting Tree ...");
-  EXPECT_EQ(cell(47, 14).Attr, 0x80 | 0x30 | 1);
-  EXPECT_EQ(text(41, 11, 32), std::string(32, '='));
-  EXPECT_EQ(text(41, 2, 13), "  Aligning   ");
-}
-
-// A clock that moves on one second each time it is read.
-class TickingClock : public Clock {
+// Every call a build makes on its progress but the ticks, which it counts.
+class RecordingProgress : public BuildProgress {
  public:
-  DosDateTime Now() const override {
-    ++seconds_;
-    return LocalFromEpoch(seconds_);
-  }
-  int64_t NowEpoch() const override { return seconds_; }
+  bool Watched() const override { return true; }
+  void Started() override { Calls.push_back("started"); }
+  void Found(const std::string& name) override { Calls.push_back("found " + name); }
+  void AligningStarted() override { Calls.push_back("aligning started"); }
+  void Aligning(const std::string& name) override { Calls.push_back("aligning " + name); }
+  void FormattingStarted() override { Calls.push_back("formatting started"); }
+  void Tick() override { ++Ticks; }
+  void Finished() override { Calls.push_back("finished"); }
 
- private:
-  mutable int64_t seconds_ = 1'700'000'000;
+  std::vector<std::string> Calls;
+  int Ticks = 0;
 };
 
-TEST(TitleScreen, CountdownRunsOutOrEndsOnAKeyAndDropsPendingKeys) {
-  TreeFixture fx;
-  std::vector<uint8_t> before;
-  fx.Con.WriteAttrText(1, 1, "USER", 4, 7, 0);
-  TitleScreen screen(fx.Con, TitleColors{10, 7}, ProgressRefresh::Throttled);
-  screen.Open();
-  TickingClock clock;
-  screen.Countdown(clock);
-  EXPECT_EQ(fx.Con.CellAt(70, 22).Ch, '0');
-  EXPECT_EQ(fx.Con.CellAt(40, 25).Attr, 0x7A);
-
-  fx.Backend.PushText("abc");
-  screen.Countdown(clock);
-  EXPECT_FALSE(fx.Con.KeyWaiting());
-  EXPECT_EQ(fx.Con.CellAt(70, 22).Ch, '4');
-
-  fx.Backend.PushClick(10, 10);
-  screen.Countdown(fx.Time);  // a standing clock: only the release ends it
-  screen.Close();
-  EXPECT_EQ(fx.Con.RowText(1).substr(0, 4), "USER");
+std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& ticks) {
+  TreeMapFile tree(*fx.Sys);
+  tree.SetName("C:\\SPW32.TRE");
+  BuildOptions options;
+  options.Method = method;
+  RecordingProgress progress;
+  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, progress);
+  tree.Close();
+  ticks = progress.Ticks;
+  return progress.Calls;
 }
 
-TEST(ProgressArea, ThrottledListShowsWhatWritingEveryLineShows) {
-  TreeFixture a, b;
-  ProgressArea every(a.Con, 41, 2, 72, 15, 0, 3, ProgressRefresh::EveryLine);
-  ProgressArea throttled(b.Con, 41, 2, 72, 15, 0, 3, ProgressRefresh::Throttled);
-  // The console writing the same printable lines in a window is the model.
-  TreeFixture c;
-  c.Con.SetWindow(41, 2, 72, 15);
-  c.Con.SetForeground(0);
-  c.Con.SetBackground(3);
-  c.Con.ClearWindow();
-  std::mt19937 random(2);
-  for (int i = 0; i < 120; ++i) {
-    const std::string line(random() % 70, static_cast<char>('A' + i % 26));
-    const int fg = i % 7 == 0 ? 129 : 0;
-    every.AddLine(line, fg, 3);
-    throttled.AddLine(line, fg, 3);
-    c.Con.SetForeground(fg);
-    c.Con.WriteLine(line);
-    if (i == 5 || i == 117) {
-      throttled.Show();
-      every.Show();
-      for (int row = 1; row <= 25; ++row)
-        for (int col = 1; col <= 80; ++col) {
-          ASSERT_EQ(a.Con.CellAt(col, row), b.Con.CellAt(col, row)) << col << "," << row << " at " << i;
-          ASSERT_EQ(a.Con.CellAt(col, row), c.Con.CellAt(col, row)) << col << "," << row << " at " << i;
-        }
-    }
-  }
+std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(prefix + n);
+  return out;
+}
+
+// The reference build reports every directory as the scan draws it and every record but the
+// last as the first aligning pass reads it; the fast build the same phases, the root first
+// and, of the aligning lines, the last 40.
+TEST(BuildTreeMap, BothMethodsReportTheirStepsToTheProgress) {
+  TreeFixture fx;
+  MakeTree(fx, {"A/A1/A2/"});  // one directory each: the enumeration order cannot differ
+  int ticks = 0;
+  const std::vector<std::string> scan = {"\\ (ROOT)", "\xC3\xC4" "A", "\xB3 \xC3\xC4" "A1",
+                                         "\xB3 \xB3 \xC3\xC4" "A2"};
+  std::vector<std::string> want = {"started"};
+  for (const std::string& line : Prefixed("found ", scan)) want.push_back(line);
+  want.push_back("aligning started");
+  for (size_t i = 0; i + 1 < scan.size(); ++i) want.push_back("aligning " + scan[i]);
+  want.push_back("formatting started");
+  want.push_back("finished");
+  EXPECT_EQ(BuildWatched(fx, BuildMethod::Reference, ticks), want);
+  EXPECT_GE(ticks, 4);
+
+  for (int i = 0; i < 60; ++i) fx.MakeDir("D" + std::to_string(i));
+  const std::vector<std::string> reference = BuildWatched(fx, BuildMethod::Reference, ticks);
+  const std::vector<std::string> fast = BuildWatched(fx, BuildMethod::Fast, ticks);
+  EXPECT_GE(ticks, 2);
+  const auto at = [](const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) - calls.begin();
+  };
+  ASSERT_EQ(fast.front(), "started");
+  ASSERT_EQ(fast[1], "found \\ (ROOT)");
+  ASSERT_EQ(fast.back(), "finished");
+  const long fastAligning = at(fast, "aligning started");
+  const long refAligning = at(reference, "aligning started");
+  for (long i = 1; i < fastAligning; ++i)
+    EXPECT_LT(at(reference, fast[static_cast<size_t>(i)]), refAligning) << fast[static_cast<size_t>(i)];
+  const std::vector<std::string> fastTail(fast.begin() + fastAligning, fast.end());
+  std::vector<std::string> refTail(reference.end() - static_cast<long>(fastTail.size()), reference.end());
+  refTail[0] = "aligning started";
+  EXPECT_EQ(fastTail.size(), 1u + 40 + 2);
+  EXPECT_EQ(fastTail, refTail);
 }
 
 }  // namespace
@@ -334,12 +301,10 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   std::string bytes[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
     TreeMapFile tree(sys);
-    tree.Drive = 'C';
-    tree.Name = "C:\\SPWK\\SPW32.TRE";
+    tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
     options.Method = method;
-    options.ShowScreens = false;
-    BuildTreeMap(sys, tree, fx.Fatal(), options);
+    BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,19 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "tests/support/temp_drive.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
+
+namespace spw {
+
+// How a test failure prints a fatal message: its cause and its lines.
+inline void PrintTo(const FatalMessage& m, std::ostream* os) {
+  *os << "cause " << static_cast<int>(m.Cause);
+  for (const std::string& line : m.Lines) *os << " \"" << line << "\"";
+}
+
+}  // namespace spw
 
 namespace spw::test {
 
@@ -22,26 +34,16 @@ struct FatalExitCalled {
 };
 
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
-class TreeFixture {
+class TreeFixture : public TempDrive {
  public:
   TreeFixture();
-  ~TreeFixture();
-
-  std::string Root() const { return root_; }
-  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
-  void MakeDir(const std::string& rel);
-  void MakeFile(const std::string& rel, uint64_t size);
-  std::string ReadHost(const std::string& rel) const;
-  void WriteHost(const std::string& rel, const std::string& bytes);
-  bool Exists(const std::string& rel) const;
 
   // (Re)creates the drive system: C: is the temp folder with these free bytes.
   void Mount(uint64_t freeBytes = 1'000'000'000);
   // Builds C:'s tree-map under the given name; returns the file's bytes.
-  std::string Build(BuildMethod method, bool screens, const std::string& name = "C:\\SPW32.TRE");
+  std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // console lines, then FatalExitCalled
-  std::string ScreenRow(int row) const { return Con.RowText(row); }
+  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -51,9 +53,8 @@ class TreeFixture {
   HostLauncher Exec;
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
-
- private:
-  std::string base_, root_;
+  NullBuildProgress Quiet;
+  std::vector<FatalMessage> Reported;
 };
 
 // Makes a tree from lines "A/", "A/B/", "A/f:100" (a file of 100 bytes).

@@ -8,63 +8,21 @@ namespace fs = std::filesystem;
 
 namespace spw::test {
 
-TreeFixture::TreeFixture() {
-  std::string pattern = (fs::temp_directory_path() / "spw-tree-XXXXXX").string();
-  base_ = mkdtemp(pattern.data());
-  root_ = base_ + "/drive";
-  fs::create_directories(root_);
-  Mount();
-}
-
-TreeFixture::~TreeFixture() {
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(base_, ec); it != fs::recursive_directory_iterator(); ++it)
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(base_, ec);
-}
-
-void TreeFixture::MakeDir(const std::string& rel) { fs::create_directories(Host(rel)); }
-
-void TreeFixture::MakeFile(const std::string& rel, uint64_t size) {
-  fs::create_directories(fs::path(Host(rel)).parent_path());
-  std::ofstream(Host(rel), std::ios::binary).close();
-  fs::resize_file(Host(rel), size);
-}
-
-std::string TreeFixture::ReadHost(const std::string& rel) const {
-  std::ifstream in(Host(rel), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void TreeFixture::WriteHost(const std::string& rel, const std::string& bytes) {
-  std::ofstream(Host(rel), std::ios::binary) << bytes;
-}
-
-bool TreeFixture::Exists(const std::string& rel) const { return fs::exists(Host(rel)); }
+TreeFixture::TreeFixture() { Mount(); }
 
 void TreeFixture::Mount(uint64_t freeBytes) {
-  DriveEntry c;
-  c.Letter = 'C';
-  c.Root = root_;
-  c.Size = 2'000'000'000;
-  c.Free = freeBytes;
   Sys.reset();
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{c}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
 
-std::string TreeFixture::Build(BuildMethod method, bool screens, const std::string& name) {
+std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
-  tree.Drive = 'C';
-  tree.Name = name;
+  tree.SetName(name);
   BuildOptions options;
   options.Method = method;
-  options.ShowScreens = screens;
-  if (screens) Backend.PushText("x");  // ends the countdown at once
-  BuildTreeMap(*Sys, tree, Fatal(), options);
+  BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);
   tree.Close();
   std::string host;
   Drives->ResolvePath(name, host);
@@ -87,6 +45,7 @@ std::vector<TreeRecord> TreeFixture::Records(const std::string& rel) const {
 
 FatalContext TreeFixture::Fatal() {
   FatalContext fatal;
+  fatal.Report = [this](const FatalMessage& message) { Reported.push_back(message); };
   fatal.Exit = [](int code) { throw FatalExitCalled{code}; };
   return fatal;
 }

@@ -53,9 +53,8 @@ class TreeMapFileTest : public ::testing::Test {
  protected:
   void Open(const std::string& bytes) {
     fx.WriteHost("SPW32.TRE", bytes);
-    tree.Name = "C:\\SPW32.TRE";
-    ASSERT_EQ(tree.File().Open(*fx.Drives, fx.Time, tree.Name, FileMode::ReadWrite), 0);
-    tree.RefreshCount();
+    tree.SetName("C:\\SPW32.TRE");
+    ASSERT_EQ(tree.Open(), 0);
   }
   TreeFixture fx;
   TreeMapFile tree{*fx.Sys};
@@ -64,7 +63,7 @@ class TreeMapFileTest : public ::testing::Test {
 TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
   Open(Encode({Rec("C:\\", 10), Rec("C:\\DOS", 100), Rec("C:\\DOS\\BIN", 1000), Rec("C:\\DOSAPPS", 7),
                Rec("C:\\UTIL", 3), Rec("C:\\UTIL\\ZIP", 3)}));
-  ASSERT_EQ(tree.RecordCount, 6);
+  ASSERT_EQ(tree.RecordCount(), 6);
   struct Case {
     int64_t n;
     int64_t total, count;
@@ -81,7 +80,7 @@ TEST_F(TreeMapFileTest, BranchTotalsRelativeNamesAndTopLevel) {
     EXPECT_EQ(tree.BranchTotal(c.n, ref, total, count), c.text) << c.n;
     EXPECT_EQ(total, c.total);
     EXPECT_EQ(count, c.count);
-    EXPECT_EQ(tree.LastBranch.Total, c.total);
+    EXPECT_EQ(tree.LastBranch().Total, c.total);
   }
   EXPECT_EQ(tree.RelativeDirName(0), "(ROOT)");
   EXPECT_EQ(tree.RelativeDirName(5), "UTIL\\ZIP");
@@ -113,7 +112,7 @@ TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
   bytes[64] = static_cast<char>(0xEE);  // path length above its capacity
   bytes += std::string(100, '\x7F');   // a partial record
   Open(bytes);
-  EXPECT_EQ(tree.RecordCount, 2);
+  EXPECT_EQ(tree.RecordCount(), 2);
   TreeRecord rec;
   tree.Seek(0);
   int read = 0;
@@ -125,24 +124,27 @@ TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
 
 TEST_F(TreeMapFileTest, RelativeDirNamePastTheEndIsAFatalReadError) {
   Open(Encode({Rec("C:\\", 1)}));
-  tree.Fatal = fx.Fatal();
+  tree.SetFatal(fx.Fatal());
   try {
     tree.RelativeDirName(9);
     FAIL();
   } catch (const FatalExitCalled&) {
   }
+  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 9"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 TEST_F(TreeMapFileTest, ReportFatalIoMessage) {
-  ReportFatalIo(*fx.Sys, 0, 3, "seek", fx.Fatal());  // code 0 does nothing
+  ReportFatalIo(0, 3, "seek", fx.Fatal());  // code 0 does nothing
+  EXPECT_TRUE(fx.Reported.empty());
   try {
-    ReportFatalIo(*fx.Sys, 100, 7, "read", fx.Fatal());
+    ReportFatalIo(100, 7, "read", fx.Fatal());
     FAIL();
   } catch (const FatalExitCalled& e) {
     EXPECT_EQ(e.Code, 0);
   }
-  EXPECT_EQ(fx.ScreenRow(1).substr(0, 39), "fatal io error on read- err no 100 rec ");
-  EXPECT_EQ(fx.ScreenRow(1).substr(39, 4), "no 7");
+  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 7"}}};
+  EXPECT_EQ(fx.Reported, want);
 }
 
 }  // namespace

@@ -221,6 +221,42 @@ TEST_F(ConsoleFixture, MouseCountersResetOnQueryAndPointerNesting) {
   EXPECT_EQ(ms.X, 39 * 16);
 }
 
+TEST_F(ConsoleFixture, WheelStepsAreCountedAndMoveThePointerWithoutAButtonEvent) {
+  int buttons = 0;
+  ASSERT_EQ(con.MouseReset(buttons), 0);
+  backend.PushMouse(4, 4, 1);  // left held
+  backend.PushWheel(InputEvent::Kind::WheelDown, 11, 6);
+  backend.PushWheel(InputEvent::Kind::WheelDown, 11, 6);
+  backend.PushWheel(InputEvent::Kind::WheelUp, 12, 7);
+  backend.PushKey('a', 0x1E);
+  // Each step ends a poll of its own: the key typed after them is read after them.
+  EXPECT_FALSE(con.KeyWaiting());  // the press
+  EXPECT_FALSE(con.KeyWaiting());  // a step
+  int steps = 0;
+  ASSERT_EQ(con.MouseWheel(steps), 0);
+  EXPECT_EQ(steps, 2);  // the step the poll took and the one this call took
+  ASSERT_EQ(con.MouseWheel(steps), 0);
+  EXPECT_EQ(steps, -1);
+  ASSERT_EQ(con.MouseWheel(steps), 0);
+  EXPECT_EQ(steps, 0);
+  EXPECT_TRUE(con.KeyWaiting());
+  MouseStatus ms;
+  con.MouseState(ms);
+  EXPECT_EQ(ms.X, 88);
+  EXPECT_EQ(ms.Y, 48);
+  EXPECT_EQ(ms.Buttons, 1);  // still held
+  ButtonEventStatus st;
+  con.ButtonEvents(ButtonEventKind::Presses, 0, st);
+  EXPECT_EQ(st.Count, 1);  // the one press; steps are no presses
+  con.ButtonEvents(ButtonEventKind::Releases, 0, st);
+  EXPECT_EQ(st.Count, 0);
+  backend.PushWheel(InputEvent::Kind::WheelUp, 1, 1);
+  EXPECT_TRUE(con.WaitForInput(100));
+  con.MouseReset(buttons);
+  ASSERT_EQ(con.MouseWheel(steps), 0);
+  EXPECT_EQ(steps, 0);  // a reset forgets the steps
+}
+
 TEST(ConsoleWithoutMouse, EveryMouseOperationFails) {
   HeadlessBackend backend(false);
   Console con(backend);
@@ -234,6 +270,9 @@ TEST(ConsoleWithoutMouse, EveryMouseOperationFails) {
   EXPECT_NE(con.ShowPointer(), 0);
   EXPECT_NE(con.HidePointer(), 0);
   EXPECT_NE(con.PlacePointer(1, 1), 0);
+  int steps = 5;
+  EXPECT_NE(con.MouseWheel(steps), 0);
+  EXPECT_EQ(steps, 0);
 }
 
 }  // namespace

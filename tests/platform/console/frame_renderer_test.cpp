@@ -95,13 +95,43 @@ TEST(FrameRenderer, FortyColumnsTakeTwoTerminalColumnsPerCell) {
   EXPECT_EQ(r.Render(s.Frame()), "\x1b[1;5Hx y ");
 }
 
-TEST(FrameRenderer, TooSmallTerminalIsToldOnOneLineThenRedrawnWhenLarger) {
+TEST(FrameRenderer, TooSmallNoticeSaysHowToFixItWithinTheTerminal) {
+  const std::string need = "Terminal too small: 80 x 25 needed, this one is ";
+  const std::string fix = "Enlarge the window to at least 80 columns and 25 rows.";
+  EXPECT_EQ(TooSmallNoticeLines(100, 24), (std::vector<std::string>{need + "100 x 24.", fix}));
+  EXPECT_EQ(TooSmallNoticeLines(50, 20),
+            (std::vector<std::string>{"Terminal too small: 80 x 25 needed, this one is", "50 x 20.",
+                                      "Enlarge the window to at least 80 columns and 25", "rows."}));
+  EXPECT_EQ(TooSmallNoticeLines(8, 3), (std::vector<std::string>{"Terminal", "too", "small:"}));
+  EXPECT_EQ(TooSmallNoticeLines(4, 2), (std::vector<std::string>{"Term", "inal"}));  // words cut to the width
+  const struct {
+    int cols, rows;
+  } sizes[] = {{40, 25}, {20, 10}, {12, 3}, {5, 2}, {1, 1}, {0, 0}};
+  for (const auto& size : sizes) {
+    const std::vector<std::string> lines = TooSmallNoticeLines(size.cols, size.rows);
+    std::string words;
+    for (const std::string& line : lines) {
+      EXPECT_LE(static_cast<int>(line.size()), std::max(size.cols, 1)) << line;
+      EXPECT_FALSE(line.empty());
+      for (char c : line) {
+        if (c != ' ') words += c;
+      }
+    }
+    EXPECT_LE(static_cast<int>(lines.size()), std::max(size.rows, 1));
+    if (size.cols >= 20 && size.rows >= 10) {
+      EXPECT_NE(words.find("atleast80"), std::string::npos) << size.cols;
+    }
+  }
+}
+
+TEST(FrameRenderer, TooSmallTerminalIsToldSoThenRedrawnWhenLarger) {
   Screen s;
   s.At(1, 1).Ch = 'Q';
   FrameRenderer r;
   r.SetTerminalSize(70, 20);
   std::string out = r.Render(s.Frame());
-  EXPECT_NE(TextOnly(out).find("Terminal too small: 80 x 25 needed, this one is 70 x 20."), std::string::npos);
+  EXPECT_NE(out.find("\x1b[1;1HTerminal too small: 80 x 25 needed, this one is 70 x 20."), std::string::npos);
+  EXPECT_NE(out.find("\x1b[2;1HEnlarge the window to at least 80 columns and 25 rows."), std::string::npos);
   EXPECT_EQ(TextOnly(out).find('Q'), std::string::npos);
   EXPECT_EQ(r.Render(s.Frame()), "");
   r.SetTerminalSize(100, 30);

@@ -10,7 +10,7 @@ namespace spw {
 namespace {
 
 // Decoded events as text: keys as the BIOS word "SSCC" (scan, character), mouse reports as
-// "M col,row,buttons".
+// "M col,row,buttons", wheel steps as "U col,row" (up) and "D col,row" (down).
 std::string Words(KeyDecoder& d) {
   std::string out;
   InputEvent ev;
@@ -18,6 +18,8 @@ std::string Words(KeyDecoder& d) {
     char buf[40];
     if (ev.Type == InputEvent::Kind::Key) {
       std::snprintf(buf, sizeof buf, "%02X%02X", ev.Scan, ev.Char);
+    } else if (IsWheel(ev)) {
+      std::snprintf(buf, sizeof buf, "%c%d,%d", ev.Type == InputEvent::Kind::WheelUp ? 'U' : 'D', ev.Col, ev.Row);
     } else {
       std::snprintf(buf, sizeof buf, "M%d,%d,%d", ev.Col, ev.Row, ev.Buttons);
     }
@@ -116,11 +118,24 @@ TEST(KeyDecoder, SgrMouseTracksButtonsThroughPressMotionRelease) {
   d.Feed("\x1b[<2;11;6M");   // right press as well
   d.Feed("\x1b[<0;12;6m");   // left release
   d.Feed("\x1b[<2;12;6m");   // right release
-  d.Feed("\x1b[<1;1;1M\x1b[<64;1;1M\x1b[<1;1;1m");  // middle click, wheel dropped
+  d.Feed("\x1b[<1;1;1M\x1b[<1;1;1m");  // middle click
   d.Feed("\x1b[<128;2;2M\x1b[<128;2;2m\x1b[<129;2;2M");  // back and forward buttons dropped
   EXPECT_EQ(Words(d), "M3,4,0 M10,5,1 M11,5,1 M11,6,3 M12,6,2 M12,6,0 M1,1,4 M1,1,0");
   d.Feed("\x1b[M !!\x1b[M#\"\"");  // older reports: left press at 1,1, release at 2,2
   EXPECT_EQ(Words(d), "M1,1,1 M2,2,0");
+}
+
+TEST(KeyDecoder, WheelStepsAreEventsOfTheirOwnAndLeaveTheButtonsHeld) {
+  KeyDecoder d;
+  d.Feed("\x1b[<64;5;6M\x1b[<65;7;8M");  // up, down
+  d.Feed("\x1b[<66;1;1M\x1b[<67;1;1M");  // sideways: dropped
+  d.Feed("\x1b[<64;5;6m");                // a release form of a wheel step: none
+  d.Feed("\x1b[<68;2;3M\x1b[<81;4;4M");  // with Shift, with Ctrl
+  EXPECT_EQ(Words(d), "U5,6 D7,8 U2,3 D4,4");
+  d.Feed("\x1b[<0;10;5M\x1b[<65;10;5M\x1b[<32;11;5M\x1b[<0;11;5m");  // a wheel step while dragging
+  EXPECT_EQ(Words(d), "M10,5,1 D10,5 M11,5,1 M11,5,0");
+  d.Feed("\x1b[M`%&\x1b[Ma'(");  // older reports: up at 5,6, down at 7,8
+  EXPECT_EQ(Words(d), "U5,6 D7,8");
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {

@@ -12,7 +12,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace spw {
 namespace {

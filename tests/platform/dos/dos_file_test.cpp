@@ -7,7 +7,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace spw {
 namespace {
@@ -84,6 +84,15 @@ TEST_F(DosFileTest, ErrorCodes) {
   EXPECT_EQ(DeleteFile(drives, "C:\\NONE.TXT"), kDosFileNotFound);
   EXPECT_EQ(DeleteFile(drives, "C:\\DIR"), kDosAccessDenied);
   EXPECT_EQ(RenameFile(drives, "C:\\NONE.TXT", "C:\\B.TXT"), kDosFileNotFound);
+  WriteHostFile(tmp / "plain.txt", "x");
+  EXPECT_EQ(f.Open(drives, clock, "C:\\PLAIN.TXT\\X.TXT", FileMode::Read), kDosPathNotFound);
+}
+
+TEST_F(DosFileTest, WritingToAFullDeviceIsAWriteFault) {
+  DosFile f;
+  if (f.OpenHost(clock, "/dev/full", FileMode::Write) != kDosOk) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(f.Write("data", 4), kDosWriteFault);
+  EXPECT_EQ(f.Close(), kDosOk);
 }
 
 TEST_F(DosFileTest, ReadOnlyFilesAreNotWrittenOrDeleted) {

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 
+#include "platform/dos/data_folder_name.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace spw {
 namespace {
@@ -18,48 +21,6 @@ namespace {
 using test::MakeHostDir;
 using test::TempDir;
 using test::WriteHostFile;
-
-TEST(DriveTable, ParsesSpwDrives) {
-  const auto table = ParseDriveTable(
-      "c=/tmp/a/,size=1000,free=250;D=/srv,data=/var/spwk;"
-      "E=relative;F=/x,size=abc;G=/y,bogus=1;1=/z;C=/again;H=/,free=18446744073709551615");
-  ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].Letter, 'C');
-  EXPECT_EQ(table[0].Root, "/tmp/a");
-  EXPECT_EQ(table[0].Size, 1000u);
-  EXPECT_EQ(table[0].Free, 250u);
-  EXPECT_EQ(table[1].Letter, 'D');
-  EXPECT_EQ(table[1].Data, "/var/spwk");
-  EXPECT_FALSE(table[1].Size.has_value());
-  EXPECT_EQ(table[2].Letter, 'H');
-  EXPECT_EQ(table[2].Root, "/");
-  EXPECT_EQ(table[2].Free, UINT64_MAX);
-  EXPECT_TRUE(ParseDriveTable("").empty());
-}
-
-TEST(DriveTable, DefaultFromMountsLeavesOutPseudoFileSystems) {
-  const std::string mounts =
-      "proc /proc proc rw 0 0\n"
-      "/dev/sda1 / ext4 rw 0 0\n"
-      "tmpfs /run tmpfs rw 0 0\n"
-      "/dev/sdb1 /srv/data xfs rw 0 0\n"
-      "/dev/sdc1 /home ext4 rw 0 0\n"
-      "overlay /var/lib/docker/x overlay rw 0 0\n"
-      "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
-      "/dev/sdd1 /media/my\\040disk vfat rw 0 0\n"
-      "/dev/sdc1 /home ext4 rw 0 0\n"
-      "/dev/loop0 /snap/core squashfs ro 0 0\n";
-  const auto table = DefaultDriveTable(mounts);
-  ASSERT_EQ(table.size(), 4u);
-  EXPECT_EQ(table[0].Root, "/");
-  EXPECT_EQ(table[0].Letter, 'C');
-  EXPECT_EQ(table[1].Root, "/home");
-  EXPECT_EQ(table[1].Letter, 'D');
-  EXPECT_EQ(table[2].Root, "/media/my disk");
-  EXPECT_EQ(table[3].Root, "/srv/data");
-  EXPECT_EQ(table[3].Letter, 'F');
-  EXPECT_EQ(DefaultDriveTable("").size(), 1u);  // C: is always "/"
-}
 
 class DriveSystemTest : public ::testing::Test {
  protected:
@@ -166,10 +127,17 @@ TEST_F(DriveSystemTest, DiskFiguresFromTheTableOrTheFileSystem) {
   EXPECT_EQ(drives.DiskFree('C', free), kDosOk);
   EXPECT_EQ(size, 1000u);
   EXPECT_EQ(free, 400u);
-  EXPECT_EQ(drives.DiskSize('D', size), kDosOk);
-  EXPECT_EQ(drives.DiskFree('D', free), kDosOk);
-  EXPECT_GT(size, 0u);
-  EXPECT_LE(free, size);
+  // Other tests write to the same file system: compare a reading taken while it stood still.
+  struct statvfs before {}, after {};
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(statvfs(d.Path().c_str(), &before), 0);
+    EXPECT_EQ(drives.DiskSize('D', size), kDosOk);
+    EXPECT_EQ(drives.DiskFree('D', free), kDosOk);
+    ASSERT_EQ(statvfs(d.Path().c_str(), &after), 0);
+    if (before.f_bfree == after.f_bfree && before.f_bavail == after.f_bavail) break;
+  }
+  EXPECT_EQ(free, after.f_bavail * after.f_frsize);
+  EXPECT_EQ(size - free, (after.f_blocks - after.f_bfree) * after.f_frsize);  // "used" as df shows it
   EXPECT_EQ(drives.DiskSize('Z', size), kDosInvalidDrive);
 }
 
@@ -204,18 +172,117 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
     EXPECT_EQ(stat((c / "SPWK").c_str(), &st), 0);
     EXPECT_EQ(MakeDirectory(drives, "C:\\SPWK"), kDosAccessDenied);
   }
-  if (geteuid() != 0) {
-    chmod(d.Path().c_str(), 0555);  // a root the user cannot write
-    DriveSystem drives(table, env);
-    const std::string fallback = state / "spwk/D";
-    EXPECT_EQ(drives.DataDirectoryHost('D'), fallback);
-    struct stat st {};
-    EXPECT_EQ(stat(fallback.c_str(), &st), 0);  // made when first needed
-    std::string host;
-    ASSERT_EQ(drives.ResolvePath("D:\\SPWK\\SPWX.DAT", host), kDosOk);
-    EXPECT_EQ(host, fallback + "/SPWX.DAT");
-    chmod(d.Path().c_str(), 0755);
+}
+
+TEST_F(DriveSystemTest, AMissingDataFolderIsMadeForTheUserWhenFirstNeeded) {
+  TempDir data;
+  auto table = Table();
+  table[0].Data = data / "not/yet";
+  DriveSystem drives(table, env);
+  struct stat st {};
+  EXPECT_NE(stat(table[0].Data.c_str(), &st), 0);  // starting makes nothing
+  std::string host;
+  ASSERT_EQ(drives.ResolvePath("C:\\SPWK\\SPW32.TRE", host), kDosOk);
+  EXPECT_EQ(host, data / "not/yet/SPW32.TRE");  // never the drive's root
+  ASSERT_EQ(stat(table[0].Data.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// What the data directories of drives on roots the user cannot write come to, one line per
+// drive: "L folder mode" (the mode of the folder after first use, "-" when it is missing).
+// When the tests run as root, who may write anywhere, a child process does the work as the
+// user nobody.
+std::string UnprivilegedDataDirectories(const std::vector<std::vector<DriveEntry>>& tables,
+                                        const std::string& stateHome) {
+  const auto work = [&] {
+    MapEnvironment env({{"XDG_STATE_HOME", stateHome}});
+    std::string lines;
+    for (const auto& table : tables) {
+      DriveSystem drives(table, env);
+      for (const DriveEntry& drive : table) {
+        const std::string folder = drives.DataDirectoryHost(drive.Letter);
+        struct stat st {};
+        const std::string mode = stat(folder.c_str(), &st) == 0 ? std::to_string(st.st_mode & 0777) : "-";
+        lines += std::string(1, drive.Letter) + " " + folder + " " + mode + "\n";
+      }
+    }
+    return lines;
+  };
+  if (geteuid() != 0) return work();
+  constexpr uid_t kNobody = 65534;
+  chown(stateHome.c_str(), kNobody, kNobody);
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    const std::string lines = work();
+    _exit(write(out[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size()) ? 0 : 1);
   }
+  close(out[1]);
+  std::string lines;
+  char buf[512];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) lines.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? lines : "child failed";
+}
+
+TEST_F(DriveSystemTest, TwoRootsTheUserCannotWriteNeverShareAFallbackFolder) {
+  TempDir state;
+  MakeHostDir(c / "usr");
+  MakeHostDir(c / "usr/sub-dir");
+  MakeHostDir(c / "usr-sub");
+  for (const std::string& root : {c.Path(), c / "usr", c / "usr/sub-dir", c / "usr-sub"}) chmod(root.c_str(), 0555);
+  const auto driveC = [](const std::string& root) {
+    DriveEntry entry;
+    entry.Letter = 'C';
+    entry.Root = root;
+    return std::vector<DriveEntry>{entry};
+  };
+  // One table with both a root and a root inside it; then C: on each root in turn, as
+  // separate runs with different SPW_DRIVES settings would have it.
+  std::vector<DriveEntry> both = driveC(c / "usr/sub-dir");
+  both.push_back(driveC(c / "usr-sub")[0]);
+  both[1].Letter = 'D';
+  const std::string lines =
+      UnprivilegedDataDirectories({driveC(c.Path()), driveC(c / "usr"), both}, state.Path());
+  const std::string base = state / "spwk/";
+  const std::string r = DataFolderName('C', c.Path());
+  EXPECT_EQ(lines, "C " + base + r + " 448\n" +
+                       "C " + base + r + "-usr 448\n" +
+                       "C " + base + r + "-usr-sub%2Ddir 448\n" +
+                       "D " + base + DataFolderName('D', c.Path()) + "-usr%2Dsub 448\n");
+}
+
+TEST(DataFolderName, TheLetterAndARoundTripSpellingOfTheRoot) {
+  const struct {
+    char letter;
+    std::string root;
+    std::string name;
+  } cases[] = {
+      {'C', "/", "C-"},
+      {'C', "/usr", "C-usr"},
+      {'D', "/srv/data", "D-srv-data"},
+      {'D', "/srv-data", "D-srv%2Ddata"},  // not the same folder as /srv/data
+      {'E', "/media/my disk", "E-media-my%20disk"},
+      {'E', "/media/caf\xC3\xA9%", "E-media-caf%C3%A9%25"},
+      {'F', "/home/.cache/x_y.z", "F-home-.cache-x_y.z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataFolderName(c.letter, c.root), c.name) << c.root;
+
+  // Long roots keep a readable beginning and end in a hash of the whole path.
+  const std::string deep = "/" + std::string(150, 'a');
+  const std::string name = DataFolderName('C', deep);
+  EXPECT_EQ(name.size(), 117u);
+  EXPECT_EQ(name.substr(0, 100), "C-" + std::string(98, 'a'));
+  EXPECT_EQ(name[100], '~');
+  EXPECT_NE(DataFolderName('C', deep + "b"), name);
+  EXPECT_EQ(DataFolderName('C', deep), name);
 }
 
 TEST(DosNames, HostNamesInCodePage437) {

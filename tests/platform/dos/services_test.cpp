@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "platform/dos/clock.h"
@@ -12,18 +11,6 @@
 
 namespace spw {
 namespace {
-
-TEST(DosErrors, MapTable) {
-  const struct {
-    int err;
-    int dos;
-  } cases[] = {
-      {0, 0},        {ENOENT, 2},  {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5},     {EROFS, 5},
-      {EEXIST, 5},   {EISDIR, 5},  {EBADF, 6},   {ENOMEM, 8}, {EIO, 100},     {ENOSPC, 101},
-      {EDQUOT, 101}, {EINVAL, 5},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DosErrorFromErrno(c.err), c.dos) << c.err;
-}
 
 TEST(DosDates, PackingAndClamping) {
   const struct {

@@ -11,6 +11,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "tests/support/temp_drive.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/engine/snapshot_record.h"
@@ -59,19 +60,12 @@ class ScriptedProgress : public NullProgress {
 
 // A temporary drive C: (a temp folder) with its overlay, a fixed clock and a headless
 // console, and the engine context on it reporting to Progress.
-class EngineFixture {
+class EngineFixture : public TempDrive {
  public:
   explicit EngineFixture(bool withDataDirectory = true, uint32_t chunkRecords = kDefaultChunkRecords);
-  ~EngineFixture();
 
-  std::string Root() const { return root_; }
-  std::string Host(const std::string& rel) const { return root_ + "/" + rel; }
-  void MakeDir(const std::string& rel);
   // A file of the given size (sparse) dated by the overlay.
   void MakeFile(const std::string& rel, uint64_t size, uint16_t date = 0x5A21, uint16_t time = 0x6000);
-  std::string ReadHost(const std::string& rel) const;
-  void WriteHost(const std::string& rel, const std::string& bytes);
-  bool Exists(const std::string& rel) const;
   // The CR LF lines of a data file.
   std::vector<std::string> DataLines(const std::string& name) const;
   std::vector<SnapshotRecord> ReadRecords(const std::string& rel) const;
@@ -87,9 +81,6 @@ class EngineFixture {
   std::unique_ptr<System> Sys;
   ScriptedProgress Progress{true};
   std::unique_ptr<EngineContext> Ctx;
-
- private:
-  std::string root_;
 };
 
 // The directory field and the name field of a record without their trailing blanks.

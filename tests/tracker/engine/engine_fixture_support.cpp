@@ -34,48 +34,19 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
 }
 
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
-  char tmpl[] = "/tmp/spwtrk-test-XXXXXX";
-  root_ = mkdtemp(tmpl);
   if (withDataDirectory) MakeDir("SPWK");
-  DriveEntry c;
-  c.Letter = 'C';
-  c.Root = root_;
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{c}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
   Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
 }
 
-EngineFixture::~EngineFixture() {
-  std::error_code ec;
-  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(root_, ec);
-}
-
-void EngineFixture::MakeDir(const std::string& rel) { fs::create_directories(Host(rel)); }
-
 void EngineFixture::MakeFile(const std::string& rel, uint64_t size, uint16_t date, uint16_t time) {
-  const std::string path = Host(rel);
-  fs::create_directories(fs::path(path).parent_path());
-  { std::ofstream(path, std::ios::binary); }
-  fs::resize_file(path, size);
-  EntryOverride& o = Overlay.Overrides[path];
+  TempDrive::MakeFile(rel, size);
+  EntryOverride& o = Overlay.Overrides[Host(rel)];
   o.Date = date;
   o.Time = time;
 }
-
-std::string EngineFixture::ReadHost(const std::string& rel) const {
-  std::ifstream in(Host(rel), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void EngineFixture::WriteHost(const std::string& rel, const std::string& bytes) {
-  std::ofstream(Host(rel), std::ios::binary) << bytes;
-}
-
-bool EngineFixture::Exists(const std::string& rel) const { return fs::exists(Host(rel)); }
 
 std::vector<std::string> EngineFixture::DataLines(const std::string& name) const {
   const std::string all = ReadHost("SPWK/" + name);
@@ -96,7 +67,9 @@ std::vector<std::string> EngineFixture::DataLines(const std::string& name) const
 std::vector<SnapshotRecord> EngineFixture::ReadRecords(const std::string& rel) const {
   const std::string all = ReadHost(rel);
   std::vector<SnapshotRecord> out(all.size() / kRecordBytes);
-  std::memcpy(out.data(), all.data(), out.size() * kRecordBytes);
+  if (!out.empty()) {  // an empty vector's data() may be null, which memcpy must not get
+    std::memcpy(out.data(), all.data(), out.size() * kRecordBytes);
+  }
   return out;
 }
 

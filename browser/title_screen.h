@@ -2,18 +2,28 @@
 #include <cstdint>
 #include <vector>
 
-#include "tree/build_options.h"
-#include "tree/progress_area.h"
+#include "browser/progress_area.h"
 
 namespace spw {
 
 class Clock;
 class Console;
 
+namespace title_screen {
+
 // Progress panel and its list area.
 inline constexpr int kPanelLeft = 40, kPanelTop = 1, kPanelRight = 73, kPanelBottom = 23;
 inline constexpr int kListLeft = 41, kListTop = 2, kListRight = 72, kListBottom = 15;
 inline constexpr int kPanelFg = 0, kPanelBg = 3;
+
+}  // namespace title_screen
+
+// The title colours of the colour scheme (TitleFg on TitleBg): the title screen writes its
+// "Hit any key" line in them. The defaults are those of scheme 1.
+struct TitleColors {
+  int Fg = 1;
+  int Bg = 3;
+};
 
 // The title screen the build shows while it works: product lines, the feature panel with
 // its eight buttons, the progress panel with the scrolling list, and the countdown at the end.

@@ -1,4 +1,4 @@
-#include "tests/platform/dos/dos_test_support.h"
+#include "tests/support/temp_dir.h"
 
 #include <ftw.h>
 #include <sys/stat.h>
@@ -25,12 +25,15 @@ int OpenUp(const char* path, const struct stat* st, int, struct FTW*) {
 }  // namespace
 
 TempDir::TempDir() {
-  char pattern[] = "/tmp/spw-dos-XXXXXX";
+  char pattern[] = "/tmp/spw-test-XXXXXX";
   if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
 
 TempDir::~TempDir() {
+  // A test may leave the process inside the folder (a drive change): step out first.
+  if (chdir("/tmp") != 0) {
+  }
   nftw(path_.c_str(), OpenUp, 16, FTW_PHYS);
   nftw(path_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
 }

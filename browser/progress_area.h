@@ -12,8 +12,11 @@ namespace spw {
 class Console;
 
 enum class ProgressRefresh {
-  EveryLine,  // the screen shows each line as it is added
-  Throttled,  // the screen is brought up to date at most every 50 ms, and by Show
+  EveryLine,  // each line is drawn as it is added; a tick hands the screen to the terminal
+              // when 50 ms have passed since it last did (the reference build ticks after
+              // every directory)
+  Throttled,  // lines are drawn at each tick and by Show (the fast build's walk ticks about
+              // every 50 ms)
 };
 
 // The scrolling list of the title screen's progress panel. Lines are written the way the
@@ -29,7 +32,7 @@ class ProgressArea {
   void Clear();                                         // blank, in the area's colours
   void AddLine(const std::string& text);                // in the area's colours
   void AddLine(const std::string& text, int fg, int bg);
-  bool Due() const;                                     // a throttled redraw is due
+  void Tick();                                          // as the refresh says
   void Show();                                          // draw now and hand to the terminal
 
  private:
@@ -37,6 +40,7 @@ class ProgressArea {
     std::string Text;
     uint8_t Attr;
   };
+  bool Due() const;  // 50 ms since the last Show
   void Render();
   void Put(uint8_t ch, uint8_t attr);
   void LineFeed(uint8_t attr);

@@ -1,12 +1,16 @@
-#include "tree/title_screen.h"
+#include "browser/title_screen.h"
 
 #include <string>
 
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
+#include "platform/console/mouse_cells.h"
 #include "platform/dos/clock.h"
 
 namespace spw {
+
+using namespace title_screen;
+
 namespace {
 
 constexpr int kProductCol = 5;
@@ -29,7 +33,6 @@ constexpr const char* kHitText = " Hit any key or click to continue ";
 constexpr int kDigitCol = 70, kDigitRow = 22;
 constexpr int kFirstDigit = 4;
 constexpr int kPollMs = 20;
-constexpr int kLeftButton = 0, kRightButton = 1;
 
 void FillBox(Console& con, int left, int top, int right, int bottom, int fg, int bg) {
   con.SetWindow(left, top, right, bottom);

@@ -1,4 +1,4 @@
-#include "tree/progress_area.h"
+#include "browser/progress_area.h"
 
 #include <algorithm>
 
@@ -38,6 +38,11 @@ void ProgressArea::AddLine(const std::string& text, int fg, int bg) {
   const size_t keep = static_cast<size_t>(2 * height_ + 1);
   if (lines_.size() > keep) lines_.pop_front();
   if (refresh_ == ProgressRefresh::EveryLine) Render();
+}
+
+void ProgressArea::Tick() {
+  if (refresh_ == ProgressRefresh::EveryLine && !Due()) return;
+  Show();
 }
 
 bool ProgressArea::Due() const { return std::chrono::steady_clock::now() - lastShown_ >= kRedrawInterval; }

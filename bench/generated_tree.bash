@@ -1,0 +1,23 @@
+# Shared by the benchmarks: the reproducible tree they time and its generator, which lives in
+# the shared folder beside the checkout (SPW_BENCH_TOOLS names another folder).
+# SPW_BENCH_TREE picks the size: big (the default: 500,000 files in 50,000 directories) or
+# small (20,000 files in 2,000 directories, made in seconds, to try a script out).
+# Before sourcing set REPO (the checkout). Sets SHARED, TREE_NAME and make_tree.
+SHARED=${SPW_BENCH_TOOLS:-$REPO/../shared/bench}
+TREE_NAME=${SPW_BENCH_TREE:-big}
+case $TREE_NAME in
+  big) TREE_ARGS=(--dirs 50000 --files 500000 --seed 2) ;;
+  small) TREE_ARGS=(--dirs 2000 --files 20000 --seed 1) ;;
+  *) echo "SPW_BENCH_TREE is big or small, not \"$TREE_NAME\"" >&2; exit 2 ;;
+esac
+for script in gentree.py mutate.py; do
+  [ -f "$SHARED/$script" ] || { echo "no $SHARED/$script: set SPW_BENCH_TOOLS to the generator's folder" >&2; exit 1; }
+done
+command -v python3 >/dev/null || { echo "python3 is not installed" >&2; exit 1; }
+
+# make_tree DIR: generates the tree into DIR/root once (DIR/manifest.txt marks it made).
+make_tree() {
+  [ -f "$1/manifest.txt" ] && return 0
+  mkdir -p "$(dirname "$1")"
+  python3 "$SHARED/gentree.py" --out "$1" "${TREE_ARGS[@]}"
+}

@@ -1,0 +1,129 @@
+#!/bin/bash
+# The command lines and drive settings both programs refuse or answer before they start:
+# --help and --version (stdout, exit 0), an unknown option (usage on stderr, exit 2), a drive
+# not in the table and a bad SPW_DRIVES (one line on stderr, exit 2, nothing written). Also:
+# a data= folder that does not exist yet is made (mode 0700) and takes the tree-map, and a
+# user who cannot write two roots gets a data folder of its own for each.
+# Usage: command_line.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: command_line.sh BUILD_DIR}
+BIN=$(cd "$BUILD" && pwd)
+[ -x "$BIN/spwk" ] && [ -x "$BIN/spwtrk" ] || { echo "no programs in $BIN"; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+chmod 755 "$WORK"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DRIVE=$WORK/drive
+mkdir -p "$DRIVE/DOS"
+head -c 100 /dev/zero > "$DRIVE/DOS/a.exe"
+export HOME=$WORK/home XDG_STATE_HOME=$WORK/state SPW_CLOCK='2024-03-05 10:00:00'
+mkdir -p "$HOME"
+
+# run EXPECTED_RC STDOUT_TEXT STDERR_TEXT PROGRAM ARGS...: the exit code, and each output
+# holding its text ("" for an output that must be empty).
+run() {
+  local rc=$1 want_out=$2 want_err=$3 got
+  shift 3
+  "$@" < /dev/null > "$WORK/out" 2> "$WORK/err"
+  got=$?
+  local what="$* (SPW_DRIVES=${SPW_DRIVES-unset})"
+  [ "$got" -eq "$rc" ] || fail "$what: exit code $got, want $rc"
+  if [ -z "$want_out" ]; then
+    [ -s "$WORK/out" ] && fail "$what: printed on stdout: $(head -c 200 "$WORK/out")"
+  else
+    grep -qF -- "$want_out" "$WORK/out" || fail "$what: stdout lacks \"$want_out\": $(head -c 200 "$WORK/out")"
+  fi
+  if [ -z "$want_err" ]; then
+    [ -s "$WORK/err" ] && fail "$what: printed on stderr: $(head -c 200 "$WORK/err")"
+  else
+    grep -qF -- "$want_err" "$WORK/err" || fail "$what: stderr lacks \"$want_err\": $(head -c 200 "$WORK/err")"
+  fi
+}
+
+export SPW_DRIVES="C=$DRIVE"
+run 0 "usage: spwk [D: | 1-5 | PRINT]" "" "$BIN/spwk" --help
+run 0 "spwk --shell-init bash|zsh" "" "$BIN/spwk" -h
+run 0 "spwk 0.1" "" "$BIN/spwk" --version
+run 0 "usage: spwtrk --new-stats [--ask] [D:]" "" "$BIN/spwtrk" --help
+run 0 "spwtrk 0.1" "" "$BIN/spwtrk" --version
+run 0 "usage: spwtrk" "" "$BIN/spwtrk" --new-stats --bogus --help
+run 2 "" "spwk: unknown option --bogus" "$BIN/spwk" --bogus
+run 2 "" "usage: spwk [D: | 1-5 | PRINT]" "$BIN/spwk" --build -x
+run 2 "" "spwtrk: unknown option --nwe-stats" "$BIN/spwtrk" --nwe-stats
+run 2 "" "usage: spwtrk --new-stats" "$BIN/spwtrk" --new-stats --ask --ask
+run 2 "" "usage: spwk" "$BIN/spwk" C: 3
+run 2 "" "spwk: there is no drive Q:" "$BIN/spwk" Q:
+run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" --new-stats q:
+[ -e "$DRIVE/SPWK" ] && fail "a refused command line made $DRIVE/SPWK"
+
+# Bad settings: one line that names the fault, exit code 2, nothing written anywhere.
+bad_settings=(
+  "C:$DRIVE|SPW_DRIVES: \"C:$DRIVE\" is not L=PATH"
+  "C=$DRIVE,dat=$WORK/d|unknown option \"dat\""
+  "C=$DRIVE,size=12k|size=\"12k\" is not a number of bytes"
+  "C=$DRIVE;C=/tmp|drive C: is given twice"
+  "C=$DRIVE/none|SPW_DRIVES: C: $DRIVE/none: No such file or directory"
+  "C=$DRIVE;D=$DRIVE/DOS/a.exe|SPW_DRIVES: D: $DRIVE/DOS/a.exe: Not a directory"
+  "C=relative|is not an absolute path"
+)
+for case in "${bad_settings[@]}"; do
+  export SPW_DRIVES=${case%%|*}
+  message=${case#*|}
+  for program in "spwk --build" "spwtrk --new-stats" "spwk"; do
+    # shellcheck disable=SC2086
+    run 2 "" "$message" "$BIN"/$program
+    [ "$(wc -l < "$WORK/err")" -eq 1 ] || fail "$program with SPW_DRIVES=$SPW_DRIVES: not one line: $(cat "$WORK/err")"
+  done
+done
+[ -e "$DRIVE/SPWK" ] || [ -e "$DRIVE/SPW32.TRE" ] && fail "a bad setting wrote into the drive"
+[ -e "$XDG_STATE_HOME" ] && fail "a bad setting made $XDG_STATE_HOME"
+
+# A data= folder that does not exist yet is made for the user and takes the tree-map.
+export SPW_DRIVES="C=$DRIVE,data=$WORK/data/c"
+run 0 "" "" "$BIN/spwk" --build C:
+[ -f "$WORK/data/c/SPW32.TRE" ] || fail "no tree-map in the data= folder"
+[ -e "$DRIVE/SPW32.TRE" ] && fail "the tree-map went into the drive's root"
+[ "$(stat -c %a "$WORK/data/c")" = 700 ] || fail "data= folder made with mode $(stat -c %a "$WORK/data/c")"
+
+# Two roots the user cannot write: C: on each in turn gets a data folder of its own, and
+# each tree-map holds its own tree.
+as_user() { "$@"; }
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv > /dev/null; then
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
+    chown 65534:65534 "$HOME"
+  else
+    as_user() { return 99; }
+  fi
+fi
+mkdir -p "$WORK/roots/usr/ONLY_IN_USR" "$WORK/roots/srv/ONLY_IN_SRV"
+chmod 555 "$WORK/roots/usr" "$WORK/roots/srv"
+unset XDG_STATE_HOME
+for root in usr srv; do
+  as_user env SPW_DRIVES="C=$WORK/roots/$root" "$BIN/spwk" --build C: < /dev/null > "$WORK/out" 2>&1
+  rc=$?
+  [ "$rc" -eq 99 ] && { echo "skipped: no way to run as an unprivileged user"; break; }
+  [ "$rc" -eq 0 ] || fail "--build as a user on $root: exit code $rc: $(cat "$WORK/out")"
+done
+if [ "${rc:-0}" -ne 99 ]; then
+  state=$HOME/.local/state/spwk
+  folders=$(cd "$state" 2> /dev/null && ls -d C-* | wc -l)
+  [ "$folders" -eq 2 ] || fail "want two data folders under $state, found: $(ls "$state" 2>&1)"
+  usr_map=$(ls "$state"/C-*roots-usr/SPW32.TRE 2> /dev/null)
+  srv_map=$(ls "$state"/C-*roots-srv/SPW32.TRE 2> /dev/null)
+  [ -n "$usr_map" ] && [ -n "$srv_map" ] || fail "tree-maps missing: $(ls -R "$state" 2>&1)"
+  if [ -n "$usr_map" ] && [ -n "$srv_map" ]; then
+    grep -aq ONLY_IN_USR "$usr_map" && ! grep -aq ONLY_IN_SRV "$usr_map" || fail "the usr map holds another tree"
+    grep -aq ONLY_IN_SRV "$srv_map" && ! grep -aq ONLY_IN_USR "$srv_map" || fail "the srv map holds another tree"
+  fi
+fi
+chmod 755 "$WORK/roots/usr" "$WORK/roots/srv"
+
+if [ "$failures" -ne 0 ]; then
+  echo "command_line.sh: $failures failures"
+  exit 1
+fi
+echo "command_line.sh: all checks passed"
