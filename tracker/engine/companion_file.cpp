@@ -150,6 +150,19 @@ void CompanionWriter::Flush() {
   used_ = 0;
 }
 
+bool CompanionFrame(DosFile& file, CompanionFacts& facts) {
+  Trailer t;
+  if (!ReadFrame(file, t)) return false;
+  facts = CompanionFacts{t.Records, t.EntryBytes};
+  return true;
+}
+
+bool EntryLess(const SnapshotRecord& a, std::string_view pathA, const SnapshotRecord& b, std::string_view pathB) {
+  const std::string_view ka = RecordKey(a), kb = RecordKey(b);
+  if (ka != kb) return TextLess(ka, kb);
+  return TextLess(pathA, pathB);
+}
+
 bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::string& recordPath,
                       const std::string& companionPath, CompanionFacts& facts) {
   DosFile file;

@@ -60,6 +60,15 @@ struct CompanionFacts {
   uint64_t EntryBytes = 0;
 };
 
+// True when the header, version and trailer of an open companion file agree with each
+// other and with its length (the entries and the snapshot file are not looked at): enough
+// for the work files a run writes and reads itself.
+bool CompanionFrame(DosFile& file, CompanionFacts& facts);
+
+// The order of a snapshot with its companion: the record key (columns 1-50), then the full
+// host path byte by byte. Where no two files share a key it is the order of the records.
+bool EntryLess(const SnapshotRecord& a, std::string_view pathA, const SnapshotRecord& b, std::string_view pathB);
+
 // True when the companion file at companionPath is sound and belongs to the snapshot file
 // at recordPath as it is now: header, version, trailer and length agree, every entry
 // decodes, the entries hash to the trailer's value, and the snapshot file holds exactly

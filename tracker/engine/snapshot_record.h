@@ -63,6 +63,10 @@ inline bool RecordLess(const SnapshotRecord& a, const SnapshotRecord& b) {
 // The same order as the sort routine's predicate on record addresses.
 bool RecordLessAt(const void* a, const void* b, void* context);
 
+// A character of a name as the records and reports carry it: carriage returns and line
+// feeds (possible in host names) become "?" so that the line-based reports stay intact.
+inline char SafeRecordChar(char c) { return (c == '\r' || c == '\n') ? '?' : c; }
+
 // The 38-character directory field of a directory spelled "C:\A\B\": padded and cut.
 // Carriage returns and line feeds (possible in host names) become "?" so that the
 // line-based reports stay intact.

@@ -3,6 +3,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "tracker/engine/companion_file.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/snapshot_passes.h"
@@ -22,22 +23,33 @@ int MovePreviousSnapshot(DriveSystem& drives, char drive, SnapshotState& state) 
     return 0;
   }
   DeleteFile(drives, old);
-  return RenameFile(drives, dat, old);
+  DeleteFile(drives, CompanionName(old));
+  const int rc = RenameFile(drives, dat, old);
+  // A snapshot without its companion (or one whose companion cannot move) compares by its
+  // records alone.
+  if (rc == 0) RenameFile(drives, CompanionName(dat), CompanionName(old));
+  return rc;
 }
 
-// The counting pass, then the recording pass into walkFile, which is closed afterwards.
+// The counting pass, then the recording pass into walkFile and its companion, which are
+// closed afterwards.
 void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot) {
   RunProgress& progress = ctx.Progress;
+  DosFile companionFile;
+  CheckIo(companionFile.Create(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(DataFilePath(state.DriveLetter, kWalkFile))));
+  CompanionWriter companion(companionFile);
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
-  SnapshotWalker walker(ctx.Sys.Drives);
+  SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   CountPass count(progress, state);
   walker.Walk(rootDos, hostRoot, true, count);
   progress.CountingDone(state);
-  RecordPass record(progress, state, walkFile);
+  RecordPass record(progress, state, walkFile, companion);
   walker.Walk(rootDos, hostRoot, true, record);
   progress.RecordingDone(state);
   record.FlushRecords();
+  companion.Finish();
   CheckIo(walkFile.Close());
+  CheckIo(companionFile.Close());
   progress.WalkDone();
 }
 
