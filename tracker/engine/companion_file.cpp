@@ -31,6 +31,20 @@ uint64_t GetU64(const uint8_t* in) {
   return v;
 }
 
+// The number of leading bytes a and b share, compared a word at a time.
+size_t SharedPrefix(std::string_view a, std::string_view b) {
+  const size_t limit = std::min(a.size(), b.size());
+  size_t n = 0;
+  for (; n + 8 <= limit; n += 8) {
+    uint64_t wa = 0, wb = 0;
+    std::memcpy(&wa, a.data() + n, 8);
+    std::memcpy(&wb, b.data() + n, 8);
+    if (wa != wb) break;
+  }
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
+}
+
 struct Trailer {
   uint64_t Records = 0, RecordHash = 0, EntriesHash = 0, EntryBytes = 0;
 };
@@ -88,21 +102,32 @@ bool RecordsMatch(const DriveSystem& drives, const Clock& clock, const std::stri
 
 }  // namespace
 
-CompanionWriter::CompanionWriter(DosFile& file) : file_(file), buffer_(kStreamBufferBytes) {
+constexpr size_t kHashedRecords = 800;
+
+CompanionWriter::CompanionWriter(DosFile& file)
+    : file_(file), buffer_(kStreamBufferBytes), recordBytes_(kHashedRecords * kRecordBytes) {
   uint8_t header[kCompanionHeaderBytes] = {};
   std::memcpy(header, kCompanionMagic, sizeof kCompanionMagic);
   PutU32(header + 8, kCompanionVersion);
   Bytes(header, sizeof header);
+  hashedTo_ = used_;
 }
 
+// Entry bytes are hashed from the buffer, just before it is written.
 void CompanionWriter::Bytes(const void* data, size_t count) {
   if (used_ + count > buffer_.size()) Flush();
   if (count > buffer_.size()) {
+    entries_.Add(data, count);
     CheckIo(file_.Write(data, count));
     return;
   }
   std::memcpy(buffer_.data() + used_, data, count);
   used_ += count;
+}
+
+void CompanionWriter::HashEntries() {
+  entries_.Add(buffer_.data() + hashedTo_, used_ - hashedTo_);
+  hashedTo_ = used_;
 }
 
 void CompanionWriter::Varint(uint64_t v) {
@@ -113,20 +138,21 @@ void CompanionWriter::Varint(uint64_t v) {
     v >>= 7;
   }
   out[n++] = static_cast<uint8_t>(v);
-  entries_.Add(out, n);
   entryBytes_ += n;
   Bytes(out, n);
 }
 
 void CompanionWriter::Put(const SnapshotRecord& record, std::string_view path, uint64_t size) {
-  records_.Add(record.Bytes, kRecordBytes);
-  const size_t limit = std::min(previous_.size(), path.size());
-  size_t shared = 0;
-  while (shared < limit && previous_[shared] == path[shared]) ++shared;
+  std::memcpy(recordBytes_.data() + recordsUsed_, record.Bytes, kRecordBytes);
+  recordsUsed_ += kRecordBytes;
+  if (recordsUsed_ == recordBytes_.size()) {
+    records_.Add(recordBytes_.data(), recordsUsed_);
+    recordsUsed_ = 0;
+  }
+  const size_t shared = SharedPrefix(previous_, path);
   const std::string_view rest = path.substr(shared);
   Varint(shared);
   Varint(rest.size());
-  entries_.Add(rest.data(), rest.size());
   entryBytes_ += rest.size();
   Bytes(rest.data(), rest.size());
   Varint(size);
@@ -135,19 +161,24 @@ void CompanionWriter::Put(const SnapshotRecord& record, std::string_view path, u
 }
 
 void CompanionWriter::Finish() {
+  records_.Add(recordBytes_.data(), recordsUsed_);
+  recordsUsed_ = 0;
+  HashEntries();
   uint8_t trailer[kCompanionTrailerBytes];
   PutU64(trailer, count_);
   PutU64(trailer + 8, records_.Value());
   PutU64(trailer + 16, entries_.Value());
   PutU64(trailer + 24, entryBytes_);
   Bytes(trailer, sizeof trailer);
+  hashedTo_ = used_;
   Flush();
 }
 
 void CompanionWriter::Flush() {
-  if (used_ == 0) return;
-  CheckIo(file_.Write(buffer_.data(), used_));
+  HashEntries();
+  if (used_ > 0) CheckIo(file_.Write(buffer_.data(), used_));
   used_ = 0;
+  hashedTo_ = 0;
 }
 
 bool CompanionFrame(DosFile& file, CompanionFacts& facts) {
@@ -158,8 +189,10 @@ bool CompanionFrame(DosFile& file, CompanionFacts& facts) {
 }
 
 bool EntryLess(const SnapshotRecord& a, std::string_view pathA, const SnapshotRecord& b, std::string_view pathB) {
-  const std::string_view ka = RecordKey(a), kb = RecordKey(b);
-  if (ka != kb) return TextLess(ka, kb);
+  const size_t la = std::min(a.Length(), kKeyLength), lb = std::min(b.Length(), kKeyLength);
+  const int c = std::memcmp(a.Data(), b.Data(), std::min(la, lb));
+  if (c != 0) return c < 0;
+  if (la != lb) return la < lb;
   return TextLess(pathA, pathB);
 }
 

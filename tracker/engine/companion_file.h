@@ -44,13 +44,18 @@ class CompanionWriter {
  private:
   void Bytes(const void* data, size_t count);
   void Varint(uint64_t v);
+  // Hashes the entry bytes the buffer holds that are not hashed yet.
+  void HashEntries();
   void Flush();
 
   DosFile& file_;
   std::vector<uint8_t> buffer_;
   size_t used_ = 0;
+  size_t hashedTo_ = 0;  // the buffer's bytes before this are hashed (or not entries)
   uint64_t count_ = 0, entryBytes_ = 0;
   StreamHash records_, entries_;
+  std::vector<uint8_t> recordBytes_;  // records waiting to be hashed in one piece
+  size_t recordsUsed_ = 0;
   std::string previous_;
 };
 
