@@ -6,6 +6,7 @@
 
 namespace spw {
 
+class DirHandle;
 class DriveSystem;
 
 // What one pass over the drive does with what the walk finds. EnterDirectory and
@@ -25,7 +26,8 @@ class WalkVisitor {
 // The walk of the snapshot: every entry of a directory in host order; directories are
 // the entries whose attribute byte lies in 10h-17h or 30h-37h (every other entry, volume
 // labels included, is a file), "." and ".." aside. Links are never followed and the walk
-// never leaves the drive; directories that cannot be read are skipped. The entry lists of
+// never leaves the drive; directories that cannot be read are skipped. Each directory is
+// opened relative to the one above, so the depth of the tree has no path-length limit. The entry lists of
 // each depth are kept for the next walk. In the data directory (dataHost, when the walk
 // meets it) the companion files of the snapshot files are left out, so that a snapshot
 // lists the files it listed before there were companions.
@@ -37,8 +39,11 @@ class SnapshotWalker {
   void Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot, WalkVisitor& visitor);
 
  private:
+  // Walks the open directory dir.
+  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, bool isDriveRoot,
+                WalkVisitor& visitor);
   // Reads a directory into the list of that depth; false when it cannot be read.
-  bool ReadDir(const std::string& hostDir, bool isDriveRoot, size_t depth);
+  bool ReadDir(const DirHandle& dir, const std::string& hostDir, bool isDriveRoot, size_t depth);
 
   bool IsDataDirectory(const std::string& hostDir) const;
 

@@ -2,47 +2,13 @@
 
 #include <filesystem>
 
-#include "tests/tracker/engine/engine_fixture.h"
-#include "tracker/engine/batch_run.h"
+#include "tests/tracker/engine/tracked_drive.h"
 
 namespace spw::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kRule = std::string(34, '\xC4') + " ";
-const std::string kHead = "03/04/26 10:20 thru 03/04/26 10:20";
-
-// A drive whose data directory lies outside its tree, so that the reports list only the
-// files of the tree; whole runs as the batch mode makes them.
-class TrackedDrive : public EngineFixture {
- public:
-  explicit TrackedDrive(uint32_t chunkRecords = kDefaultChunkRecords) : EngineFixture(false, chunkRecords) {
-    DriveEntry entry = Entry();
-    entry.Data = Base() + "/data";
-    Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{entry}, Env, &Overlay);
-    Drives->SetCurrentDrive('C');
-    Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
-    Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
-  }
-  std::vector<std::string> Run() {
-    std::vector<std::string> summary;
-    EXPECT_TRUE(RunBatchNewStatistics(*Sys, Progress, summary));
-    return summary;
-  }
-  std::string DataHost(const std::string& name) const { return Base() + "/data/" + name; }
-  // The CR LF lines of a report.
-  std::vector<std::string> Lines(const std::string& name) const {
-    const std::string all = ReadHostFile(DataHost(name));
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < all.size();) {
-      const size_t end = all.find("\r\n", start);
-      lines.push_back(all.substr(start, end - start));
-      start = end == std::string::npos ? all.size() : end + 2;
-    }
-    return lines;
-  }
-};
 
 const std::vector<std::string> kHeadsOnly = {kHead, kRule};
 
