@@ -183,10 +183,6 @@ int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::st
     out.clear();
     return kDosBadHandle;
   }
-  if (lseek(dir.Fd(), 0, SEEK_SET) < 0) {
-    out.clear();
-    return SearchErrorFromErrno(errno);
-  }
   return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, out);
 }
 

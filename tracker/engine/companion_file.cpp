@@ -75,7 +75,7 @@ bool ReadFrame(DosFile& file, Trailer& t) {
 
 // Every entry decodes, there are as many as the trailer says and they hash to its value.
 bool EntriesSound(DosFile& file, const Trailer& t) {
-  CompanionReader reader(file, CompanionFacts{t.Records, t.EntryBytes});
+  CompanionReader reader(file, CompanionFacts{t.Records, t.EntryBytes}, EntryHashing::Kept);
   uint64_t size = 0;
   for (uint64_t n = 0; n < t.Records; ++n) {
     if (!reader.Next(size)) return false;
@@ -207,8 +207,8 @@ bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::
   return true;
 }
 
-CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts)
-    : file_(file), buffer_(kReadBufferBytes), left_(facts.EntryBytes) {}
+CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing)
+    : file_(file), buffer_(kReadBufferBytes), left_(facts.EntryBytes), hashing_(hashing) {}
 
 bool CompanionReader::Fill() {
   if (!positioned_) {
@@ -219,7 +219,7 @@ bool CompanionReader::Fill() {
   size_t got = 0;
   const size_t want = static_cast<size_t>(std::min<uint64_t>(left_, buffer_.size()));
   if (file_.Read(buffer_.data(), want, got) != 0 || got == 0) return false;
-  read_.Add(buffer_.data(), got);
+  if (hashing_ == EntryHashing::Kept) read_.Add(buffer_.data(), got);
   left_ -= got;
   pos_ = 0;
   end_ = got;

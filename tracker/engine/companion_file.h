@@ -82,17 +82,21 @@ bool EntryLess(const SnapshotRecord& a, std::string_view pathA, const SnapshotRe
 bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::string& recordPath,
                       const std::string& companionPath, CompanionFacts& facts);
 
+// Whether a CompanionReader hashes the entry bytes it reads (to check them against the
+// trailer).
+enum class EntryHashing { Skipped, Kept };
+
 // Reads the entries of a companion file that CompanionMatches accepted, in order.
 class CompanionReader {
  public:
-  CompanionReader(DosFile& file, const CompanionFacts& facts);
+  CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing = EntryHashing::Skipped);
   // The next entry: its path in Path(). False at the end of the entries or when the
   // file does not decode.
   bool Next(uint64_t& size);
   const std::string& Path() const { return path_; }
   // Every entry byte has been read.
   bool Exhausted() const { return left_ == 0 && pos_ == end_; }
-  // StreamHash of the entry bytes read from the file so far.
+  // StreamHash of the entry bytes read from the file so far (with EntryHashing::Kept).
   uint64_t EntriesHash() const { return read_.Value(); }
 
  private:
@@ -105,6 +109,7 @@ class CompanionReader {
   size_t pos_ = 0, end_ = 0;
   uint64_t left_ = 0;  // entry bytes not yet read from the file
   bool positioned_ = false;
+  EntryHashing hashing_;
   StreamHash read_;
   std::string path_;  // the last entry's path
 };

@@ -29,8 +29,8 @@ class CompareSide {
  public:
   explicit CompareSide(RunProgress& progress) : progress_(progress) {}
   // False when the file is missing (error 2); other errors end the program.
-  bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed) {
-    const int rc = reader_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, CompanionCheck::Whole);
+  bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed, CompanionCheck check) {
+    const int rc = reader_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, check);
     if (rc == kDosFileNotFound && missingAllowed) return false;
     CheckIo(rc);
     return true;
@@ -208,11 +208,12 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   const char d = snapshot.DriveLetter;
 
   CompareSide old(ctx.Progress), fresh(ctx.Progress);
-  run.FirstRun = !old.Open(ctx, DataFilePath(d, kPreviousSnapshotFile), true);
+  run.FirstRun = !old.Open(ctx, DataFilePath(d, kPreviousSnapshotFile), true, CompanionCheck::Whole);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +
                                                 run.RunDate + " " + run.RunTime;
-  fresh.Open(ctx, DataFilePath(d, kSnapshotFile), false);
+  // The new snapshot was written by this run's sort.
+  fresh.Open(ctx, DataFilePath(d, kSnapshotFile), false, CompanionCheck::Frame);
   ChangeReport chg(ctx, DataFilePath(d, kChangedReport), header);
   ChangeReport del(ctx, DataFilePath(d, kDeletedReport), header);
   ChangeReport add(ctx, DataFilePath(d, kAddedReport), header);

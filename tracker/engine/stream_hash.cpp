@@ -22,34 +22,40 @@ uint64_t LittleEndianWord(const uint8_t* p) {
 
 uint64_t RotateLeft(uint64_t v, int by) { return (v << by) | (v >> (64 - by)); }
 
+uint64_t Mix(uint64_t state, uint64_t word) { return RotateLeft((state ^ word) * kMultiplier, 29); }
+
 }  // namespace
 
-void StreamHash::Word(uint64_t w) { state_ = RotateLeft((state_ ^ w) * kMultiplier, 29); }
+void StreamHash::Block(const uint8_t* p) {
+  for (size_t lane = 0; lane < kLanes; ++lane) lanes_[lane] = Mix(lanes_[lane], LittleEndianWord(p + 8 * lane));
+}
 
 void StreamHash::Add(const void* bytes, size_t count) {
   const uint8_t* p = static_cast<const uint8_t*>(bytes);
   total_ += count;
   if (pendingCount_ > 0) {
-    const size_t take = count < 8 - pendingCount_ ? count : 8 - pendingCount_;
+    const size_t take = count < kBlockBytes - pendingCount_ ? count : kBlockBytes - pendingCount_;
     std::memcpy(pending_ + pendingCount_, p, take);
     pendingCount_ += take;
     p += take;
     count -= take;
-    if (pendingCount_ < 8) return;
-    Word(LittleEndianWord(pending_));
+    if (pendingCount_ < kBlockBytes) return;
+    Block(pending_);
     pendingCount_ = 0;
   }
-  for (; count >= 8; p += 8, count -= 8) Word(LittleEndianWord(p));
-  std::memcpy(pending_, p, count);
+  for (; count >= kBlockBytes; p += kBlockBytes, count -= kBlockBytes) Block(p);
+  if (count > 0) std::memcpy(pending_, p, count);
   pendingCount_ = count;
 }
 
 uint64_t StreamHash::Value() const {
-  uint64_t h = state_;
-  uint8_t last[8] = {};
+  uint64_t lanes[kLanes];
+  std::memcpy(lanes, lanes_, sizeof lanes);
+  uint8_t last[kBlockBytes] = {};
   std::memcpy(last, pending_, pendingCount_);
-  h = RotateLeft((h ^ LittleEndianWord(last)) * kMultiplier, 29);
-  h ^= total_;
+  for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mix(lanes[lane], LittleEndianWord(last + 8 * lane));
+  uint64_t h = total_;
+  for (uint64_t lane : lanes) h = Mix(h, lane);
   h ^= h >> 33;
   h *= kFinalMultiplier;
   h ^= h >> 33;
