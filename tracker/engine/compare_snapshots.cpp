@@ -13,6 +13,7 @@
 #include "tracker/engine/record_stream.h"
 #include "tracker/engine/full_names.h"
 #include "tracker/engine/report_text.h"
+#include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_reader.h"
 
 namespace spw {
@@ -185,6 +186,12 @@ int Placing(const CompareSide& old, const CompareSide& fresh, bool byPath) {
 
 }  // namespace
 
+std::string PreviousSnapshotName(const DriveSystem& drives, char drive) {
+  const bool onlyOld = !FileExists(drives, DataFilePath(drive, kSnapshotFile)) &&
+                       FileExists(drives, DataFilePath(drive, kPreviousSnapshotFile));
+  return onlyOld ? kPreviousSnapshotFile : kSnapshotFile;
+}
+
 std::string GroupDirectory(const SnapshotRecord& r) {
   std::string dir = ConvertText(std::string(r.Columns(1, kDirectoryWidth)), kConvTrimTrailing);
   if (!dir.empty()) dir.pop_back();
@@ -208,22 +215,24 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   const char d = snapshot.DriveLetter;
 
   CompareSide old(ctx.Progress), fresh(ctx.Progress);
-  run.FirstRun = !old.Open(ctx, DataFilePath(d, kPreviousSnapshotFile), true, CompanionCheck::Whole);
+  run.FirstRun = !old.Open(ctx, DataFilePath(d, PreviousSnapshotName(ctx.Sys.Drives, d)), true, CompanionCheck::Whole);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +
                                                 run.RunDate + " " + run.RunTime;
   // The new snapshot was written by this run's sort.
-  fresh.Open(ctx, DataFilePath(d, kSnapshotFile), false, CompanionCheck::Frame);
-  ChangeReport chg(ctx, DataFilePath(d, kChangedReport), header);
-  ChangeReport del(ctx, DataFilePath(d, kDeletedReport), header);
-  ChangeReport add(ctx, DataFilePath(d, kAddedReport), header);
+  fresh.Open(ctx, DataFilePath(d, kNewSnapshotFile), false, CompanionCheck::Frame);
+  ChangeReport chg(ctx, DataFilePath(d, WorkName(kChangedReport)), header);
+  ChangeReport del(ctx, DataFilePath(d, WorkName(kDeletedReport)), header);
+  ChangeReport add(ctx, DataFilePath(d, WorkName(kAddedReport)), header);
 
   // Files are matched by full path when both snapshots have their companions; a
   // snapshot without one (from an older run) is compared by its records alone.
   const bool byPath = fresh.HasPaths() && (run.FirstRun || old.HasPaths());
   old.Advance();
   fresh.Advance();
+  int64_t handled = 0;
   while (!old.AtEnd() || !fresh.AtEnd()) {
+    if (++handled == 2) StepReached(ctx, kStepReports);
     const int placing = Placing(old, fresh, byPath);
     if (placing == 0) {
       if (byPath) {
@@ -258,13 +267,8 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
     }
   }
 
-  if (run.FirstRun) {
-    add.Line(kInitialRunLine);
-  } else {
-    old.Close();
-    CheckIo(DeleteFile(ctx.Sys.Drives, DataFilePath(d, kPreviousSnapshotFile)));
-    DeleteFile(ctx.Sys.Drives, CompanionName(DataFilePath(d, kPreviousSnapshotFile)));
-  }
+  if (run.FirstRun) add.Line(kInitialRunLine);
+  old.Close();
   fresh.Close();
   chg.Close();
   del.Close();

@@ -14,6 +14,13 @@ std::string DataFilePath(char drive, const std::string& name) {
   return DataDirectoryPath(drive) + "\\" + name;
 }
 
+std::string WorkName(const std::string& name) {
+  std::string work = name;
+  const size_t dot = work.find('.');
+  work.insert(dot == std::string::npos ? work.size() : dot, "N");
+  return work;
+}
+
 std::string CompanionName(const std::string& recordFile) {
   std::string name = recordFile;
   if (!name.empty()) name.back() = kCompanionLetter;

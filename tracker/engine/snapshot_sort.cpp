@@ -13,6 +13,7 @@
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/companion_file.h"
 #include "tracker/engine/record_stream.h"
+#include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_reader.h"
 #include "tracker/engine/sort_chunk.h"
 
@@ -143,7 +144,7 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
   DriveSystem& drives = ctx.Sys.Drives;
   const char d = state.DriveLetter;
   const SortFiles files{DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile), DataFilePath(d, kMergeFile),
-                        DataFilePath(d, kSnapshotFile)};
+                        DataFilePath(d, kNewSnapshotFile)};
   if (!FileExists(drives, files.Walk)) {
     const std::string message = std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.";
     ctx.Progress.WalkFileMissing(message);
@@ -186,6 +187,7 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
     } while (chunk.Count() > 0 && state.RecordsRead < total);
   }
   walk.Close();
+  StepReached(ctx, kStepSort);
   if (FileExists(drives, files.Snapshot)) CheckIo(DeleteFile(drives, files.Snapshot));
   DeleteFile(drives, CompanionName(files.Snapshot));
   CheckIo(RenameFile(drives, files.Sorted, files.Snapshot));

@@ -3,7 +3,7 @@
 #include "platform/dos/dir_handle.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/host_path.h"
-#include "tracker/engine/data_paths.h"
+#include "tracker/engine/committed_names.h"
 
 namespace spw {
 
@@ -44,13 +44,13 @@ void SnapshotWalker::WalkOpen(DirHandle& dir, const std::string& dosDir, const s
                               bool isDriveRoot, WalkVisitor& visitor) {
   const size_t depth = depth_;
   if (!ReadDir(dir, hostDir, isDriveRoot, depth)) return;
+  if (IsDataDirectory(hostDir)) ShowCommittedNames(lists_[depth]);
   visitor.EnterDirectory(dosDir, rel_);
-  const bool ownFiles = IsDataDirectory(hostDir);
   // The list of this depth stays valid while deeper levels use their own lists.
   for (size_t i = 0; i < lists_[depth].size(); ++i) {
     const DirEntry& e = lists_[depth][i];
     if (!IsDirectoryAttr(e.Attr)) {
-      if (!ownFiles || !IsCompanionName(e.Name)) visitor.File(e);
+      visitor.File(e);
       continue;
     }
     if (IsDotName(e.Name)) continue;

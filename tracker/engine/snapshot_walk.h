@@ -28,9 +28,9 @@ class WalkVisitor {
 // labels included, is a file), "." and ".." aside. Links are never followed and the walk
 // never leaves the drive; directories that cannot be read are skipped. Each directory is
 // opened relative to the one above, so the depth of the tree has no path-length limit. The entry lists of
-// each depth are kept for the next walk. In the data directory (dataHost, when the walk
-// meets it) the companion files of the snapshot files are left out, so that a snapshot
-// lists the files it listed before there were companions.
+// each depth are kept for the next walk. The data directory (dataHost, when the walk
+// meets it) is listed with the names its files have once the run commits
+// (committed_names.h).
 class SnapshotWalker {
  public:
   SnapshotWalker(const DriveSystem& drives, std::string dataHost) : drives_(drives), dataHost_(std::move(dataHost)) {}

@@ -4,8 +4,10 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/companion_file.h"
+#include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
+#include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/engine/snapshot_walk.h"
@@ -14,21 +16,15 @@ namespace spw {
 
 namespace {
 
-// Moves SPWX.DAT to SPWX.OLD; 0, 2 (no previous snapshot) or 3 (no data directory).
-int MovePreviousSnapshot(DriveSystem& drives, char drive, SnapshotState& state) {
-  const std::string dat = DataFilePath(drive, kSnapshotFile);
-  const std::string old = DataFilePath(drive, kPreviousSnapshotFile);
-  if (!FileExists(drives, dat) && FileExists(drives, old)) {
-    state.KeptPreviousSnapshot = true;
-    return 0;
+// Deletes what an earlier run that did not finish left behind.
+void DeleteWorkFiles(DriveSystem& drives, char drive) {
+  for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
+    DeleteFile(drives, DataFilePath(drive, file));
+    DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
   }
-  DeleteFile(drives, old);
-  DeleteFile(drives, CompanionName(old));
-  const int rc = RenameFile(drives, dat, old);
-  // A snapshot without its companion (or one whose companion cannot move) compares by its
-  // records alone.
-  if (rc == 0) RenameFile(drives, CompanionName(dat), CompanionName(old));
-  return rc;
+  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
+    DeleteFile(drives, DataFilePath(drive, WorkName(report)));
+  }
 }
 
 // The counting pass, then the recording pass into walkFile and its companion, which are
@@ -61,20 +57,21 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   state.DriveLetter = drives.CurrentDrive();
   ctx.Progress.SnapshotStarting();
 
-  const int rc = MovePreviousSnapshot(drives, state.DriveLetter, state);
-  // Any other failure of the move (SPWX.OLD that cannot be replaced, say) ends the run
-  // here: the sort would otherwise delete the previous snapshot still in SPWX.DAT.
-  if (rc != 0 && rc != kDosFileNotFound && rc != kDosPathNotFound) FailIo(rc);
+  DeleteWorkFiles(drives, state.DriveLetter);
+  const std::string walkPath = DataFilePath(state.DriveLetter, kWalkFile);
+  int rc = walkFile.Create(drives, ctx.Sys.Time, walkPath);
   if (rc == kDosPathNotFound) {
     if (!ctx.Progress.MayCreateDataDirectory()) {
       ctx.Progress.DataDirectoryRefused();
       return false;
     }
     CheckIo(MakeDirectory(drives, DataDirectoryPath(state.DriveLetter)));
+    rc = walkFile.Create(drives, ctx.Sys.Time, walkPath);
   }
-
+  CheckIo(rc);
+  state.KeptPreviousSnapshot = !FileExists(drives, DataFilePath(state.DriveLetter, kSnapshotFile)) &&
+                               FileExists(drives, DataFilePath(state.DriveLetter, kPreviousSnapshotFile));
   ctx.Progress.WalkStarting();
-  CheckIo(walkFile.Create(drives, ctx.Sys.Time, DataFilePath(state.DriveLetter, kWalkFile)));
   ctx.Progress.CountingStarted();
   return true;
 }
@@ -85,7 +82,9 @@ bool TakeSnapshot(EngineContext& ctx, SnapshotState& state) {
   const DriveEntry* drive = ctx.Sys.Drives.Find(state.DriveLetter);
   if (drive == nullptr) FailIo(kDosPathNotFound);
   WalkDrive(ctx, state, walkFile, drive->Root);
+  StepReached(ctx, kStepWalk);
   SortSnapshot(ctx, state);
+  StepReached(ctx, kStepSnapshot);
   return true;
 }
 
