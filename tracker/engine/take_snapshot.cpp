@@ -7,6 +7,7 @@
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
+#include "tracker/engine/run_lock.h"
 #include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
@@ -56,6 +57,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   state = SnapshotState{};
   state.DriveLetter = drives.CurrentDrive();
   ctx.Progress.SnapshotStarting();
+  HoldDataDirectory(ctx, state.DriveLetter);
 
   DeleteWorkFiles(drives, state.DriveLetter);
   const std::string walkPath = DataFilePath(state.DriveLetter, kWalkFile);
@@ -66,6 +68,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
       return false;
     }
     CheckIo(MakeDirectory(drives, DataDirectoryPath(state.DriveLetter)));
+    HoldDataDirectory(ctx, state.DriveLetter);
     rc = walkFile.Create(drives, ctx.Sys.Time, walkPath);
   }
   CheckIo(rc);
