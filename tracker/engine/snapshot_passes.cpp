@@ -35,6 +35,7 @@ void RecordPass::File(const DirEntry& e) {
   if (!path_.empty()) path_ += '/';
   path_ += e.HostName.empty() ? e.Name : e.HostName;
   companion_.Put(record, path_, e.Size);
+  state_.PathBytes += static_cast<int64_t>(path_.size());
   AppendRecord(record);
 }
 

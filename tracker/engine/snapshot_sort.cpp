@@ -165,7 +165,8 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
   const uint64_t records = std::max<uint64_t>(1, std::min<uint64_t>(ctx.Options.ChunkRecords, static_cast<uint64_t>(total)));
   {
     const size_t budget = std::max<size_t>(kStreamBufferBytes, static_cast<size_t>(records * kRecordBytes));
-    SortChunk chunk(static_cast<size_t>(records), budget, walk.HasPaths());
+    const size_t typicalPath = total > 0 && state.PathBytes > 0 ? static_cast<size_t>(state.PathBytes / total) + 1 : 0;
+    SortChunk chunk(static_cast<size_t>(records), budget, walk.HasPaths(), typicalPath);
     SnapshotRecord pending;
     bool havePending = false, first = true;
     do {

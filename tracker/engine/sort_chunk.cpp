@@ -10,20 +10,21 @@ namespace spw {
 
 namespace {
 
-// The path length the chunk's memory is shared out for; longer paths just fill the path
-// block sooner.
+// The path length the chunk's memory is shared out for when the walk did not tell; longer
+// paths just fill the path block sooner.
 constexpr size_t kTypicalPathBytes = 48;
 constexpr size_t kEntryBytes = kRecordBytes + sizeof(SortChunk::Entry);
 
-size_t RecordCapacity(size_t maxRecords, size_t budgetBytes, bool withPaths) {
-  const size_t fit = withPaths ? budgetBytes / (kEntryBytes + kTypicalPathBytes) : maxRecords;
+size_t RecordCapacity(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath) {
+  const size_t path = typicalPath > 0 ? typicalPath : kTypicalPathBytes;
+  const size_t fit = withPaths ? budgetBytes / (kEntryBytes + path) : maxRecords;
   return std::max<size_t>(1, std::min(maxRecords, fit));
 }
 
 }  // namespace
 
-SortChunk::SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths)
-    : withPaths_(withPaths), records_(RecordCapacity(maxRecords, budgetBytes, withPaths)) {
+SortChunk::SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath)
+    : withPaths_(withPaths), records_(RecordCapacity(maxRecords, budgetBytes, withPaths, typicalPath)) {
   if (!withPaths_) return;
   entries_.resize(records_.size());
   const size_t used = records_.size() * kEntryBytes;

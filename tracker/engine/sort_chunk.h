@@ -20,9 +20,10 @@ class SortChunk {
     uint64_t Size = 0;
   };
 
-  // At most maxRecords records; with paths, in budgetBytes of memory (at least one record
-  // and one path of the longest kind always fit).
-  SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths);
+  // At most maxRecords records; with paths, in budgetBytes of memory shared out for paths
+  // of typicalPath bytes (0: a guess); at least one record and one path of the longest
+  // kind always fit.
+  SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath);
 
   bool WithPaths() const { return withPaths_; }
   size_t Count() const { return count_; }
