@@ -31,7 +31,10 @@ void MoveSnapshot(DriveSystem& drives, const std::string& from, const std::strin
 void CommitRun(DriveSystem& drives, char drive) {
   ShiftGenerations(drives, drive);
   for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
-    CheckIo(RenameFile(drives, DataFilePath(drive, WorkName(report)), DataFilePath(drive, report)));
+    // A current file the shift could not move is replaced, as a run always replaced it.
+    const std::string current = DataFilePath(drive, report);
+    if (FileExists(drives, current)) DeleteFile(drives, current);
+    CheckIo(RenameFile(drives, DataFilePath(drive, WorkName(report)), current));
   }
   const std::string dat = DataFilePath(drive, kSnapshotFile);
   const std::string old = DataFilePath(drive, kPreviousSnapshotFile);
