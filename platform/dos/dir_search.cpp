@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "platform/dos/clock.h"
+#include "platform/dos/dir_handle.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
@@ -194,25 +195,66 @@ bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
          GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
 }
 
+namespace {
+
+// Reads the open directory fd (hostDir names it, without a trailing "/").
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+
+// The folder without trailing "/" (overlay keys and the drive lookup take it so).
+std::string TrimmedHostDir(const std::string& hostDir) {
+  std::string trimmed = hostDir;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  return trimmed;
+}
+
+// The overlay's failure for the folder, or 0.
+int OverlayFailure(const DriveSystem& drives, const std::string& hostDir) {
+  const VolumeOverlay* overlay = drives.Overlay();
+  if (!overlay) return 0;
+  auto failing = overlay->FailingDirs.find(hostDir);
+  return failing != overlay->FailingDirs.end() ? failing->second : 0;
+}
+
+}  // namespace
+
 int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
-  // Overlay keys and the drive lookup take the folder without a trailing "/".
-  std::string trimmed;
-  if (hostDirGiven.size() > 1 && hostDirGiven.back() == '/') {
-    trimmed = hostDirGiven;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  }
-  const std::string& hostDir = trimmed.empty() ? hostDirGiven : trimmed;
-  EntrySink sink(out);
-  const VolumeOverlay* overlay = drives.Overlay();
-  if (overlay) {
-    auto failing = overlay->FailingDirs.find(hostDir);
-    if (failing != overlay->FailingDirs.end()) return failing->second;
+  const std::string hostDir = TrimmedHostDir(hostDirGiven);
+  if (const int failure = OverlayFailure(drives, hostDir)) {
+    out.clear();
+    return failure;
   }
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
   const int fd = OpenDirectory(hostDir, flags);
-  if (fd < 0) return SearchErrorFromErrno(errno);
+  if (fd < 0) {
+    out.clear();
+    return SearchErrorFromErrno(errno);
+  }
   const DirCloser closer{fd};
+  return ReadOpenDirectory(drives, fd, hostDir, isDriveRoot, pattern, mask, out);
+}
+
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  const std::string hostDir = TrimmedHostDir(hostDirGiven);
+  if (const int failure = OverlayFailure(drives, hostDir)) {
+    out.clear();
+    return failure;
+  }
+  if (!dir.IsOpen()) {
+    out.clear();
+    return kDosBadHandle;
+  }
+  return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, out);
+}
+
+namespace {
+
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  EntrySink sink(out);
+  const VolumeOverlay* overlay = drives.Overlay();
   struct stat dirStat {};
   fstat(fd, &dirStat);
   const bool everything = MatchesEverything(pattern);
@@ -303,6 +345,8 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
   }
   return kDosOk;
 }
+
+}  // namespace
 
 int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
   entries_.clear();
