@@ -7,7 +7,7 @@
 
 namespace spw::tv {
 
-Group::Group(const Rect& bounds) : View(bounds) {}
+Group::Group(const Rect& bounds) : View(bounds) { EventMask |= ev::kMouseWheel; }
 
 Group::~Group() {
   for (View* v : children_) v->owner_ = nullptr;
