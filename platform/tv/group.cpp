@@ -19,7 +19,11 @@ void Group::InsertView(View& v) {
   v.owner_ = this;
   children_.insert(children_.begin(), &v);
   if (GetState(sf::kActive)) v.SetState(sf::kActive, true);
-  if (!current_ && v.GetState(sf::kVisible) && (v.Options & of::kSelectable)) SetCurrent(&v);
+  // As the classic framework does: the oldest view stays current when it can be selected;
+  // otherwise the newest selectable view becomes current (in a window, whose oldest view is
+  // its frame, the last control inserted has the focus until the builder moves it).
+  auto usable = [](const View* x) { return x->GetState(sf::kVisible) && (x->Options & of::kSelectable); };
+  if (usable(&v)) SetCurrent(usable(children_.back()) ? children_.back() : &v);
   DrawView();
 }
 

@@ -17,7 +17,8 @@ class Group : public View {
   ~Group() override;
 
   // Inserts at the front; the group owns the view. A centred view is placed in the middle.
-  // The first selectable view inserted becomes current.
+  // A selectable view inserted becomes current unless the oldest view is selectable (then
+  // that one stays current); SelectNext(false) afterwards focuses the first control.
   template <class T>
   T* Insert(std::unique_ptr<T> v) {
     T* raw = v.get();
