@@ -31,11 +31,10 @@ std::unique_ptr<View> Group::Remove(View* v) {
   auto it = std::find(children_.begin(), children_.end(), v);
   if (it == children_.end()) return nullptr;
   DrawView();
-  if (current_ == v) {
-    SelectNext(false);
-    if (current_ == v) SetCurrent(nullptr);
-  }
+  const bool wasCurrent = current_ == v;
+  if (wasCurrent) SetCurrent(nullptr);
   children_.erase(std::find(children_.begin(), children_.end(), v));
+  if (wasCurrent) ResetCurrent();
   v->owner_ = nullptr;
   auto own = std::find_if(owned_.begin(), owned_.end(), [v](const auto& p) { return p.get() == v; });
   if (own == owned_.end()) return nullptr;
@@ -60,6 +59,19 @@ void Group::SetCurrent(View* v) {
   current_ = v;
   if (old && Holds(old)) old->SetState(sf::kSelected, false);
   if (v) v->SetState(sf::kSelected, true);
+}
+
+void Group::ResetCurrent() {
+  auto usable = [](const View* x) { return x->GetState(sf::kVisible) && !x->GetState(sf::kDisabled) && (x->Options & of::kSelectable); };
+  View* pick = nullptr;
+  if (!children_.empty() && usable(children_.back()))
+    pick = children_.back();
+  else
+    pick = FirstThat(usable);
+  if (pick && (pick->Options & of::kTopSelect))
+    pick->Select();
+  else
+    SetCurrent(pick);
 }
 
 void Group::SelectNext(bool backwards) {

@@ -40,6 +40,9 @@ class Group : public View {
   const std::vector<View*>& Children() const { return children_; }
   View* Current() const { return current_; }
   void SetCurrent(View* v);
+  // The current child again after a change: the back one when it can be selected, else the
+  // front-most selectable one (closing a window activates the one now in front).
+  void ResetCurrent();
   // Focus to the next (or previous) selectable child in tab order.
   void SelectNext(bool backwards);
   View* FirstThat(const std::function<bool(View*)>& test) const;
