@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/tree_commands.h"
 #include "browser/spwk_program.h"
+#include "charts/chart_commands.h"
 #include "common/command_line.h"
 #include "common/system.h"
 #include "platform/console/console.h"
@@ -26,6 +26,8 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_presenter.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -119,7 +121,9 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  NoTreeCommands commands;
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
+  Graphics graphics(env, *presenter);
+  ChartCommands commands(graphics);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
