@@ -7,12 +7,6 @@
 
 namespace spw {
 
-namespace {
-
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-}  // namespace
-
 std::string CutNotice(uint64_t cap) {
   return "*** Only the first " + std::to_string(cap) + " bytes of this file are shown ***";
 }
