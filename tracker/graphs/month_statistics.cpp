@@ -2,7 +2,7 @@
 
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/io_failure.h"
-#include "tracker/engine/record_stream.h"
+#include "tracker/engine/snapshot_reader.h"
 #include "tracker/engine/snapshot_record.h"
 
 namespace spw {
@@ -16,8 +16,8 @@ int ColumnValue(const SnapshotRecord& r, size_t column, const char* name, MonthS
   return n.Value;
 }
 
-void CountRecord(const SnapshotRecord& r, MonthYear current, MonthStatisticsProgress& progress, MonthStatistics& s) {
-  const int64_t size = RecordSize(r);
+void CountRecord(const SnapshotRecord& r, int64_t size, MonthYear current, MonthStatisticsProgress& progress,
+                 MonthStatistics& s) {
   const int month = ColumnValue(r, kMonthColumn, "month", progress);
   const int yy = ColumnValue(r, kYearColumn, "year", progress);
   const int k = MonthIndex(current, {month, FullYear(yy, current.Year)});
@@ -33,27 +33,31 @@ void CountRecord(const SnapshotRecord& r, MonthYear current, MonthStatisticsProg
 
 }  // namespace
 
-MonthStatistics CountFilesByMonth(RecordReader& records, int64_t total, MonthYear current,
+MonthStatistics CountFilesByMonth(SnapshotReader& records, int64_t total, MonthYear current,
                                   MonthStatisticsProgress& progress) {
   MonthStatistics s;
   SnapshotRecord r;
   for (int64_t n = 1;; ++n) {
     if (n % kProgressEvery == 0 && n <= total) progress.Reached(n, total);
     if (!records.Next(r)) break;
-    CountRecord(r, current, progress, s);
+    const int64_t size = records.HasPaths() ? static_cast<int64_t>(records.Size()) : RecordSize(r);
+    CountRecord(r, size, current, progress, s);
   }
   return s;
 }
 
 MonthStatistics ReadMonthStatistics(const DriveSystem& drives, const Clock& clock, const std::string& path,
                                     MonthYear current, MonthStatisticsProgress& progress) {
-  DosFile file;
-  CheckIo(file.Open(drives, clock, path, FileMode::Read, FileKind::Own));
   uint64_t bytes = 0;
-  CheckIo(file.Size(bytes));
-  RecordReader records(file);
+  {
+    DosFile file;
+    CheckIo(file.Open(drives, clock, path, FileMode::Read, FileKind::Own));
+    CheckIo(file.Size(bytes));
+  }
+  SnapshotReader records;
+  CheckIo(records.Open(drives, clock, path, CompanionCheck::Whole));
   MonthStatistics s = CountFilesByMonth(records, static_cast<int64_t>(bytes / kRecordBytes), current, progress);
-  CheckIo(file.Close());
+  records.Close();
   return s;
 }
 

@@ -9,7 +9,7 @@ namespace spw {
 
 class Clock;
 class DriveSystem;
-class RecordReader;
+class SnapshotReader;
 
 inline constexpr int kMonthSlots = 250;  // the current month and the 249 before it
 
@@ -33,8 +33,9 @@ class MonthStatisticsProgress {
 
 inline constexpr int64_t kProgressEvery = 50;
 
-// Counts the records of the reader (total of them) by the month of their time stamp.
-MonthStatistics CountFilesByMonth(RecordReader& records, int64_t total, MonthYear current,
+// Counts the records of the snapshot (total of them) by the month of their time stamp, each
+// with its exact size when the snapshot has its companion file.
+MonthStatistics CountFilesByMonth(SnapshotReader& records, int64_t total, MonthYear current,
                                   MonthStatisticsProgress& progress);
 
 // The same over a snapshot file; an I/O error ends the program with its report.

@@ -11,6 +11,7 @@
 #include "tests/platform/graphics/graphics_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/batch_run.h"
 #include "tracker/graphs/month_calendar.h"
 #include "tracker/graphs/month_graphs.h"
 #include "tracker/graphs/month_listing.h"
@@ -83,6 +84,17 @@ TEST(MonthStatistics, CountsAndFlagsByMonth) {
   EXPECT_TRUE(s.FutureSeen);
   EXPECT_TRUE(s.OlderSeen);
   EXPECT_EQ(progress.Events, (std::vector<std::string>{"month 1", "50/100", "100/100"}));
+}
+
+TEST(MonthStatistics, SizesOfARealSnapshotAreExact) {
+  EngineFixture f;
+  f.MakeFile("BIG.ISO", 5000000123ULL, DosDate(2026, 2, 10));  // its size field is cut
+  f.MakeFile("SMALL.TXT", 77, DosDate(2026, 2, 11));
+  RunBatchNewStatistics(*f.Sys);
+  RecordingProgress progress;
+  const MonthStatistics s = ReadMonthStatistics(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", kNow, progress);
+  EXPECT_EQ(s.MonthCounts[2], 2);
+  EXPECT_EQ(s.MonthSizes[2], 5000000200LL);
 }
 
 TEST(MonthStatistics, WithoutLaterOrOlderFilesNoFlags) {
