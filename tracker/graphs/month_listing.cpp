@@ -4,7 +4,9 @@
 
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/io_failure.h"
+#include "tracker/engine/full_names.h"
 #include "tracker/engine/record_stream.h"
+#include "tracker/engine/snapshot_reader.h"
 #include "tracker/engine/snapshot_record.h"
 
 namespace spw {
@@ -39,6 +41,27 @@ bool OpenForAppending(const DriveSystem& drives, const Clock& clock, const std::
   return false;
 }
 
+// The directory and the listing line of a record. With the snapshot's companion, a
+// directory the field cut is named whole (and groups by its whole name), and a name the
+// field cut follows the line whole.
+struct ListedFile {
+  std::string Group;
+  std::string Directory;
+  std::string Line;
+};
+
+ListedFile FileOf(const SnapshotRecord& r, const SnapshotReader& snapshot, char drive) {
+  const std::string field(r.Columns(1, kDirectoryWidth));
+  ListedFile f{field, ListingDirectory(field), std::string(r.Columns(kListingFirst, kListingLast))};
+  if (!snapshot.HasPaths()) return f;
+  const std::string& path = snapshot.Path();
+  f.Group = FullDosDirectory(drive, path);
+  if (f.Group.size() + 1 > kDirectoryWidth) f.Directory = f.Group;  // with its backslash it did not fit
+  const std::string name = FullDosName(path);
+  if (name.size() > kNameWidth) f.Line += "  " + name;
+  return f;
+}
+
 }  // namespace
 
 MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber) {
@@ -63,37 +86,38 @@ std::string ListingDirectory(std::string_view field) {
 
 void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std::string& snapshotPath,
                        const std::string& queryPath, MonthYear current, MonthYear listed, ListingLines& lines) {
-  DosFile snapshot, query;
-  CheckIo(snapshot.Open(drives, clock, snapshotPath, FileMode::Read, FileKind::Own));
+  const char drive = snapshotPath.empty() ? 'C' : snapshotPath[0];
+  SnapshotReader snapshot;
+  CheckIo(snapshot.Open(drives, clock, snapshotPath, CompanionCheck::Whole));
+  DosFile query;
   const bool existed = OpenForAppending(drives, clock, queryPath, query);
   {
     TextWriter out(query);
     if (existed) out.Line(" ");
     out.Line(ListingHeader(listed));
     out.Line(std::string(kHeaderRuleWidth, '\xC4'));
-    RecordReader records(snapshot);
     SnapshotRecord r;
-    std::string lastDirectory;
+    std::string lastGroup;
     bool first = true;
-    while (records.Next(r)) {
+    while (snapshot.Next(r)) {
       const MonthYear month = RecordMonth(r.Text(), current.Year);
       const char* tag = TagOf(month, listed, current);
       if (!(month == listed) && *tag == '\0') continue;
-      const std::string directory(r.Columns(1, kDirectoryWidth));
-      if (first || directory != lastDirectory) {
+      const ListedFile file = FileOf(r, snapshot, drive);
+      if (first || file.Group != lastGroup) {
         out.Line(" ");
-        out.Line("Directory " + ListingDirectory(directory));
+        out.Line("Directory " + file.Directory);
         out.Line(" ");
       }
       first = false;
-      lastDirectory = directory;
-      out.Line(std::string(r.Columns(kListingFirst, kListingLast)) + tag);
+      lastGroup = file.Group;
+      out.Line(file.Line + tag);
       lines.Listed(r.Text());
     }
     out.Flush();
   }
   CheckIo(query.Close());
-  CheckIo(snapshot.Close());
+  snapshot.Close();
 }
 
 }  // namespace spw

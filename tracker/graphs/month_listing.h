@@ -37,8 +37,9 @@ class ListingLines {
 
 // Appends the listing of the month to the query file (created when missing; after a line
 // holding one space when it existed): the files of that month, and with the current
-// month also the later ones, with 247 months back also the older ones, tagged. An I/O
-// error ends the program with its report.
+// month also the later ones, with 247 months back also the older ones, tagged. With the
+// snapshot's companion file, directories and names the record fields cut are written
+// whole. The snapshot path names the drive. An I/O error ends the program with its report.
 void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std::string& snapshotPath,
                        const std::string& queryPath, MonthYear current, MonthYear listed, ListingLines& lines);
 

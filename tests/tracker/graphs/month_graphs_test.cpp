@@ -2,6 +2,7 @@
 // view's keys as a table, the listing in SPWX.QRY, and whole runs on the headless console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,26 @@ TEST(MonthListing, QueryFileWithTagsAndTheSpaceLineBetweenListings) {
             "Y1999.TXT            17 12/15/99 12:30:00 <=== in distant past\n"
             "Y2000.TXT            19 01/15/00 12:30:00 <=== in distant past\n");
   EXPECT_EQ(lines.Count, 7);
+}
+
+TEST(MonthListing, ARealSnapshotListsCutDirectoriesAndNamesWhole) {
+  EngineFixture f;
+  const std::string deep = "Projects/quarterly-reports-of-the-year";  // C:\Projects\quarterly-... is 41 characters
+  f.MakeDir("Projects");
+  f.MakeDir(deep);
+  f.MakeFile(deep + "/summary-for-the-board.txt", 1200, DosDate(2026, 3, 2));
+  f.MakeFile(deep + "/NOTES.TXT", 5, DosDate(2026, 3, 2));
+  f.MakeFile("Projects/A.TXT", 7, DosDate(2026, 3, 2));
+  RunBatchNewStatistics(*f.Sys);
+  CountedLines lines;
+  WriteMonthListing(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", "C:\\SPWK\\SPWX.QRY", kNow, kNow, lines);
+  const std::vector<std::string> qry = f.DataLines("SPWX.QRY");
+  auto has = [&](const std::string& line) { return std::find(qry.begin(), qry.end(), line) != qry.end(); };
+  EXPECT_TRUE(has("Directory C:\\Projects" + std::string(27, ' '))) << "a directory that fits as the field has it";
+  EXPECT_TRUE(has("Directory C:\\Projects\\quarterly-reports-of-the-year"));
+  bool longName = false;
+  for (const std::string& l : qry) longName = longName || l.find("  summary-for-the-board.txt") != std::string::npos;
+  EXPECT_TRUE(longName) << "the cut name follows the line";
 }
 
 // A whole run of the month graphs on the fixture, frames as PNGs.
