@@ -8,6 +8,8 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
 #include "platform/graphics/image_placement.h"
 #include "tests/platform/graphics/graphics_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -246,6 +248,31 @@ TEST(MonthGraphs, DigitListsTheLeftmostMonthAndEscLeaves) {
   EXPECT_EQ(qry[0], "Files Dated 3/26") << "the old query file was deleted first";
   EXPECT_FALSE(r.graphics->IsOpen());
   EXPECT_FALSE(r.f.Con.KeyWaiting());
+}
+
+TEST(MonthGraphs, ClickListsTheBarsMonthAndRightClicksStepTheBackground) {
+  MonthRun r;
+  HeadlessBackend mouseTerminal(true);
+  Console con(mouseTerminal);
+  int buttons = 0;
+  con.MouseReset(buttons);
+  mouseTerminal.PaceInput(10);  // the key after the click comes once the listing waits
+  System sys{con, *r.f.Drives, r.f.Time, r.f.Env, r.f.Exec};
+  mouseTerminal.PushMouse(40, 20, 2);  // right click: the next background colour
+  mouseTerminal.PushMouse(40, 20, 0);
+  mouseTerminal.PushClick(20, 8);  // on the counts graph
+  mouseTerminal.PushKey('a', 0x1E);
+  mouseTerminal.PushKey(0x1B, 0x01);
+  r.presenter = MakeGraphicsPresenter(mouseTerminal, r.f.Env, "spwtrk");
+  r.graphics = std::make_unique<Graphics>(r.f.Env, *r.presenter);
+  r.backColor = 4;
+  EXPECT_TRUE(RunMonthGraphs(sys, *r.graphics, true, r.backColor));
+  EXPECT_EQ(r.backColor, 5) << "kept by the caller for the next call";
+  // The picture covers columns 7 to 73: cell 20 is pixel 129, right of the sixth month label
+  // (128 at pitch 25), so the click lists the sixth bar's month, five months back.
+  const std::vector<std::string> qry = r.f.DataLines("SPWX.QRY");
+  ASSERT_FALSE(qry.empty());
+  EXPECT_EQ(qry[0], "Files Dated 10/25");
 }
 
 TEST(MonthGraphs, EnterWithoutListingWritesNothing) {
