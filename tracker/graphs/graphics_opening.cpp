@@ -1,6 +1,7 @@
 #include "tracker/graphs/graphics_opening.h"
 
 #include "platform/console/console.h"
+#include "platform/console/pc_keys.h"
 #include "platform/graphics/adapter.h"
 #include "platform/graphics/graphics.h"
 #include "textui/idle_wait.h"
@@ -10,7 +11,6 @@ namespace spw {
 namespace {
 
 constexpr int kTextRows = 25;
-constexpr uint8_t kEnterChar = '\r';
 
 void ClearTextScreen(Console& con) {
   con.SetWindow(1, 1, con.Columns(), kTextRows);
@@ -24,7 +24,7 @@ void WaitForEnterKey(Console& con) {
     while (!con.KeyWaiting()) WaitForUser(con);
     uint8_t ch = 0, scan = 0;
     con.ReadKeyWithScan(ch, scan);
-    if (ch == kEnterChar) return;
+    if (ch == ascii::kEnter) return;
   }
 }
 

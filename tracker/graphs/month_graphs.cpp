@@ -30,8 +30,6 @@ namespace {
 constexpr int kTextRows = 25;
 constexpr char kQueryFileName[] = "SPWX.QRY";
 constexpr int kListingFirstLine = 4, kListingLastLine = 40;
-constexpr uint8_t kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanLeft = 75, kScanRight = 77,
-                  kScanEnd = 79, kScanDown = 80;
 
 MonthYear CurrentMonth(const Clock& clock) {
   const DosDateTime now = clock.Now();
@@ -60,18 +58,18 @@ class ListingScreen : public ListingLines {
 };
 
 MonthAction ActionOfKey(uint8_t ch, uint8_t scan) {
-  if (ch == '\r') return MonthAction::Enter;
-  if (ch == 0x1B) return MonthAction::Escape;
+  if (ch == ascii::kEnter) return MonthAction::Enter;
+  if (ch == ascii::kEsc) return MonthAction::Escape;
   if (ch != 0) return MonthAction::None;
   switch (scan) {
-    case kScanUp: return MonthAction::Up;
-    case kScanDown: return MonthAction::Down;
-    case kScanLeft: return MonthAction::Left;
-    case kScanRight: return MonthAction::Right;
-    case kScanHome: return MonthAction::Home;
-    case kScanEnd: return MonthAction::End;
-    case kScanF1: return MonthAction::Help;
-    case kScanF10: return MonthAction::Menu;
+    case scan::kUp: return MonthAction::Up;
+    case scan::kDown: return MonthAction::Down;
+    case scan::kLeft: return MonthAction::Left;
+    case scan::kRight: return MonthAction::Right;
+    case scan::kHome: return MonthAction::Home;
+    case scan::kEnd: return MonthAction::End;
+    case scan::kF1: return MonthAction::Help;
+    case scan::kF10: return MonthAction::Menu;
     default: return MonthAction::None;
   }
 }
