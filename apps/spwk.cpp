@@ -26,6 +26,8 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/printer/host_printer.h"
+#include "report/tree_report.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -78,6 +80,19 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
+// The commands of the tree screen as the subsystems give them.
+class SpwkCommands : public spw::NoTreeCommands {
+ public:
+  explicit SpwkCommands(spw::Printer& printer) : printer_(printer) {}
+  spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
+
+ private:
+  spw::Printer& printer_;
+};
+
+// The unattended report runs without a terminal too (from a scheduler).
+bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::kPrintParameter; }
+
 // The host folder of the current drive's current directory: where the shell goes on.
 std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   std::string host;
@@ -111,7 +126,7 @@ int main(int argc, char** argv) {
     System sys{con, drives, clock, env, exec};
     return RunBatchBuild(sys, request->Operand.value_or(std::string()));
   }
-  if (!HostHasTerminal()) {
+  if (NeedsTerminal(*request) && !HostHasTerminal()) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
     return 1;
   }
@@ -119,7 +134,8 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  NoTreeCommands commands;
+  HostPrinter printer(env);
+  SpwkCommands commands(printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();

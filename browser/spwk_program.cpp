@@ -18,7 +18,7 @@ namespace spw {
 
 namespace {
 
-constexpr const char* kPrintParameter = "PRINT";
+constexpr int kPrintFailedExitCode = 1;
 
 InputBoxLayout LaunchParameterBox() {
   InputBoxLayout layout;
@@ -122,9 +122,12 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
   StartUp(s);
   OpenStep(s);
   if (firstParameter && *firstParameter == kPrintParameter) {
-    commands.PrintTreeReport(s);
+    // No one is there to acknowledge a box: a report that failed says so after the screen
+    // is given back, and the exit code tells a scheduled run.
+    const PrintOutcome printed = commands.PrintTreeReport(s);
     RestoreAndRelease(s);
-    return ProgramEnd{};
+    if (printed.Failure.empty()) return ProgramEnd{};
+    return ProgramEnd{kPrintFailedExitCode, printed.Failure};
   }
   for (;;) {
     const TreeStep step = RunTreeScreen(s);

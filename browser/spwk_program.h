@@ -7,6 +7,9 @@ namespace spw {
 struct System;
 class TreeCommands;
 
+// The first parameter that prints the tree report unattended and ends the program.
+inline constexpr char kPrintParameter[] = "PRINT";
+
 // How the disk map ended. The queued keys (chaining, a launch) are in the console's
 // type-ahead queue and the current drive and directory are the exit directory; notice is
 // a message (code page 437) for the user's terminal after the screen is given back (a
