@@ -3,7 +3,8 @@
 # without a terminal builds the missing tree-map and prints it to the queue, byte for byte;
 # the same report goes to a plain file as LPT1; in tmux, F8 with the line characters kept
 # and a machine id prints through the queue; a queue that rejects jobs gets the not-online
-# box from the tree screen and exit code 1 from the unattended run, and nothing is printed.
+# box from the tree screen (and the retry prints once it takes them again) and exit code 1
+# from the unattended run, and nothing is printed.
 # Usage: spwk_print.sh BUILD_DIR
 set -u
 BUILD=${1:?usage: spwk_print.sh BUILD_DIR}
@@ -16,6 +17,18 @@ command -v cupsd > /dev/null || { echo "cupsd is not installed (scripts/setup.sh
 SESSION=p
 source "$(dirname "$0")/tmux_session.bash"
 trap 'cups_stop; cleanup' EXIT
+# Waits until the text has left the screen; false when it stays.
+wait_gone() {
+  for _ in $(seq "${WAIT_STEPS:-100}"); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Printing from the tree screen has ended (lp has taken the job) when the cancel hint is gone.
+wait_printed() {
+  wait_gone 'Enter MACHINE NAME' && wait_gone 'Hit "Q" to cancel' || fail "printing from the tree screen does not end"
+}
 
 chmod 755 "$WORK"  # the jobs run as lp and write below it
 mkdir "$WORK/cups"
@@ -85,6 +98,7 @@ T send-keys -t p y
 expect "Enter MACHINE NAME / ID to appear on Report."
 T send-keys -t p -l LAB-7
 T send-keys -t p Enter
+wait_printed
 cups_wait_done OFFICE || fail "the interactive job did not finish"
 cmp "$WORK/drawn.prn" "$OUT" || fail "the queue's file differs from the report printed from the tree screen"
 expect "Esc=Exit  F1=Help"
@@ -105,8 +119,24 @@ expect "Printer NOT ONLINE. Please try again!"
 T send-keys -t p Enter
 expect_not "Printer NOT ONLINE"
 expect "Esc=Exit  F1=Help"
+[ -e "$OUT" ] && fail "something was printed to a rejecting queue"
+# Once the queue takes jobs again, trying again prints (no line characters, no machine id).
+cupsaccept -h "$CUPS_HOST" OFFICE
+T send-keys -t p F8
+expect "Print Tree. Is Printer Online?"
+T send-keys -t p y
+expect "Can your Printer print the ASCII line characters?"
+T send-keys -t p n
+expect "Enter MACHINE NAME / ID to appear on Report."
+T send-keys -t p Enter
+wait_printed
+cups_wait_done OFFICE || fail "the job after the retry did not finish"
+cmp "$WORK/plain.prn" "$OUT" || fail "the queue's file differs from the report printed on the retry"
+expect "Esc=Exit  F1=Help"
 T send-keys -t p Escape
 expect "EXIT=0"
+cupsreject -h "$CUPS_HOST" OFFICE
+rm -f "$OUT"
 message=$(cd "$DRIVE" && SPW_LPT1=$QUEUE "$SPWK" PRINT < /dev/null 2>&1)
 status=$?
 [ "$status" -eq 1 ] || fail "spwk PRINT to a rejecting queue ended with $status"
