@@ -15,6 +15,8 @@ constexpr int kDateStyle = 0;  // MM/DD/YY
 constexpr int kCountWidth = 9;
 constexpr int kSizeWidth = 12;
 constexpr size_t kFilesTotalWidth = 8;
+constexpr size_t kBeforeSizeTotal = 1 + 9;   // blanks between the count and the size total
+constexpr size_t kBeforeFilesTotal = 6 + 9;  // blanks between the size total and the files
 constexpr uint8_t kLastControl = 0x1F;
 constexpr uint8_t kDelete = 0x7F;
 
@@ -102,8 +104,8 @@ std::vector<std::string> TotalsLines(const RunningTotals& totals) {
   return {
       " ",
       kTotalsRule,
-      "  " + NumberText(totals.Count, kCountWidth) + " " + std::string(9, ' ') + NumberText(totals.OwnSize, kSizeWidth) +
-          std::string(6 + 9, ' ') + files + "  " + share + "% full",
+      "  " + NumberText(totals.Count, kCountWidth) + std::string(kBeforeSizeTotal, ' ') +
+          NumberText(totals.OwnSize, kSizeWidth) + std::string(kBeforeFilesTotal, ' ') + files + "  " + share + "% full",
   };
 }
 
