@@ -4,7 +4,7 @@
 
 namespace spw {
 
-class TreeRecords;
+struct BrowserState;
 
 // One directory as the printed report shows it: the stored name and attribute, and the
 // exact figures of the directory and its branch.
@@ -17,7 +17,16 @@ struct ReportEntry {
   int64_t BranchDirCount = 0;
 };
 
-// Directory n of the open tree (0 <= n < records.Count()), in tree order.
-ReportEntry ReadReportEntry(TreeRecords& records, int64_t n);
+// The directories of the open tree in tree order, as the report reads them.
+class ReportEntries {
+ public:
+  explicit ReportEntries(BrowserState& s) : s_(s) {}
+  int64_t Count() const;
+  // Directory n (0 <= n < Count()).
+  ReportEntry Read(int64_t n);
+
+ private:
+  BrowserState& s_;
+};
 
 }  // namespace spw

@@ -88,10 +88,11 @@ bool CancelAsked(Console& con) {
 // The directory lines until the end of the tree, a cancel or a failed write; true when
 // they all went out.
 bool PrintDirectories(BrowserState& s, ReportPrinter& out, LineChars chars, RunningTotals& totals) {
-  const int64_t count = s.Tree.Records.Count();
+  ReportEntries entries(s);
+  const int64_t count = entries.Count();
   const int64_t diskSize = s.Tree.Disk.Size;
   for (int64_t n = 0; n < count && !out.Failed(); ++n) {
-    const ReportEntry entry = ReadReportEntry(s.Tree.Records, n);
+    const ReportEntry entry = entries.Read(n);
     AddToTotals(totals, entry, diskSize);
     out.Line(DirectoryLine(entry, diskSize, chars));
     if (CancelAsked(s.Sys.Con)) return false;
