@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/tree_commands.h"
 #include "browser/spwk_program.h"
+#include "charts/chart_commands.h"
 #include "common/command_line.h"
 #include "common/system.h"
 #include "platform/console/console.h"
@@ -26,6 +26,8 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
 #include "report/tree_report.h"
 #include "tree/tree_builder.h"
@@ -80,10 +82,10 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
-// The commands of the tree screen as the subsystems give them.
-class SpwkCommands : public spw::NoTreeCommands {
+// The commands of the tree screen as the subsystems give them: the charts, and the report.
+class SpwkCommands : public spw::ChartCommands {
  public:
-  explicit SpwkCommands(spw::Printer& printer) : printer_(printer) {}
+  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
   spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
 
  private:
@@ -134,8 +136,10 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
+  Graphics graphics(env, *presenter);
   HostPrinter printer(env);
-  SpwkCommands commands(printer);
+  SpwkCommands commands(graphics, printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
