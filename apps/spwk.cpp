@@ -97,9 +97,8 @@ bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::
 
 // The host folder of the current drive's current directory: where the shell goes on.
 std::string ExitHostDirectory(const spw::DriveSystem& drives) {
-  std::string host;
-  if (drives.ResolvePath(drives.CurrentDirectory(drives.CurrentDrive()), host) != 0) return ".";
-  return host;
+  const std::string host = drives.CurrentHostDirectory(drives.CurrentDrive());
+  return host.empty() ? "." : host;
 }
 
 }  // namespace

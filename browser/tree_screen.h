@@ -25,8 +25,8 @@ inline constexpr char kShadeChar = '\xB2';
 
 // Everything but the list rows, the map date, the scroll bar and the shadow: the shaded
 // background, the drive label, the title, the frame, the column titles, the rule under
-// them and the totals line.
-void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totals);
+// them and the totals line (TotalsLine: its blanks included), centred.
+void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine);
 // The map date text, "(AO MM/DD/YY) " (14 characters), of a packed DOS date.
 std::string MapDateText(uint16_t dosDate);
 // The map date text at row 4, column 16; the cursor does not move.

@@ -15,6 +15,9 @@ constexpr int kDateStyle = 0;  // MM/DD/YY
 constexpr int kCountWidth = 9;
 constexpr int kSizeWidth = 12;
 constexpr size_t kFilesTotalWidth = 8;
+constexpr size_t kNameColumns = 20;
+constexpr int kFilesWidth = 6;
+constexpr int kDirsWidth = 4;
 constexpr size_t kBeforeSizeTotal = 1 + 9;   // blanks between the count and the size total
 constexpr size_t kBeforeFilesTotal = 6 + 9;  // blanks between the size total and the files
 constexpr uint8_t kLastControl = 0x1F;
@@ -87,14 +90,12 @@ void AddToTotals(RunningTotals& totals, const ReportEntry& entry, int64_t diskSi
 }
 
 std::string DirectoryLine(const ReportEntry& entry, int64_t diskSize, LineChars chars) {
-  TreeRecord row;
-  row.Name = chars == LineChars::Plain ? PlainLineChars(entry.Name) : entry.Name;
-  row.AttrChar = entry.AttrChar;
-  row.OwnSize = entry.OwnSize;
-  row.CumSizeText = entry.CumSizeText;
-  row.FileCount = entry.FileCount;
-  row.BranchDirCount = entry.BranchDirCount;
-  return TreeRowText(row, diskSize);
+  const std::string name = chars == LineChars::Plain ? PlainLineChars(entry.Name) : entry.Name;
+  const std::string dirs = entry.BranchDirCount > 1 ? NumberText(entry.BranchDirCount, kDirsWidth)
+                                                    : std::string(kDirsWidth, ' ');
+  return " " + FittedTo(name + AttributeMark(entry.AttrChar), kNameColumns) + NumberText(entry.OwnSize, kSizeWidth) +
+         " " + entry.CumSizeText + " " + NumberText(entry.FileCount, kFilesWidth) + "     " +
+         PercentText(entry.OwnSize, diskSize) + "%   " + dirs;
 }
 
 std::vector<std::string> TotalsLines(const RunningTotals& totals) {

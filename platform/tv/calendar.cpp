@@ -54,7 +54,7 @@ void CalendarView::Draw(Canvas& c) {
     c.WriteChar(0, row + 2, ' ', color, Size().X);
     for (int col = 0; col < kColumns; ++col, ++day) {
       if (day < 1 || day > days) continue;
-      char num[4];
+      char num[12];
       std::snprintf(num, sizeof num, "%2d", day);
       const bool today = Year == today_.Year && Month == today_.Month && day == today_.Day;
       c.WriteStr(col * 3, row + 2, num, today ? bold : color);

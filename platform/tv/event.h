@@ -14,10 +14,11 @@ inline constexpr uint16_t kMouseDown = 0x0001;
 inline constexpr uint16_t kMouseUp = 0x0002;
 inline constexpr uint16_t kMouseMove = 0x0004;
 inline constexpr uint16_t kMouseAuto = 0x0008;  // a button held still: repeats while held
+inline constexpr uint16_t kMouseWheel = 0x0020;  // Message.Number steps: negative up, positive down
 inline constexpr uint16_t kKeyDown = 0x0010;
 inline constexpr uint16_t kCommand = 0x0100;
 inline constexpr uint16_t kBroadcast = 0x0200;
-inline constexpr uint16_t kMouse = 0x000F;
+inline constexpr uint16_t kMouse = 0x002F;
 inline constexpr uint16_t kKeyboard = 0x0010;
 inline constexpr uint16_t kMessage = 0xFF00;
 // Mouse events go to the view under the pointer; keys and commands go along the focused

@@ -42,6 +42,18 @@ void EventSource::PollMouse() {
     queue_.push_back(MouseAt(ev::kMouseDown, p.Col, p.Row));
     if (!heldNow) queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
   }
+  int steps = 0;
+  if (con_.MouseWheel(steps) == 0 && steps != 0) {
+    MouseStatus now;
+    con_.MouseState(now);
+    const PointerCell at = CellOfPixel(now.X, now.Y, cols);
+    Event wheel;
+    wheel.What = ev::kMouseWheel;
+    wheel.Mouse.Where = {at.Col - 1, at.Row - 1};
+    wheel.Mouse.Buttons = buttons_;
+    wheel.Message.Number = steps;
+    queue_.push_back(wheel);
+  }
   if (!queue_.empty() || !buttons_) return;
   // The pointer's moves matter while the button is held (drags).
   MouseStatus now;

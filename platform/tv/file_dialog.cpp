@@ -78,6 +78,11 @@ FileDialog::FileDialog(DriveSystem& drives, const std::string& wildcard, const s
     : Dialog(Rect(15, 1, 64, 20), title), drives_(drives), wildcard_(wildcard) {
   Options |= of::kCentered;
   directory_ = WithSlash(directory.empty() ? drives.CurrentDirectory(drives.CurrentDrive()) : drives.FullPath(directory));
+  // A wildcard with a path ("\DIR\*.*") names the directory to list as well.
+  if (const size_t cut = wildcard_.find_last_of("\\:"); cut != std::string::npos) {
+    directory_ = WithSlash(ExpandedName(wildcard_.substr(0, cut + 1)));
+    wildcard_ = wildcard_.substr(cut + 1);
+  }
   name_ = Add<InputLine>(Rect(3, 3, 31, 4), kMaxName);
   name_->SetData(wildcard_);
   Add<Label>(Rect(2, 2, 3 + CStrLen(inputName), 3), inputName, name_);
@@ -90,6 +95,7 @@ FileDialog::FileDialog(DriveSystem& drives, const std::string& wildcard, const s
   Add<FileInfoPane>(Rect(1, 16, 48, 18), list_, &directory_, &wildcard_);
   ReadDirectory();
   name_->SetData(wildcard_);
+  SelectNext(false);  // from the last button round to the name line
 }
 
 void FileDialog::ReadDirectory() {
@@ -97,12 +103,13 @@ void FileDialog::ReadDirectory() {
   DrawView();
 }
 
-std::string FileDialog::FileName() const {
-  const std::string name = Trimmed(name_->Data);
+std::string FileDialog::ExpandedName(const std::string& name) const {
   if (name.size() >= 2 && name[1] == ':') return drives_.FullPath(name);
   if (!name.empty() && name[0] == '\\') return drives_.FullPath(directory_.substr(0, 2) + name);
   return drives_.FullPath(directory_ + name);
 }
+
+std::string FileDialog::FileName() const { return ExpandedName(Trimmed(name_->Data)); }
 
 bool FileDialog::TakeName() {
   const std::string name = Trimmed(name_->Data);

@@ -33,7 +33,8 @@ class FileInfoPane : public View {
 // click on it) is entered; a file chosen ends the dialog with cm::kFileOpen.
 class FileDialog : public Dialog {
  public:
-  // directory is a DOS path ("C:\DIR"); empty for the current directory of the current drive.
+  // directory is a DOS path ("C:\DIR"); empty for the current directory of the current
+  // drive. A wildcard with a path ("\DIR\*.*") lists that directory instead.
   FileDialog(DriveSystem& drives, const std::string& wildcard, const std::string& title, const std::string& inputName,
              int historyId, const std::string& directory = "");
   // The full DOS name of the file chosen.
@@ -48,6 +49,8 @@ class FileDialog : public Dialog {
 
  private:
   void ReadDirectory();
+  // A name typed or given, made a full DOS path against the directory shown.
+  std::string ExpandedName(const std::string& name) const;
   // Applies what the name line holds: false when the dialog stays (new wildcard or directory).
   bool TakeName();
   DriveSystem& drives_;

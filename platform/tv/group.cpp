@@ -7,7 +7,7 @@
 
 namespace spw::tv {
 
-Group::Group(const Rect& bounds) : View(bounds) {}
+Group::Group(const Rect& bounds) : View(bounds) { EventMask |= ev::kMouseWheel; }
 
 Group::~Group() {
   for (View* v : children_) v->owner_ = nullptr;
@@ -19,7 +19,11 @@ void Group::InsertView(View& v) {
   v.owner_ = this;
   children_.insert(children_.begin(), &v);
   if (GetState(sf::kActive)) v.SetState(sf::kActive, true);
-  if (!current_ && v.GetState(sf::kVisible) && (v.Options & of::kSelectable)) SetCurrent(&v);
+  // As the classic framework does: the oldest view stays current when it can be selected;
+  // otherwise the newest selectable view becomes current (in a window, whose oldest view is
+  // its frame, the last control inserted has the focus until the builder moves it).
+  auto usable = [](const View* x) { return x->GetState(sf::kVisible) && (x->Options & of::kSelectable); };
+  if (usable(&v)) SetCurrent(usable(children_.back()) ? children_.back() : &v);
   DrawView();
 }
 
@@ -27,11 +31,10 @@ std::unique_ptr<View> Group::Remove(View* v) {
   auto it = std::find(children_.begin(), children_.end(), v);
   if (it == children_.end()) return nullptr;
   DrawView();
-  if (current_ == v) {
-    SelectNext(false);
-    if (current_ == v) SetCurrent(nullptr);
-  }
+  const bool wasCurrent = current_ == v;
+  if (wasCurrent) SetCurrent(nullptr);
   children_.erase(std::find(children_.begin(), children_.end(), v));
+  if (wasCurrent) ResetCurrent();
   v->owner_ = nullptr;
   auto own = std::find_if(owned_.begin(), owned_.end(), [v](const auto& p) { return p.get() == v; });
   if (own == owned_.end()) return nullptr;
@@ -56,6 +59,19 @@ void Group::SetCurrent(View* v) {
   current_ = v;
   if (old && Holds(old)) old->SetState(sf::kSelected, false);
   if (v) v->SetState(sf::kSelected, true);
+}
+
+void Group::ResetCurrent() {
+  auto usable = [](const View* x) { return x->GetState(sf::kVisible) && !x->GetState(sf::kDisabled) && (x->Options & of::kSelectable); };
+  View* pick = nullptr;
+  if (!children_.empty() && usable(children_.back()))
+    pick = children_.back();
+  else
+    pick = FirstThat(usable);
+  if (pick && (pick->Options & of::kTopSelect))
+    pick->Select();
+  else
+    SetCurrent(pick);
 }
 
 void Group::SelectNext(bool backwards) {

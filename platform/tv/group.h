@@ -17,7 +17,8 @@ class Group : public View {
   ~Group() override;
 
   // Inserts at the front; the group owns the view. A centred view is placed in the middle.
-  // The first selectable view inserted becomes current.
+  // A selectable view inserted becomes current unless the oldest view is selectable (then
+  // that one stays current); SelectNext(false) afterwards focuses the first control.
   template <class T>
   T* Insert(std::unique_ptr<T> v) {
     T* raw = v.get();
@@ -39,6 +40,9 @@ class Group : public View {
   const std::vector<View*>& Children() const { return children_; }
   View* Current() const { return current_; }
   void SetCurrent(View* v);
+  // The current child again after a change: the back one when it can be selected, else the
+  // front-most selectable one (closing a window activates the one now in front).
+  void ResetCurrent();
   // Focus to the next (or previous) selectable child in tab order.
   void SelectNext(bool backwards);
   View* FirstThat(const std::function<bool(View*)>& test) const;

@@ -16,7 +16,7 @@ constexpr uint8_t kColumnDivider = 0xB3;
 ListViewer::ListViewer(const Rect& bounds, int numCols, ScrollBar* hScrollBar, ScrollBar* vScrollBar)
     : View(bounds), NumCols(std::max(numCols, 1)), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
   Options |= of::kFirstClick | of::kSelectable;
-  EventMask |= ev::kBroadcast;
+  EventMask |= ev::kBroadcast | ev::kMouseWheel;
   if (VScrollBar) {
     if (NumCols == 1)
       VScrollBar->SetStep(Size().Y - 1, 1);
@@ -95,6 +95,11 @@ int ListViewer::ItemAt(Point local) const {
 
 void ListViewer::HandleEvent(Event& e) {
   View::HandleEvent(e);
+  if (e.What == ev::kMouseWheel) {
+    FocusItemNum(Focused + e.Message.Number * (NumCols == 1 ? 1 : Size().Y));
+    ClearEvent(e);
+    return;
+  }
   if (e.What == ev::kMouseDown) {
     const bool twice = e.Mouse.DoubleClick;
     int item = ItemAt(MakeLocal(e.Mouse.Where));

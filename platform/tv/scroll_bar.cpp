@@ -19,6 +19,7 @@ constexpr Glyphs kHorizontal{0x11, 0x10, 0xB1, 0xFE, 0xB2};
 }  // namespace
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds) {
+  EventMask |= ev::kMouseWheel;
   GrowMode = Vertical() ? static_cast<uint8_t>(gf::kGrowLoX | gf::kGrowHiX | gf::kGrowHiY)
                         : static_cast<uint8_t>(gf::kGrowLoY | gf::kGrowHiX | gf::kGrowHiY);
 }
@@ -124,6 +125,9 @@ void ScrollBar::HandleEvent(Event& e) {
       while (MouseEvent(e, ev::kMouseAuto | ev::kMouseMove))
         if (e.What == ev::kMouseAuto && PartAt(MakeLocal(e.Mouse.Where)) == part) StepBy(part);
     }
+    ClearEvent(e);
+  } else if (e.What == ev::kMouseWheel) {
+    SetValue(Value + e.Message.Number * kWheelArrowSteps * ArrowStep);
     ClearEvent(e);
   } else if (e.What == ev::kKeyDown && GetState(sf::kVisible) && HandleKey(e.Key.Code())) {
     ClearEvent(e);

@@ -5,7 +5,7 @@ namespace spw::tv {
 
 // A vertical (one column wide) or horizontal scroll bar: two arrows, the page area and the
 // thumb. Presses on the arrows and the page area step the value and repeat while held; the
-// thumb can be dragged. With the post-process option it answers the arrow and page keys.
+// thumb can be dragged; the mouse wheel moves it. With the post-process option it answers the arrow and page keys.
 // Every change is broadcast to the owner (cm::kScrollBarChanged).
 class ScrollBar : public View {
  public:
@@ -17,6 +17,8 @@ class ScrollBar : public View {
   void SetStep(int pageStep, int arrowStep) { SetParams(Value, Min, Max, pageStep, arrowStep); }
   void SetValue(int value) { SetParams(value, Min, Max, PageStep, ArrowStep); }
   bool Vertical() const { return Size().X == 1; }
+  // A turn of the mouse wheel moves the value by this many arrow steps.
+  static constexpr int kWheelArrowSteps = 3;
 
   void Draw(Canvas& c) override;
   void HandleEvent(Event& e) override;

@@ -13,7 +13,7 @@ constexpr uint8_t kScrollerPalette[] = {6, 7};
 Scroller::Scroller(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar)
     : View(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
   Options |= of::kSelectable;
-  EventMask |= ev::kBroadcast;
+  EventMask |= ev::kBroadcast | ev::kMouseWheel;
 }
 
 Palette Scroller::GetPalette() const { return kScrollerPalette; }
@@ -39,6 +39,10 @@ void Scroller::ScrollDraw() {
 
 void Scroller::HandleEvent(Event& e) {
   View::HandleEvent(e);
+  if (e.What == ev::kMouseWheel && VScrollBar) {
+    VScrollBar->HandleEvent(e);
+    return;
+  }
   if (e.What == ev::kBroadcast && e.Message.Command == cm::kScrollBarChanged &&
       (e.Message.Source == HScrollBar || e.Message.Source == VScrollBar) && e.Message.Source)
     ScrollDraw();

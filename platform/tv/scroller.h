@@ -6,8 +6,8 @@ namespace spw::tv {
 class ScrollBar;
 
 // A view onto a larger area (Limit columns by rows), scrolled by its scroll bars: Delta is
-// the area's cell at the view's top left. The bars are shown while the view's window is
-// active.
+// the area's cell at the view's top left; the mouse wheel turns the vertical bar. The bars
+// are shown while the view's window is active.
 class Scroller : public View {
  public:
   Scroller(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar);

@@ -75,7 +75,7 @@ void View::SetState(uint16_t flags, bool on) {
   if (flags & sf::kSelected && owner_ && owner_->GetState(sf::kFocused)) SetState(sf::kFocused, on);
   if (flags & sf::kFocused && owner_)
     Message(owner_, ev::kBroadcast, on ? cm::kReceivedFocus : cm::kReleasedFocus, this);
-  if (flags & sf::kVisible && owner_ && !on && owner_->Current() == this) owner_->SelectNext(false);
+  if (flags & sf::kVisible && owner_ && !on && owner_->Current() == this) owner_->ResetCurrent();
   DrawView();
 }
 

@@ -1,5 +1,6 @@
 // The printed tree report on the fixture drive, headless, into a printer double: the whole
-// report byte for byte in both runs, the cancel, the printer checks and a failing printer.
+// report byte for byte in both runs, the cancel, the printer checks, a failing printer and
+// the exact figures of a built tree.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -227,6 +228,23 @@ TEST(TreeReportTest, AWriteErrorShowsTheBoxAndTheTreeScreenGoesOn) {
   ASSERT_EQ(run.Commands.Outcomes.size(), 1u);
   EXPECT_EQ(run.Commands.Outcomes[0].Failure, kPrinterFailed);
   EXPECT_EQ(lastStatus.substr(0, 18), "Esc=Exit  F1=Help ");  // the tree screen's status line again
+}
+
+TEST(TreeReportExactTest, FiguresPastTheRecordFieldsPrintExactly) {
+  BrowserFixture fx(true, 100'000'000'000, 50'000'000'000);
+  fx.MakeDir("VM");
+  fx.MakeFile("VM/disk.img", 3'000'000'000);  // a hole: no space taken
+  fx.Backend.PushText("x");                    // ends the countdown after the build
+  MemoryPrinter printer;
+  PrintingCommands commands(printer);
+  EXPECT_EQ(RunSpwk(*fx.Sys, commands, std::string(kPrintParameter)).ExitCode, 0);
+  ASSERT_EQ(printer.Jobs().size(), 1u);
+  const std::string& job = printer.Jobs()[0];
+  // The record holds 2,147,483,647; the report prints what the companion file keeps.
+  EXPECT_NE(job.find("\r\n |-VM                3,000,000,000                   1      3.00%       \r\n"),
+            std::string::npos)
+      << job;
+  EXPECT_NE(job.find("\r\n          3          3,000,00"), std::string::npos) << job;
 }
 
 }  // namespace

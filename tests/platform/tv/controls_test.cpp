@@ -128,6 +128,18 @@ TEST(Scroller, BarsMoveTheView) {
   }
 }
 
+TEST(Scroller, TheWheelScrollsWhatIsUnderThePointer) {
+  ScrollFixture f;
+  f.Backend.PushWheel(InputEvent::Kind::WheelDown, 10, 5);
+  f.Backend.PushWheel(InputEvent::Kind::WheelDown, 10, 5);
+  f.Backend.PushWheel(InputEvent::Kind::WheelUp, 10, 5);
+  f.Run();
+  EXPECT_EQ(f.View->Delta, (Point{0, 3})) << "three lines a step";
+  f.Backend.PushWheel(InputEvent::Kind::WheelDown, 60, 15);
+  f.Run();
+  EXPECT_EQ(f.View->Delta, (Point{0, 3})) << "not over the window";
+}
+
 TEST(Scroller, AHeldArrowRepeats) {
   ScrollFixture f;
   f.Press(29, 9);

@@ -19,6 +19,7 @@ struct FindDialog {
     D.Add<Label>(Rect(2, 2, 8, 3), "~T~ext", Input);
     Ok = D.Add<Button>(Rect(5, 8, 15, 10), "O~K~", cm::kOK, bf::kDefault);
     Cancel = D.Add<Button>(Rect(17, 8, 27, 10), "~C~ancel", cm::kCancel, bf::kNormal);
+    D.SelectNext(false);  // the focus from the last control round to the first
   }
   Dialog D;
   InputLine* Input;
@@ -79,6 +80,15 @@ TEST(Dialog, KeysAndClicksEndIt) {
     EXPECT_EQ(f.RunView(d.D), c.Ended) << c.Name;
     EXPECT_EQ(d.Input->Data, c.Text) << c.Name;
   }
+}
+
+TEST(Dialog, TheLastControlInsertedHasTheFocusUntilMoved) {
+  test::TvFixture f;
+  Dialog d(Rect(20, 5, 60, 17), "Confirm");
+  d.Add<Button>(Rect(5, 8, 15, 10), "~C~ancel", cm::kCancel, bf::kNormal);
+  d.Add<Button>(Rect(17, 8, 27, 10), "~O~k", cm::kOK, bf::kDefault);
+  f.Key(kb::kEnter);
+  EXPECT_EQ(f.RunView(d), cm::kOK);
 }
 
 TEST(Dialog, FocusMovesTheDefaultAndTheLabelLight) {

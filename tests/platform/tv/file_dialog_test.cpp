@@ -74,6 +74,20 @@ TEST(FileDialog, Choices) {
   }
 }
 
+TEST(FileDialog, AWildcardWithAPathListsThatDirectory) {
+  FileFixture f;
+  f.Volume.MakeDir("SPWK");
+  f.Volume.MakeFile("SPWK/SPWX.SUM", 9);
+  FileDialog sub(f.Drives, "\\SUB\\*.TXT", "Open", "~N~ame", 100);
+  EXPECT_EQ(sub.Directory(), "C:\\SUB\\");
+  EXPECT_EQ(f.Names(sub), (std::vector<std::string>{"INNER.TXT", "..\\"}));
+  f.Text("INNER.TXT\r");
+  EXPECT_EQ(f.RunView(sub), cm::kFileOpen);
+  EXPECT_EQ(sub.FileName(), "C:\\SUB\\INNER.TXT");
+  FileDialog data(f.Drives, "\\SPWK\\*.*", "Open", "~N~ame", 100);
+  EXPECT_EQ(f.Names(data), (std::vector<std::string>{"SPWX.SUM", "..\\"})) << "the data directory";
+}
+
 TEST(FileDialog, AnUnreadableDirectoryListsNothing) {
   FileFixture f;
   FileDialog d(f.Drives, "*.*", "Open", "~N~ame", 100, "C:\\MISSING");

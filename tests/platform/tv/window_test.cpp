@@ -110,6 +110,17 @@ TEST(Window, CloseIconAndCommand) {
   }
 }
 
+TEST(Window, ClosingTheFrontWindowActivatesTheNextInFront) {
+  WindowFixture f;
+  f.Open(Rect(0, 0, 20, 8), "1", 1);
+  f.Open(Rect(5, 5, 25, 13), "2", 2);
+  Window* w3 = f.Open(Rect(9, 9, 29, 17), "3", 3);
+  f.Keys({kb::F(6), kb::AltF(3)});  // window 1 to the front (order 1, 3, 2), then closed
+  f.Run();
+  EXPECT_EQ(f.App.Desk().Current(), w3);
+  EXPECT_TRUE(w3->GetState(sf::kActive));
+}
+
 TEST(Window, TileRects) {
   const Rect desk(0, 0, 80, 23);
   EXPECT_EQ(TileRects(desk, 1), (std::vector<Rect>{desk}));

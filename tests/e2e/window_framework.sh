@@ -1,12 +1,12 @@
 #!/bin/bash
-# Terminal test of the windowing framework: runs build/tvdemo in tmux (80 x 25) and works
+# Terminal test of the windowing framework: runs build/window_demo in tmux (80 x 25) and works
 # its menus by Alt+letter, F10 and the mouse, opens, tiles and closes windows, the file
 # dialog, a message box and the calculator, then leaves with Alt+X and checks the terminal
 # is back to normal.
 # Usage: tv_framework.sh BUILD_DIR
 set -u
 BUILD=${1:?usage: tv_framework.sh BUILD_DIR}
-DEMO=$(cd "$BUILD" && pwd)/tvdemo
+DEMO=$(cd "$BUILD" && pwd)/window_demo
 [ -x "$DEMO" ] || { echo "no $DEMO"; exit 1; }
 command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 

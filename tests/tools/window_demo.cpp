@@ -1,4 +1,4 @@
-// tvdemo: the windowing framework on the real terminal, for the terminal tests and for
+// window_demo: the windowing framework on the real terminal, for the terminal tests and for
 // looking at it: a menu bar (File: Open, Shell, Exit; Window: Tile, Cascade, Next, Zoom,
 // Close; Tools: Calendar, Calculator, Message), a status line, numbered windows with a
 // scroller, the file dialog, message boxes, the calendar and the calculator. F3 opens the
@@ -121,7 +121,7 @@ int main() {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) {
-    std::fprintf(stderr, "tvdemo: %s\n", table.Error.c_str());
+    std::fprintf(stderr, "window_demo: %s\n", table.Error.c_str());
     return 2;
   }
   DriveSystem drives(std::move(table.Drives), env);
