@@ -16,6 +16,7 @@
 #include "browser/spwk_program.h"
 #include "common/command_line.h"
 #include "common/system.h"
+#include "drill/drill_down.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/shell_init.h"
@@ -85,6 +86,15 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host;
 }
 
+// The tree screen's commands that open screens of their own.
+class SpwkCommands : public spw::NoTreeCommands {
+ public:
+  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
+                 std::string& launchProgram) override {
+    return spw::DrillDown(state, directory, colors, launchProgram);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +129,7 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  NoTreeCommands commands;
+  SpwkCommands commands;
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
@@ -127,5 +137,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
 }

@@ -98,6 +98,7 @@ class EntrySink {
     return out_[count_++];
   }
   void Drop() { --count_; }
+  void Keep() {}
   void Clear() { count_ = 0; }
 
  private:
@@ -105,7 +106,22 @@ class EntrySink {
   size_t count_ = 0;
 };
 
-void AddDotEntry(EntrySink& sink, const char* name, const struct stat& dirStat) {
+// Hands each entry to the visitor as soon as it is complete: one entry in memory at a time.
+class VisitSink {
+ public:
+  explicit VisitSink(const EntryVisitor& visit) : visit_(visit) {}
+  DirEntry& Next() { return entry_; }
+  void Drop() {}
+  void Keep() { visit_(entry_); }
+  void Clear() {}
+
+ private:
+  const EntryVisitor& visit_;
+  DirEntry entry_;
+};
+
+template <typename Sink>
+void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
   DirEntry& e = sink.Next();
   e.Name = name;
   e.HostName.clear();
@@ -113,26 +129,12 @@ void AddDotEntry(EntrySink& sink, const char* name, const struct stat& dirStat) 
   e.Size = 0;
   e.Inode = 0;
   StampEntry(e, dirStat.st_mtim.tv_sec);
+  sink.Keep();
 }
 
-}  // namespace
-
-bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
-  if (MatchesEverything(pattern)) return true;
-  if (dosName == "." || dosName == "..") return GlobMatch(pattern, dosName);
-  const size_t pDot = pattern.rfind('.');
-  if (pDot == std::string::npos) return GlobMatch(pattern, dosName);
-  const size_t nDot = dosName.rfind('.');
-  const char* n = dosName.data();
-  const char* nBaseEnd = n + (nDot == std::string::npos ? dosName.size() : nDot);
-  const char* nExt = nDot == std::string::npos ? n + dosName.size() : n + nDot + 1;
-  const char* p = pattern.data();
-  return GlobMatch(p, p + pDot, n, nBaseEnd) &&
-         GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
-}
-
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
-                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+template <typename Sink>
+int ReadInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
+             const std::string& pattern, uint8_t mask, Sink& sink) {
   // Overlay keys and the drive lookup take the folder without a trailing "/".
   std::string trimmed;
   if (hostDirGiven.size() > 1 && hostDirGiven.back() == '/') {
@@ -140,7 +142,6 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   }
   const std::string& hostDir = trimmed.empty() ? hostDirGiven : trimmed;
-  EntrySink sink(out);
   const VolumeOverlay* overlay = drives.Overlay();
   if (overlay) {
     auto failing = overlay->FailingDirs.find(hostDir);
@@ -174,6 +175,7 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
         e.Date = x.Date;
         e.Time = x.Time;
         e.Inode = 0;
+        sink.Keep();
       }
     }
   }
@@ -236,9 +238,38 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bo
       StampEntry(e, st.st_mtim.tv_sec);
       if (over && over->Date) e.Date = *over->Date;
       if (over && over->Time) e.Time = *over->Time;
+      sink.Keep();
     }
   }
   return kDosOk;
+}
+
+}  // namespace
+
+bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
+  if (MatchesEverything(pattern)) return true;
+  if (dosName == "." || dosName == "..") return GlobMatch(pattern, dosName);
+  const size_t pDot = pattern.rfind('.');
+  if (pDot == std::string::npos) return GlobMatch(pattern, dosName);
+  const size_t nDot = dosName.rfind('.');
+  const char* n = dosName.data();
+  const char* nBaseEnd = n + (nDot == std::string::npos ? dosName.size() : nDot);
+  const char* nExt = nDot == std::string::npos ? n + dosName.size() : n + nDot + 1;
+  const char* p = pattern.data();
+  return GlobMatch(p, p + pDot, n, nBaseEnd) &&
+         GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
+}
+
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  EntrySink sink(out);
+  return ReadInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                   const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
+  VisitSink sink(visit);
+  return ReadInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
 }
 
 int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
