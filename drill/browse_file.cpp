@@ -4,6 +4,7 @@
 #include "drill/drill_session.h"
 #include "drill/find_on_path.h"
 #include "drill/swap_launcher.h"
+#include "drill/waiting_key.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/dos_error.h"
@@ -30,10 +31,7 @@ void ClearScreen(Console& con) {
 }
 
 void WaitForEnter(Console& con) {
-  for (;;) {
-    uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
-    if (ch == '\r') return;
+  while (NextKey(con) != '\r') {
   }
 }
 

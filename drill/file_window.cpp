@@ -60,8 +60,7 @@ void TooManyFilesNotice(Console& con) {
   con.Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
             " will be displayed...hit any key <<<<<<");
   Beep(con, kNoticeHz, kNoticeMs);
-  uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  NextKey(con);
   con.SetForeground(kAfterNoticeFg);
   con.SetBackground(kAfterNoticeBg);
 }
