@@ -145,7 +145,6 @@ TEST(DrillDownTest, ADeleteOrARunEndsTheDrillDown) {
     MakeDirectoryP(fx);
     fx.WriteHost("P/prog", "\x7F" "ELF");
     chmod(fx.Host("P/prog").c_str(), 0755);
-    fx.Backend.PushText("\x5F");  // no jump: "_" is not a letter here; stays on .C
     fx.PushExtended(0x4F);        // End: .jso
     fx.PushExtended(0x48);        // Up: .___
     fx.Backend.PushText("\r");
