@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <thread>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr uint8_t kSpecialBits = kAttrHidden | kAttrSystem | kAttrVolume | kAttrDirectory;
 constexpr size_t kBatchBytes = 32768;
+constexpr size_t kParallelStatMin = 256;  // names of a batch worth sharing out
 
 struct DirCloser {
   int Fd;
@@ -87,6 +91,35 @@ int SearchErrorFromErrno(int err) {
   }
 }
 
+struct EntryStat {
+  struct stat St;
+  bool Ok;
+};
+
+// The status of each name of one batch of a directory (links not followed); with more than
+// one thread, a large batch is shared out between them.
+void StatRange(int fd, const std::vector<const char*>& names, std::vector<EntryStat>& stats, size_t from,
+               size_t to) {
+  for (size_t i = from; i < to; ++i) stats[i].Ok = fstatat(fd, names[i], &stats[i].St, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void StatAll(int fd, const std::vector<const char*>& names, std::vector<EntryStat>& stats, unsigned threads) {
+  stats.resize(names.size());
+  const size_t n = names.size();
+  if (threads <= 1 || n < kParallelStatMin) {
+    StatRange(fd, names, stats, 0, n);
+    return;
+  }
+  std::vector<std::thread> helpers;
+  const size_t share = (n + threads - 1) / threads;
+  for (unsigned t = 1; t < threads; ++t) {
+    const size_t from = std::min(n, share * t), to = std::min(n, share * (t + 1));
+    if (from < to) helpers.emplace_back(StatRange, fd, std::cref(names), std::ref(stats), from, to);
+  }
+  StatRange(fd, names, stats, 0, std::min(n, share));
+  for (std::thread& h : helpers) h.join();
+}
+
 // Fills the caller's vector in place: entries already there are reused, so a walker that
 // keeps one vector per depth does not allocate per entry.
 class EntrySink {
@@ -97,6 +130,7 @@ class EntrySink {
     if (count_ == out_.size()) out_.emplace_back();
     return out_[count_++];
   }
+  static constexpr unsigned kStatThreads = 1;  // the tree walks read folders in parallel already
   void Drop() { --count_; }
   void Keep() {}
   void Clear() { count_ = 0; }
@@ -109,6 +143,8 @@ class EntrySink {
 // Hands each entry to the visitor as soon as it is complete: one entry in memory at a time.
 class VisitSink {
  public:
+  // One large folder read alone: its entries' status is asked for by several threads.
+  static constexpr unsigned kStatThreads = 4;
   explicit VisitSink(const EntryVisitor& visit) : visit_(visit) {}
   DirEntry& Next() { return entry_; }
   void Drop() {}
@@ -194,6 +230,8 @@ int ReadInto(const DriveSystem& drives, const std::string& hostDirGiven, bool is
   // The entries are read in batches straight from the kernel (getdents64): no DIR stream
   // with its allocation and extra calls per folder.
   alignas(8) char batch[kBatchBytes];
+  thread_local std::vector<const char*> names;
+  thread_local std::vector<EntryStat> stats;
   while (!foreign) {
     const ssize_t got = getdents64(fd, batch, sizeof batch);
     if (got == 0) break;
@@ -203,13 +241,19 @@ int ReadInto(const DriveSystem& drives, const std::string& hostDirGiven, bool is
       sink.Clear();
       return SearchErrorFromErrno(err);
     }
+    names.clear();
     for (ssize_t at = 0; at < got;) {
       const auto* d = reinterpret_cast<const struct dirent64*>(batch + at);
       at += d->d_reclen;
       const char* name = d->d_name;
       if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-      struct stat st {};
-      if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished meanwhile
+      names.push_back(name);
+    }
+    StatAll(fd, names, stats, Sink::kStatThreads);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const char* name = names[i];
+      const struct stat& st = stats[i].St;
+      if (!stats[i].Ok) continue;  // vanished meanwhile
       uint8_t attr = AttributeOf(st, name);
       uint64_t size = SizeOf(st);
       const EntryOverride* over = nullptr;

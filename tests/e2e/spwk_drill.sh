@@ -73,8 +73,7 @@ expect " Filename          Size"
 grep -qxF "$DRIVE/proj/notes.txt" "$BROWSED" 2> /dev/null || { fail "the browser got no host path"; cat "$BROWSED"; }
 
 # Esc leaves the file window; on .___ (README, run, sub) Enter on the script "run", yes to
-# the batch question,
-# parameters as typed: SPWK ends and hands the launch line over.
+# the batch question, parameters as typed: SPWK ends and hands the launch line over.
 keys Escape
 sleep 0.3
 keys Home Enter
