@@ -84,6 +84,7 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
 }  // namespace
 
 void SortFilesOf(DrillSession& s, FileSortKey kind) {
+  s.Sys.Con.GotoCell(1, kBottomRow);
   StandbyNotice(s.Sys.Con);
   s.Files.Sort(kind);
   BottomLine(s.Sys.Con, s.Services, StatusText());

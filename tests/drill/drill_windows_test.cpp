@@ -109,6 +109,17 @@ TEST(FileWindowTest, ListsTheEntriesOfTheSelectedKey) {
   }
 }
 
+TEST(FileWindowTest, NamesShowAsGlyphs) {
+  DrillFixture fx;
+  fx.MakeFile("Q/ch\x01ss.txt", 1);
+  fx.MakeFile("Q/bad\xff.txt", 2);
+  fx.Backend.PushText("\r\x1b\x1b");
+  fx.Run("C:\\Q");
+  const std::string window = fx.ScreenWith(" Filename          Size");
+  // A control character is its code page 437 glyph; a byte that is no UTF-8 shows as "?".
+  EXPECT_EQ(Rows(window, 7, 8, 6, 9), (std::vector<std::string>{"bad?.txt ", "ch\x01ss.txt"}));
+}
+
 TEST(FileWindowTest, FourHundredEntriesAndTheNoticeAtFourHundredAndOne) {
   for (const int files : {400, 401}) {
     DrillFixture fx;
