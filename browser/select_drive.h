@@ -9,7 +9,7 @@ class DriveSystem;
 // The drives C to Z that can be made current, each letter followed by a blank.
 std::string ProbeDriveList(DriveSystem& drives);
 
-// The drive at a click on row 1 of the drive line: (col - 15) div 2 + 1, truncated toward
+// The drive at a click on row 1 of the drive line: (col - 15) / 2 + 1, truncated toward
 // zero; 0 when it names no entry of a list of count drives.
 int DriveEntryAt(int col, int count);
 

@@ -25,7 +25,7 @@ void OpenBox(Console& con, const BoxGeometry& box, const BoxColors& colors);
 // Text at a window row and column in the box colours.
 void WriteInBox(Console& con, const BoxGeometry& box, int windowCol, int windowRow, const std::string& text,
                 const BoxColors& colors);
-// The column that centres text in the box: c - length div 2 + 1.
+// The column that centres text in the box: c - length / 2 + 1.
 int CentredColumn(const BoxGeometry& box, const std::string& text);
 // A button: first (the blank and the hot letter) in the first-letter colour, rest in the rest
 // colour, both on the button background; its shadow in black on the box background: DCh
