@@ -141,6 +141,16 @@ class OpenPickList {
   }
 
   KeyCode MousePass(KeyCode code, bool& acted) {
+    // The wheel moves as Up and Down do (as on the tree screen), one step a pass; its steps
+    // are used up here and never reach the screen below.
+    int steps = 0;
+    con_.MouseWheel(steps);
+    wheelSteps_ += steps;
+    if (wheelSteps_ != 0 && code == kKeyNone) {
+      acted = true;
+      code = wheelSteps_ > 0 ? kKeyDown : kKeyUp;
+      wheelSteps_ += wheelSteps_ > 0 ? -1 : 1;
+    }
     PointerCell cell;
     int held = 0;
     if (LeftPressed(con_, cell, held)) {
@@ -284,6 +294,7 @@ class OpenPickList {
   const std::vector<std::string>& lines_;
   ListPosition& pos_;
   int count_ = 0, rows_ = 0, limit_ = 0;
+  int wheelSteps_ = 0;  // negative up, positive down
   bool mouse_ = false;
 };
 

@@ -216,6 +216,19 @@ TEST(PickListTest, MouseCases) {
   }
 }
 
+TEST(PickListTest, TheWheelMovesAsUpAndDown) {
+  BoxFixture fx;
+  for (int i = 0; i < 3; ++i) fx.Backend.PushWheel(InputEvent::Kind::WheelDown, 60, 12);
+  fx.Backend.PushWheel(InputEvent::Kind::WheelUp, 60, 12);
+  fx.Backend.PushText("\x1b");
+  ListPosition pos;
+  RunList(fx, ExtensionLayout(), Numbered(25), pos);
+  EXPECT_EQ(pos.Cursor, 3);
+  int left = 0;
+  fx.Con.MouseWheel(left);
+  EXPECT_EQ(left, 0);
+}
+
 TEST(PickListTest, EmptyListReturnsAtOnce) {
   BoxFixture fx;
   ListPosition pos;
