@@ -16,7 +16,7 @@ constexpr int kBadDriveExitCode = 2;
 std::string ChooseTreeMapName(System& sys, char drive) {
   const std::string dataName = DataDirTreeMapName(drive);
   DosFile probe;
-  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read) == kDosPathNotFound) return RootTreeMapName(drive);
+  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read, FileKind::Own) == kDosPathNotFound) return RootTreeMapName(drive);
   return dataName;
 }
 
@@ -37,7 +37,9 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
   tree.SetName(ChooseTreeMapName(sys, drive));
   FatalContext fatal;
   fatal.Report = [](const FatalMessage& message) {
-    for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
+    FILE* out = message.Cause == FatalCause::FolderBusy ? stderr : stdout;
+    for (const std::string& line : message.Lines)
+      std::fprintf(out, "%s%s\n", out == stderr ? "spwk --build: " : "", line.c_str());
   };
   NullBuildProgress quiet;
   BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);

@@ -1,4 +1,7 @@
 #pragma once
+#include <chrono>
+
+#include "platform/dos/directory_lock.h"
 
 namespace spw {
 
@@ -10,6 +13,8 @@ enum class BuildMethod {
 struct BuildOptions {
   BuildMethod Method = BuildMethod::Fast;
   int Threads = 0;            // walk threads for the fast method; 0 = one per processor
+  // How long a build waits for another build or run to let go of the tree-map's folder.
+  std::chrono::milliseconds LockPatience = kLockPatience;
 };
 
 }  // namespace spw

@@ -11,6 +11,7 @@ enum class FatalCause {
   RecordIo,      // a seek or read of a record failed
   OpenFailed,    // the tree-map file would not open
   CreateFailed,  // the tree-map file could not be made
+  FolderBusy,    // another build or run holds the tree-map's folder
 };
 
 struct FatalMessage {
@@ -22,7 +23,7 @@ struct FatalMessage {
 
 // How a fatal message of the tree-map code leaves the program: Report, when set, puts the
 // message before the user (the disk map: its screen put back and the message on it; batch
-// mode: standard output); then Exit runs when set (it may throw: tests); then ProgramExit
+// mode: standard output, standard error for FolderBusy); then Exit runs when set (it may throw: tests); then ProgramExit
 // ends the program.
 struct FatalContext {
   std::function<void(const FatalMessage& message)> Report;

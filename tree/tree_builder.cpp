@@ -1,6 +1,7 @@
 #include "tree/tree_builder.h"
 
 #include "common/system.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
@@ -34,6 +35,22 @@ void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
   if (code == kDosOk) return;
   tree.Close();
   CreateFailed(fatal, code);
+}
+
+// The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
+// the build, so that two builds never write one map at once; one held by another build or
+// run for longer than the build's patience ends the program with the fatal message and exit code
+// 75. A folder that cannot be locked at all is built in without the lock.
+void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
+                       std::chrono::milliseconds patience, DirectoryLock& lock) {
+  const std::string& name = tree.Name();
+  const size_t cut = name.rfind('\\');
+  if (cut == std::string::npos) return;
+  const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
+  if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
+  FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
+                                             "Try again when it has ended."}},
+            kLockBusyExitCode);
 }
 
 std::string RootHostOf(System& sys, char drive) {
@@ -78,6 +95,8 @@ void ReopenTreeMap(BuildContext& ctx) {
 
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
+  DirectoryLock lock;
+  HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
   progress.Started();
   CreateTreeMap(sys, tree, fatal);
   BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};

@@ -16,7 +16,8 @@ namespace spw {
 // map date and the status line, selects the main colours and clears the list area. F7
 // calls it on the open tree the same way (it closes and recreates the file). A failing
 // create, or less than 100,000 bytes free (code 150), ends the program with the fatal
-// create message.
+// create message. The tree-map's folder is held for the build (directory_lock.h): one held
+// by another build or run ends the program with the FolderBusy message and exit code 75.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress);
 

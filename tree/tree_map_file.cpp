@@ -29,12 +29,12 @@ char TreeMapFile::Drive() const {
 
 int TreeMapFile::Create() {
   Close();
-  return file_.Create(sys_.Drives, sys_.Time, name_);
+  return file_.Create(sys_.Drives, sys_.Time, name_, FileKind::Own);
 }
 
 int TreeMapFile::Open() {
   Close();
-  if (int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite)) return err;
+  if (int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own)) return err;
   uint64_t bytes = 0;
   if (int err = file_.Size(bytes)) return err;
   recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);

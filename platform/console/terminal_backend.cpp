@@ -64,6 +64,7 @@ bool ResizePending() {
 TerminalBackend::TerminalBackend(TerminalOptions options)
     : options_(options), decoder_(options.Keys), lastActivity_(SteadyClock::now()) {
   tcgetattr(kInFd, &saved_);
+  SetTakeBack();  // before guarding: a stop at any moment from now on finds it
   terminal_guard::Arm(kOutFd, saved_, TerminalResetSequence());
   termios raw = RawModes(saved_);
   tcsetattr(kInFd, TCSADRAIN, &raw);
@@ -123,6 +124,21 @@ void TerminalBackend::Resume() {
   if (havePresented_) Present(lastFrame_);
 }
 
+// What a stop and continue (SIGTSTP, SIGCONT) sets up again: raw mode, the alternate screen,
+// the mouse modes in use.
+void TerminalBackend::SetTakeBack() {
+  terminal_guard::SetTakeBack(RawModes(saved_), TerminalSetupSequence(options_.Mouse) +
+                                                    (pixelMouse_ ? "\x1b[?1016h" : ""));
+}
+
+// A resize, or a continue after a stop (the terminal then shows nothing of ours), signalled
+// through the resize descriptor: the size is read again and the next frame drawn whole.
+void TerminalBackend::TakeTerminalChanges() {
+  terminal_guard::DrainResize();
+  if (terminal_guard::TakeRedraw()) renderer_.Invalidate();
+  ApplyTerminalSize();
+}
+
 void TerminalBackend::ApplyTerminalSize() {
   winsize ws{};
   if (ioctl(kOutFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
@@ -150,6 +166,7 @@ bool TerminalBackend::SetPixelMouse(bool on) {
   if (!options_.Mouse || (on && (pixelWidth_ <= 0 || pixelHeight_ <= 0))) return false;
   if (on != pixelMouse_) WriteAll(kOutFd, on ? "\x1b[?1016h" : "\x1b[?1016l");
   pixelMouse_ = on;
+  SetTakeBack();
   return true;
 }
 
@@ -221,10 +238,7 @@ bool TerminalBackend::QueryTerminal(const std::string& query, const std::string&
 
 void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
-  if (ResizePending()) {  // a program that draws without reading input still follows the size
-    terminal_guard::DrainResize();
-    ApplyTerminalSize();
-  }
+  if (ResizePending()) TakeTerminalChanges();  // a program that draws without reading input too
   if (!graphics_ && !suspended_) {
     std::string out = renderer_.Render(frame);
     if (!out.empty()) {
@@ -315,8 +329,7 @@ bool TerminalBackend::NextEvent(InputEvent& ev, int timeoutMs) {
         ReadInput();
         continue;
       case Wait::Resize:
-        terminal_guard::DrainResize();
-        ApplyTerminalSize();
+        TakeTerminalChanges();
         if (havePresented_) Present(lastFrame_);
         continue;
       case Wait::Closed:

@@ -26,7 +26,9 @@ struct TerminalOptions {
 // stays the interrupt: it ends the program at once with exit code 130, the terminal put back
 // and nothing queued handed on (terminal_guard.h). A terminal smaller than 80 x 25 is first
 // asked to grow to that size (and given its old size back at the end); one that stays
-// small shows the notice of FrameRenderer until it is enlarged.
+// small shows the notice of FrameRenderer until it is enlarged. A stop (kill -TSTP) hands the
+// terminal back to the shell; on continue (fg) the terminal is taken again and the last
+// frame drawn whole.
 class TerminalBackend : public ConsoleBackend {
  public:
   explicit TerminalBackend(TerminalOptions options);
@@ -58,6 +60,8 @@ class TerminalBackend : public ConsoleBackend {
   bool ReadBytes(std::string& bytes);
   void MouseToCells(InputEvent& ev) const;
   void ApplyTerminalSize();
+  void SetTakeBack();
+  void TakeTerminalChanges();
   void AskForScreenSize();
   int ThrottledPollMs(SteadyClock::time_point now);
 

@@ -18,16 +18,37 @@ namespace {
 
 constexpr size_t kResetMax = 256;
 
+// Bytes a signal handler writes, in two slots: Set fills the one not in use, then switches,
+// so a handler meanwhile writes the old or the new bytes, never a mix.
+struct SignalBytes {
+  char Text[2][kResetMax] = {};
+  size_t Length[2] = {0, 0};
+  volatile sig_atomic_t InUse = 0;
+
+  void Set(const std::string& bytes) {
+    const int next = 1 - InUse;
+    Length[next] = std::min(bytes.size(), kResetMax);
+    std::memcpy(Text[next], bytes.data(), Length[next]);
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes are in place before the switch
+    InUse = next;
+  }
+  void WriteTo(int fd) const {
+    const int inUse = InUse;
+    WriteAll(fd, std::string_view(Text[inUse], Length[inUse]));
+  }
+};
+
 // The one process-wide record the signal handlers read (see the header).
 struct GuardState {
   volatile sig_atomic_t Armed = 0;
   volatile sig_atomic_t Suspended = 0;
+  volatile sig_atomic_t RedrawWanted = 0;
   int Fd = -1;
   termios Saved{};
-  // Two reset strings: SetReset fills the one not in use, then switches.
-  char Reset[2][kResetMax] = {};
-  size_t ResetLength[2] = {0, 0};
-  volatile sig_atomic_t ResetInUse = 0;
+  termios Raw{};
+  volatile sig_atomic_t HaveTakeBack = 0;
+  SignalBytes Reset;
+  SignalBytes TakeBack;
   int ResizePipe[2] = {-1, -1};
   bool HandlersInstalled = false;
 };
@@ -35,6 +56,51 @@ struct GuardState {
 GuardState& State() {
   static GuardState state;
   return state;
+}
+
+void WakeWaiter(GuardState& s) {
+  if (s.ResizePipe[1] >= 0) {
+    char b = 1;
+    ssize_t ignored = write(s.ResizePipe[1], &b, 1);
+    (void)ignored;
+  }
+}
+
+void OnStop(int);
+
+void InstallStopHandler() {
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = OnStop;
+  sigaction(SIGTSTP, &sa, nullptr);
+}
+
+// SIGTSTP: the terminal goes back to the shell, the process stops with the default action,
+// and once continued takes the terminal again. While a child program has the terminal the
+// process just stops.
+void OnStop(int) {
+  const int savedErrno = errno;
+  GuardState& s = State();
+  const bool held = s.Armed && !s.Suspended;
+  if (held) {
+    s.Reset.WriteTo(s.Fd);
+    tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
+  }
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t stop, before;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  raise(SIGTSTP);                                // pending: blocked inside this handler
+  sigprocmask(SIG_UNBLOCK, &stop, &before);      // the process stops here until SIGCONT
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  InstallStopHandler();
+  if (held && s.Armed && !s.Suspended && s.HaveTakeBack) {
+    tcsetattr(s.Fd, TCSADRAIN, &s.Raw);
+    s.TakeBack.WriteTo(s.Fd);
+    s.RedrawWanted = 1;
+    WakeWaiter(s);
+  }
+  errno = savedErrno;
 }
 
 void OnFatalSignal(int sig) {
@@ -49,12 +115,7 @@ void OnFatalSignal(int sig) {
 
 void OnResize(int) {
   int savedErrno = errno;
-  GuardState& s = State();
-  if (s.ResizePipe[1] >= 0) {
-    char b = 1;
-    ssize_t ignored = write(s.ResizePipe[1], &b, 1);
-    (void)ignored;
-  }
+  WakeWaiter(State());
   errno = savedErrno;
 }
 
@@ -80,6 +141,7 @@ void InstallHandlers() {
   winch.sa_handler = OnResize;
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, nullptr);
+  InstallStopHandler();
   std::atexit(RestoreAtExit);
 }
 
@@ -95,13 +157,23 @@ void Arm(int fd, const termios& saved, const std::string& reset) {
   s.Armed = 1;
 }
 
-void SetReset(const std::string& reset) {
+void SetReset(const std::string& reset) { State().Reset.Set(reset); }
+
+void SetTakeBack(const termios& raw, const std::string& setup) {
   GuardState& s = State();
-  const int next = 1 - s.ResetInUse;
-  s.ResetLength[next] = std::min(reset.size(), kResetMax);
-  std::memcpy(s.Reset[next], reset.data(), s.ResetLength[next]);
-  std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes are in place before the switch
-  s.ResetInUse = next;
+  s.HaveTakeBack = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  s.Raw = raw;
+  s.TakeBack.Set(setup);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  s.HaveTakeBack = 1;
+}
+
+bool TakeRedraw() {
+  GuardState& s = State();
+  if (!s.RedrawWanted) return false;
+  s.RedrawWanted = 0;
+  return true;
 }
 
 void RestoreNow() {
@@ -109,8 +181,7 @@ void RestoreNow() {
   if (!s.Armed) return;
   s.Armed = 0;
   if (s.Suspended) return;  // a child program has the terminal as the user had it
-  const int inUse = s.ResetInUse;
-  WriteAll(s.Fd, std::string_view(s.Reset[inUse], s.ResetLength[inUse]));
+  s.Reset.WriteTo(s.Fd);
   tcsetattr(s.Fd, TCSADRAIN, &s.Saved);
 }
 

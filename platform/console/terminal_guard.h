@@ -10,7 +10,10 @@ namespace spw {
 // The handlers write a reset string prepared beforehand and the saved terminal modes with
 // async-signal-safe calls only. SIGINT (Ctrl+C, a break) then ends the process at once with
 // exit code 130, running nothing else, so nothing queued reaches the shell; the other
-// signals are raised again with their default action.
+// signals are raised again with their default action. A stop (SIGTSTP) puts the terminal
+// back as the shell had it before the process stops; when it is continued (SIGCONT) the
+// guard takes the terminal again with the take-back modes and bytes and asks for a redraw of
+// the whole screen (TakeRedraw, woken through the resize descriptor).
 // Signal handlers can reach only process-wide state, so the guard keeps one such record;
 // one terminal is guarded at a time. It also gives the window-size change (SIGWINCH) as a
 // readable descriptor.
@@ -22,6 +25,10 @@ void Arm(int fd, const termios& saved, const std::string& reset);
 // Replaces the bytes that undo the set-up (a signal meanwhile writes the old or the new
 // ones, never a mix).
 void SetReset(const std::string& reset);
+// The modes and bytes that take the terminal again after a stop (replaced as SetReset's are).
+void SetTakeBack(const termios& raw, const std::string& setup);
+// True once after each continue that took the terminal again: the screen must be drawn whole.
+bool TakeRedraw();
 // Puts the terminal back now (idempotent, async-signal-safe) and stops guarding.
 void RestoreNow();
 // While a child program has the terminal: the terminal is already as the user had it (so

@@ -72,8 +72,26 @@ std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
+std::string ShellQuoteOneLine(const std::string& text) {
+  std::string quoted = "$'";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\'' || c == '\\') {
+      quoted += '\\';
+      quoted.push_back(c);
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      quoted.push_back(c);
+    } else {
+      char octal[5];
+      std::snprintf(octal, sizeof octal, "\\%03o", byte);
+      quoted += octal;
+    }
+  }
+  return quoted + "'";
+}
+
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines) {
-  std::string script = "cd -- " + ShellQuote(exitHostDir) + "\n";
+  std::string script = "cd -- " + ShellQuoteOneLine(exitHostDir) + "\n";
   for (const auto& line : lines) script += line + "\n";
   return script;
 }

@@ -23,8 +23,14 @@ std::string InstalledProgramName(const std::string& line);
 // The text in single quotes for sh, embedded ' written as '\''.
 std::string ShellQuote(const std::string& text);
 
-// The script for the shell functions: "cd -- 'DIR'" on the first line, then the queued
-// command lines, each as typed (running them is the point).
+// The text in bash and zsh quotes ($'...') on one line: ' and \ escaped, every byte outside
+// printable ASCII written as \ and three octal digits (so no byte of a name ends the line or
+// the quotes, whatever the locale's multibyte characters).
+std::string ShellQuoteOneLine(const std::string& text);
+
+// The script for the shell functions: "cd -- $'DIR'" on the first line, then the queued
+// command lines, each as typed (running them is the point). Queued lines hold no line end,
+// so the lines after the first are the program's own queued commands and nothing else.
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines);
 
 // Ends the program: puts the terminal back, then

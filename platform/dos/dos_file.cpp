@@ -11,6 +11,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/own_file.h"
 
 namespace spw {
 namespace {
@@ -65,15 +66,27 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 DosFile::~DosFile() { Close(); }
 
+void DosFile::Adopt(int fd, const Clock& clock, const std::string& hostPath, bool created) {
+  fd_ = fd;
+  written_ = created;  // created or truncated: stamped on close
+  clock_ = &clock;
+  hostPath_ = hostPath;
+}
+
 int DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
-                  FileMode mode) {
+                  FileMode mode, FileKind kind) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   struct stat st {};
   if (mode != FileMode::Read && stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
       IsReadOnly(&drives, host, st))
     return kDosAccessDenied;
-  return OpenHost(clock, host, mode);
+  if (kind == FileKind::User && !drives.InDataDirectory(host)) return OpenHost(clock, host, mode);
+  Close();
+  int fd = -1;
+  if (int err = OpenOwnFile(host, OpenFlags(mode), fd)) return err;
+  Adopt(fd, clock, host, false);
+  return kDosOk;
 }
 
 int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode) {
@@ -99,7 +112,8 @@ int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode 
   return kDosOk;
 }
 
-int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath) {
+int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+                    FileKind kind) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   Close();
@@ -107,16 +121,19 @@ int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::st
   if (lstat(host.c_str(), &st) == 0 &&
       (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode) || IsReadOnly(&drives, host, st)))
     return kDosAccessDenied;
+  if (kind == FileKind::Own || drives.InDataDirectory(host)) {
+    int fd = -1;
+    if (int err = CreateOwnFile(host, fd)) return err;
+    Adopt(fd, clock, host, true);
+    return kDosOk;
+  }
   const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
   if (fd < 0) {
     if (errno == ELOOP) return kDosAccessDenied;
     const int err = DosErrorFromErrno(errno);
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }
-  fd_ = fd;
-  written_ = true;  // created or truncated: stamped on close
-  clock_ = &clock;
-  hostPath_ = host;
+  Adopt(fd, clock, host, true);
   return kDosOk;
 }
 

@@ -9,6 +9,12 @@ class DriveSystem;
 
 enum class FileMode { Read, Write, ReadWrite };
 
+// Whose file a DOS file is: the user's (what the walks, the drill-down and the printer
+// reach), or one of the programs' own, private files as own_file.h keeps them. Every file
+// in a drive's data directory (L:\SPWK) is an own file whatever the caller says; an own
+// file elsewhere (the tree-map in a drive's root) is named so by the caller.
+enum class FileKind { User, Own };
+
 // An open DOS file over a host file descriptor. Every operation returns 0 or a DOS
 // error code. On Close (and destruction) a file that was written gets the clock's time as
 // its last-write time, as DOS stamped files from its clock.
@@ -21,11 +27,15 @@ class DosFile {
   DosFile& operator=(DosFile&& other) noexcept;
   ~DosFile();
 
-  // Opens an existing file (2 missing, 3 missing directory, 5 denied or a directory).
-  int Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode);
+  // Opens an existing file (2 missing, 3 missing directory, 5 denied or a directory; for an
+  // own file also 5 when it is not a regular file or is a symbolic link).
+  int Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode,
+           FileKind kind = FileKind::User);
   // Creates or truncates a file for reading and writing. A symbolic link is not written
-  // through: creating over one, or opening one to write, gives 5.
-  int Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath);
+  // through: creating over one, or opening one to write, gives 5. An own file is created
+  // anew (mode 0600) in place of the old one.
+  int Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+             FileKind kind = FileKind::User);
   // Opens by host path (for walkers that already hold it).
   int OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);
 
@@ -40,6 +50,8 @@ class DosFile {
   const std::string& HostPath() const { return hostPath_; }
 
  private:
+  void Adopt(int fd, const Clock& clock, const std::string& hostPath, bool created);
+
   int fd_ = -1;
   bool written_ = false;
   const Clock* clock_ = nullptr;

@@ -1,4 +1,6 @@
 #include "platform/dos/drive_system.h"
+
+#include <string_view>
 #include "platform/dos/host_path.h"
 
 #include <dirent.h>
@@ -320,6 +322,18 @@ std::string DriveSystem::DataDirectoryHost(char letter) const {
   const DriveState& state = state_[index];
   if (state.DataMadeWhenNeeded && !IsDirectoryPath(state.DataHost)) MakeDirectories(state.DataHost);
   return state.DataHost;
+}
+
+bool DriveSystem::InDataDirectory(const std::string& hostPath) const {
+  const size_t cut = hostPath.rfind('/');
+  if (cut == std::string::npos || cut == 0) return false;
+  const std::string_view dir(hostPath.data(), cut);
+  for (const DriveState& state : state_) {
+    std::string_view data(state.DataHost);
+    while (data.size() > 1 && data.back() == '/') data.remove_suffix(1);
+    if (!data.empty() && data == dir) return true;
+  }
+  return false;
 }
 
 }  // namespace spw

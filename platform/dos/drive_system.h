@@ -49,6 +49,9 @@ class DriveSystem {
   // or the root is writable; else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h). The
   // data= folder and the one under $XDG_STATE_HOME are made (mode 0700) when first needed.
   std::string DataDirectoryHost(char letter) const;
+  // True when the host path names an entry directly inside a drive's data directory: one
+  // of the programs' own files (dos_file.h).
+  bool InDataDirectory(const std::string& hostPath) const;
 
  // The walk's stay-on-the-drive rule: the device of the root of the drive whose tree
   // holds hostDir (longest root prefix), and whether that drive's root lies inside another

@@ -49,6 +49,15 @@ void RuntimeErrorExit(int code) {
   std::exit(code);
 }
 
+void MessageExit(const std::string& line, int code) {
+  RunHookOnce();
+  std::fflush(stdout);
+  const std::string text = line + "\n";
+  ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+  (void)ignored;
+  std::exit(code);
+}
+
 void ProgramExit(int code) {
   RunHookOnce();
   std::fflush(stdout);

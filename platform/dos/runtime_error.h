@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace spw {
 
@@ -10,6 +11,10 @@ namespace spw {
 
 // The console registers the restoring of the terminal here; one hook, replaced on set.
 void SetRuntimeErrorHook(std::function<void()> hook);
+
+// Ends the program with a line on standard error: runs the hook (screen restored), writes
+// the line and exits with the code.
+[[noreturn]] void MessageExit(const std::string& line, int code);
 
 // Ends the program: runs the hook (screen restored) and exits with the code. Every normal
 // way out of the programs goes through this.

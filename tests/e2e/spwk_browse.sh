@@ -63,7 +63,7 @@ settle
 T send-keys -t b Space
 expect "EXIT=0"
 [ -f "$HANDOFF" ] || fail "no hand-off file"
-grep -qxF "cd -- '$DRIVE/Games/chess'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to chess"; cat "$HANDOFF"; }
+grep -qxF "cd -- \$'$DRIVE/Games/chess'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to chess"; cat "$HANDOFF"; }
 [ -f "$DRIVE/SPWK/SPW32.TRE" ] || fail "no tree-map file"
 
 # Second run on the existing tree-map: Home and Space end in the root; a drive
@@ -75,7 +75,7 @@ expect "Esc=Exit  F1=Help"
 expect_not "Hit any key or click to continue"
 T send-keys -t b Home Space
 expect "EXIT=0"
-grep -qxF "cd -- '$DRIVE'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to the root"; cat "$HANDOFF"; }
+grep -qxF "cd -- \$'$DRIVE'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to the root"; cat "$HANDOFF"; }
 
 # Shift+F4 queues the tracker.
 rm -f "$HANDOFF"

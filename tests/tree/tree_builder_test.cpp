@@ -129,6 +129,41 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
 }
 
 // Sizes above the 32-bit fields: OwnSize saturates, the branch texts stay exact.
+// A folder held by another build or run: the build ends with the busy message and exit
+// code 75 before anything is written, the old map kept; once the folder is free it builds.
+TEST(BuildTreeMap, AHeldFolderEndsTheBuildWithTheOldMapKept) {
+  struct Case {
+    const char* Name;
+    const char* Folder;
+    const char* Rel;
+  };
+  for (const Case& c : {Case{"C:\\SPWK\\SPW32.TRE", "C:\\SPWK", "SPWK/SPW32.TRE"},
+                        Case{"C:\\SPW32.TRE", "C:\\", "SPW32.TRE"}}) {
+    SCOPED_TRACE(c.Name);
+    TreeFixture fx;
+    MakeTree(fx, {"SPWK/", "A/f:100"});
+    fx.WriteHost(c.Rel, "old map");
+    DirectoryLock other;
+    ASSERT_EQ(other.Take(*fx.Drives, c.Folder, std::chrono::milliseconds(0)), LockResult::Held);
+    TreeMapFile tree(*fx.Sys);
+    tree.SetName(c.Name);
+    BuildOptions options;
+    options.LockPatience = std::chrono::milliseconds(0);
+    try {
+      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, fx.Quiet);
+      ADD_FAILURE() << "built while the folder was held";
+    } catch (const test::FatalExitCalled& exit) {
+      EXPECT_EQ(exit.Code, 75);
+    }
+    const FatalMessage busy{FatalCause::FolderBusy, {std::string("Another run holds the data directory ") + c.Folder + ".",
+                                                      "Try again when it has ended."}};
+    EXPECT_EQ(fx.Reported, std::vector<FatalMessage>{busy});
+    EXPECT_EQ(fx.ReadHost(c.Rel), "old map");
+    other.Release();
+    EXPECT_EQ(fx.Build(BuildMethod::Fast, c.Name).size(), 3 * kTreeRecordSize);
+  }
+}
+
 TEST(BuildTreeMap, SizesAboveTheStoredFieldShowInTheBranchText) {
   TreeFixture fx;
   MakeTree(fx, {"BIG/LEAF/vm.img:1", "BIG/g:2"});

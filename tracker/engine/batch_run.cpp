@@ -1,5 +1,6 @@
 #include "tracker/engine/batch_run.h"
 
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
@@ -8,13 +9,16 @@
 #include "tracker/engine/new_statistics.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/engine/record_stream.h"
+#include "tracker/engine/run_lock.h"
 
 namespace spw {
 
 bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary) {
   summary.clear();
-  EngineContext ctx{sys, progress, {}};
+  DirectoryLock lock;
+  EngineContext ctx{sys, progress, {}, &lock};
   const char drive = sys.Drives.CurrentDrive();
+  HoldDataDirectory(ctx, drive);
   const PreviousValues previous = RotateGenerations(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
   RunValues run;

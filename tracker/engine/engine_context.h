@@ -6,6 +6,8 @@
 
 namespace spw {
 
+class DirectoryLock;
+
 inline constexpr uint32_t kDefaultChunkRecords = 1'000'000;  // 81 MB of records
 inline constexpr uint32_t kWalkBufferRecords = 800;          // SPWX.TMP grows in these steps
 
@@ -14,10 +16,12 @@ struct EngineOptions {
 };
 
 // The services and settings a run of the engine works with; Progress hears of every step.
+// DataLock, when given, holds the data directory for the run once it exists (run_lock.h).
 struct EngineContext {
   System& Sys;
   RunProgress& Progress;
   EngineOptions Options;
+  DirectoryLock* DataLock = nullptr;
 };
 
 // What the snapshot of one run counted.

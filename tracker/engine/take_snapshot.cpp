@@ -5,6 +5,7 @@
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
+#include "tracker/engine/run_lock.h"
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/engine/snapshot_walk.h"
@@ -48,6 +49,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   state = SnapshotState{};
   state.DriveLetter = drives.CurrentDrive();
   ctx.Progress.SnapshotStarting();
+  HoldDataDirectory(ctx, state.DriveLetter);
 
   const int rc = MovePreviousSnapshot(drives, state.DriveLetter, state);
   // Any other failure of the move (SPWX.OLD that cannot be replaced, say) ends the run
@@ -59,6 +61,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
       return false;
     }
     CheckIo(MakeDirectory(drives, DataDirectoryPath(state.DriveLetter)));
+    HoldDataDirectory(ctx, state.DriveLetter);
   }
 
   ctx.Progress.WalkStarting();

@@ -26,11 +26,15 @@ TEST(TypeAhead, QueuedLinesFindTheInstalledProgramNames) {
 TEST(TypeAhead, ScriptQuotesTheDirectorySafely) {
   EXPECT_EQ(ShellQuote("it's here"), "'it'\\''s here'");
   EXPECT_EQ(ShellQuote("$(rm -rf ~) `x` \"q\""), "'$(rm -rf ~) `x` \"q\"'");
-  EXPECT_EQ(TypeAheadScript("/home/u/My Dir's", {"spwtrk"}), "cd -- '/home/u/My Dir'\\''s'\nspwtrk\n");
-  EXPECT_EQ(TypeAheadScript("/tmp", {}), "cd -- '/tmp'\n");
+  EXPECT_EQ(TypeAheadScript("/home/u/My Dir's", {"spwtrk"}), "cd -- $'/home/u/My Dir\\'s'\nspwtrk\n");
+  EXPECT_EQ(TypeAheadScript("/tmp", {}), "cd -- $'/tmp'\n");
+  // Every byte that could end the line or the quotes, or join a multibyte character with
+  // the closing quote, is written as an escape: the directory stays on the first line.
+  EXPECT_EQ(TypeAheadScript("/a\nb\\c\x7f\xc3\xa9", {}), "cd -- $'/a\\012b\\\\c\\177\\303\\251'\n");
 }
 
-TEST(TypeAhead, ScriptRunsInShToTheQuotedDirectory) {
+TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
+  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
   std::string dir = ::testing::TempDir() + "spw ta's dir";
   ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(dir)).c_str()), 0);
   std::string script = TypeAheadScript(dir, {"pwd > out.txt"});
@@ -39,7 +43,7 @@ TEST(TypeAhead, ScriptRunsInShToTheQuotedDirectory) {
   ASSERT_NE(f, nullptr);
   std::fputs(script.c_str(), f);
   std::fclose(f);
-  ASSERT_EQ(std::system(("sh " + ShellQuote(file)).c_str()), 0);
+  ASSERT_EQ(std::system(("bash " + ShellQuote(file)).c_str()), 0);
   FILE* out = std::fopen((dir + "/out.txt").c_str(), "r");
   ASSERT_NE(out, nullptr);
   char buf[512] = {};
@@ -68,7 +72,7 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
   };
   // With SPW_TYPEAHEAD: the script, and the program's own exit code.
   EXPECT_EXIT(run("SPWTRK\r", MapEnvironment({{"SPW_TYPEAHEAD", file}}), 4), ::testing::ExitedWithCode(4), "");
-  EXPECT_EQ(ReadAll(file), "cd -- " + ShellQuote(dir) + "\nspwtrk\n");
+  EXPECT_EQ(ReadAll(file), "cd -- " + ShellQuoteOneLine(dir) + "\nspwtrk\n");
   // A symbolic link in its place is not followed.
   ASSERT_EQ(std::system(("ln -sf /dev/null " + ShellQuote(dir + "/link")).c_str()), 0);
   EXPECT_EXIT(run("x\r", MapEnvironment({{"SPW_TYPEAHEAD", dir + "/link"}}), 0), ::testing::ExitedWithCode(0),
@@ -98,38 +102,61 @@ TEST(ShellInit, BashAndZshFunctions) {
   EXPECT_NE(err.str().find("fish"), std::string::npos);
 }
 
-// The bash functions, run for real against a stand-in program that queues a command.
-TEST(ShellInit, BashFunctionChangesDirectoryRunsAndRecordsTheQueuedCommand) {
-  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
-  std::string base = ::testing::TempDir() + "spw-shell-init";
-  std::string bin = base + "/bin", target = base + "/it's there", tmp = base + "/tmp";
-  ASSERT_EQ(std::system(("rm -rf " + ShellQuote(base) + " && mkdir -p " + ShellQuote(bin) + " " +
-                         ShellQuote(target) + " " + ShellQuote(tmp)).c_str()), 0);
-  // The stand-in spwk writes what the real one writes at its end.
-  std::string fake = "#!/bin/sh\nprintf '%s\\n' " + ShellQuote(TypeAheadScript(target, {"echo ran-$1"})) +
-                     " | sed '$d' > \"$SPW_TYPEAHEAD\"\nexit 3\n";
-  FILE* f = std::fopen((bin + "/spwk").c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fputs(fake.c_str(), f);
+void WriteText(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr) << path;
+  std::fputs(text.c_str(), f);
   std::fclose(f);
+}
+
+// The bash functions, run for real against a stand-in program that leaves the hand-off file
+// the real one writes at its end: exit directories with hostile names are entered as they
+// are, nothing of a name runs or reaches the history, and the queued command does both.
+TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand) {
+  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
+  const std::string base = ::testing::TempDir() + "spw-shell-init";
+  const std::string bin = base + "/bin", tmp = base + "/tmp", dirs = base + "/dirs";
+  ASSERT_EQ(std::system(("rm -rf " + ShellQuote(base) + " && mkdir -p " + ShellQuote(bin) + " " +
+                         ShellQuote(tmp) + " " + ShellQuote(dirs)).c_str()), 0);
+  WriteText(bin + "/spwk", "#!/bin/sh\ncat \"$SPW_HANDOFF_FIXTURE\" > \"$SPW_TYPEAHEAD\"\nexit 3\n");
   ASSERT_EQ(std::system(("chmod +x " + ShellQuote(bin + "/spwk")).c_str()), 0);
   std::ostringstream init;
   RunShellInit("bash", init);
-  std::string initFile = base + "/init.sh";
-  f = std::fopen(initFile.c_str(), "w");
-  std::fputs(init.str().c_str(), f);
-  std::fclose(f);
-  std::string cmd = "cd / && TMPDIR=" + ShellQuote(tmp) + " PATH=" + ShellQuote(bin) + ":$PATH bash -c " +
-                    ShellQuote("set -o history; . " + ShellQuote(initFile) +
-                               "; spwk x; echo \"rc=$? pwd=$PWD\"; history 1; echo left=$(ls " +
-                               ShellQuote(tmp) + " | wc -l)") +
-                    " > " + ShellQuote(base + "/out.txt") + " 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string text = ReadAll(base + "/out.txt");
-  EXPECT_NE(text.find("ran-\n"), std::string::npos) << text;  // the queued line ran ($1 unset)
-  EXPECT_NE(text.find("rc=0 pwd=" + target), std::string::npos) << text;
-  EXPECT_NE(text.find("echo ran-$1"), std::string::npos) << text;  // in the history
-  EXPECT_NE(text.find("left=0"), std::string::npos) << text;         // the temporary file is gone
+  WriteText(base + "/init.sh", init.str());
+
+  const std::vector<std::string> names = {
+      "it's there",
+      "e\n$(touch INJ) #",
+      "`touch INJ`",
+      "q\"$(touch INJ)\"'\\''x",
+      "bang!! !-1 !x",
+      "tab\tcr\rend\n",
+      "\xc3\xa9'\\",
+      "$'\\n'${IFS}$((1))",
+  };
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(::testing::PrintToString(names[i]));
+    const std::string target = dirs + "/" + std::to_string(i) + names[i];
+    ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(target)).c_str()), 0);
+    WriteText(base + "/handoff", TypeAheadScript(target, {"echo ran-$1"}));
+    const std::string script = "set -o history; . " + ShellQuote(base + "/init.sh") + "; cd " +
+                               ShellQuote(dirs) + "; spwk x > " + ShellQuote(base + "/out.txt") +
+                               "; echo \"rc=$?\" >> " + ShellQuote(base + "/out.txt") + "; pwd > " +
+                               ShellQuote(base + "/pwd.txt") + "; history > " + ShellQuote(base + "/history.txt");
+    const std::string cmd = "TMPDIR=" + ShellQuote(tmp) + " SPW_HANDOFF_FIXTURE=" + ShellQuote(base + "/handoff") +
+                            " PATH=" + ShellQuote(bin) + ":$PATH bash -c " + ShellQuote(script) + " 2> " +
+                            ShellQuote(base + "/err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(base + "/err.txt");
+    EXPECT_EQ(ReadAll(base + "/out.txt"), "ran-\nrc=0\n");  // the queued line ran ($1 unset)
+    EXPECT_EQ(ReadAll(base + "/pwd.txt"), target + "\n");
+    const std::string history = ReadAll(base + "/history.txt");
+    const size_t queued = history.find("echo ran-$1\n");
+    EXPECT_NE(queued, std::string::npos) << history;
+    EXPECT_EQ(history.find("echo ran-$1\n", queued + 1), std::string::npos) << history;
+    EXPECT_EQ(history.find("INJ"), std::string::npos) << history;
+    EXPECT_EQ(std::system(("test -z \"$(find " + ShellQuote(base) + " -name INJ)\"").c_str()), 0);
+    EXPECT_EQ(std::system(("test -z \"$(ls -A " + ShellQuote(tmp) + ")\"").c_str()), 0);  // file removed
+  }
 }
 
 }  // namespace
