@@ -119,8 +119,20 @@ TreeStep RunTreeScreen(BrowserState& s) {
 
 }  // namespace
 
+namespace {
+
+// The name in single quotes, which every shell reads; a name holding a control byte (a line
+// end) in the one-line quotes of bash and zsh, so that the launch stays one line.
+std::string QuotedProgramName(const std::string& program) {
+  for (const char c : program)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ShellQuoteOneLine(program);
+  return ShellQuote(program);
+}
+
+}  // namespace
+
 std::string LaunchLineOf(const std::string& program, const std::string& parameters) {
-  std::string line = "./" + ShellQuote(program);
+  std::string line = "./" + QuotedProgramName(program);
   if (!parameters.empty()) line += " " + Utf8From437(parameters);
   return line;
 }

@@ -229,6 +229,17 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
   EXPECT_EQ(end.LaunchLine, "./'EDIT' x.Txt");
 }
 
+TEST(LaunchLineTest, TheProgramItselfWithItsArgumentsOnOneLine) {
+  struct Case {
+    const char *Program, *Parameters, *Line;
+  } cases[] = {
+      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
+      {"it's here", "", "./'it'\\''s here'"},
+      {"two\nlines", "-v", "./$'two\\012lines' -v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf(c.Program, c.Parameters), c.Line) << c.Program;
+}
+
 TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {
   fx.Commands.Launch = "EDIT";
   PushEnter(fx);

@@ -192,9 +192,13 @@ TEST(BrowseFileTest, Cases) {
       EXPECT_EQ(call.Args, std::vector<std::string>{fx.Host("P/notes.txt")}) << c.Name;
     }
     // The check file is there only while the swapping launcher runs the program.
-    if (c.Launches == 2) EXPECT_EQ(checkFile, (std::vector<bool>{false, true})) << c.Name;
+    if (c.Launches == 2) {
+      EXPECT_EQ(checkFile, (std::vector<bool>{false, true})) << c.Name;
+    }
     EXPECT_FALSE(fx.Exists("SPWKSWAP.TMP")) << c.Name;
-    if (!c.Shown.empty()) EXPECT_TRUE(AnyScreenShows(fx, c.Shown)) << c.Name;
+    if (!c.Shown.empty()) {
+      EXPECT_TRUE(AnyScreenShows(fx, c.Shown)) << c.Name;
+    }
     EXPECT_EQ(fx.Backend.Pending(), 0u) << c.Name;
   }
   EXPECT_EQ(BrowserName(""), "less");

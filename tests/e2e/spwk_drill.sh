@@ -85,7 +85,7 @@ expect "Enter command line parameters (if any)."
 keys -l "Ab c"
 keys Enter
 expect "EXIT=0"
-grep -qxF "cd -- '$DRIVE/proj'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to proj"; cat "$HANDOFF"; }
+grep -qxF "cd -- \$'$DRIVE/proj'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to proj"; cat "$HANDOFF"; }
 grep -qxF "./'run' Ab c" "$HANDOFF" 2> /dev/null || { fail "hand-off does not run ./run"; cat "$HANDOFF"; }
 
 if [ "$failures" -ne 0 ]; then
