@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/tree_commands.h"
 #include "browser/spwk_program.h"
+#include "charts/chart_commands.h"
 #include "common/command_line.h"
 #include "common/system.h"
 #include "drill/drill_down.h"
@@ -27,6 +27,8 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/graphics_presenter.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -81,14 +83,14 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
 
 // The host folder of the current drive's current directory: where the shell goes on.
 std::string ExitHostDirectory(const spw::DriveSystem& drives) {
-  std::string host;
-  if (drives.ResolvePath(drives.CurrentDirectory(drives.CurrentDrive()), host) != 0) return ".";
-  return host;
+  const std::string host = drives.CurrentHostDirectory(drives.CurrentDrive());
+  return host.empty() ? "." : host;
 }
 
-// The tree screen's commands that open screens of their own.
-class SpwkCommands : public spw::NoTreeCommands {
+// The tree screen's commands that open screens of their own: the charts and the drill-down.
+class SpwkCommands : public spw::ChartCommands {
  public:
+  using ChartCommands::ChartCommands;
   bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
                  std::string& launchProgram) override {
     return spw::DrillDown(state, directory, colors, launchProgram);
@@ -129,7 +131,9 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  SpwkCommands commands;
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
+  Graphics graphics(env, *presenter);
+  SpwkCommands commands(graphics);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();

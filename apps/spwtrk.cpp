@@ -1,7 +1,8 @@
-// SPWTRK, the change tracker, in its batch mode:
+// SPWTRK, the change tracker:
+//   spwtrk [D:]                  the windowed tracker on the drive (default: the current one)
 //   spwtrk --new-stats [--ask] [D:]
 //   spwtrk --help | --version
-// rotates the report generations, takes a new snapshot of the drive, compares it with the
+// The batch mode rotates the report generations, takes a new snapshot of the drive, compares it with the
 // previous one, writes the reports and prints the new summary. A missing data directory is
 // created without asking; with --ask (on a terminal) the user is asked first, and a
 // refusal ends the program with exit code 1 and no summary. A command line or an
@@ -18,6 +19,8 @@
 #include "common/screen_frame.h"
 #include "common/system.h"
 #include "platform/console/host_console.h"
+#include "platform/console/type_ahead.h"
+#include "platform/dos/available_memory.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
@@ -25,7 +28,11 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/printer/host_printer.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/shell/tracker_graphs.h"
+#include "tracker/shell/tracker_program.h"
+#include "tracker/shell/tracker_services.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
 #include "tracker/ui/run_screen.h"
@@ -36,9 +43,11 @@ constexpr int kRefusedExitCode = 1;
 
 const spw::CommandLineRules kRules{
     "spwtrk",
-    "usage: spwtrk --new-stats [--ask] [D:]\n"
+    "usage: spwtrk [D:]\n"
+    "       spwtrk --new-stats [--ask] [D:]\n"
     "       spwtrk --help | --version\n",
     "\n"
+    "  [D:]               the windowed tracker: menus, report windows, printing\n"
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
@@ -49,16 +58,17 @@ const spw::CommandLineRules kRules{
 
 // What the command line asks of SPWTRK.
 struct SpwtrkRequest {
+  bool Windowed = false;
   bool Ask = false;
   char Drive = 0;  // 0: the current drive
 };
 
 // The request of the arguments; nothing when they are not a command line of SPWTRK.
 std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] != "--new-stats") return std::nullopt;
   SpwtrkRequest request;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--ask" && !request.Ask) {
+  request.Windowed = args.empty() || args[0] != "--new-stats";
+  for (size_t i = request.Windowed ? 0 : 1; i < args.size(); ++i) {
+    if (!request.Windowed && args[i] == "--ask" && !request.Ask) {
       request.Ask = true;
       continue;
     }
@@ -67,6 +77,13 @@ std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args
     request.Drive = letter;
   }
   return request;
+}
+
+// The host folder of the current drive's current directory: where the shell goes on.
+std::string ExitHostDirectory(const spw::DriveSystem& drives) {
+  std::string host;
+  if (drives.ResolvePath(drives.CurrentDirectory(drives.CurrentDrive()), host) != 0) return ".";
+  return host;
 }
 
 }  // namespace
@@ -86,6 +103,10 @@ int main(int argc, char** argv) {
   DriveSystem drives(std::move(table.Drives), env);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
+  if (request->Windowed && !HostHasTerminal()) {
+    std::fputs("spwtrk: needs a terminal (standard input and output)\n", stderr);
+    return 1;
+  }
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
@@ -102,6 +123,14 @@ int main(int argc, char** argv) {
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
+  if (request->Windowed) {
+    HostPrinter lpt1(env);
+    HostMemoryGauge memory;
+    NoGraphs graphs;
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    RunTracker(services);
+    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
+  }
   RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary)) ProgramExit(kRefusedExitCode);

@@ -10,6 +10,7 @@
 #include "common/key_code.h"
 #include "common/screen_frame.h"
 #include "common/system.h"
+#include "tree/tree_facts.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -26,11 +27,12 @@ struct DiskFigures {
 // The tree of the shown drive: its tree-map file, the records read from it, the disk
 // figures and the chart work area, from the open step to a drive change or the end.
 struct OpenTree {
-  explicit OpenTree(System& sys) : File(sys), Records(File) {}
+  explicit OpenTree(System& sys) : File(sys), Facts(sys, File), Records(Facts) {}
   char Drive = 0;  // 0: the open step takes the current drive
   DiskFigures Disk;
   std::string ReportTotals;  // the totals text of the printed report
   TreeMapFile File;
+  TreeFacts Facts;  // the one reader of the records: exact figures and full paths
   TreeMapRecords Records;
   std::vector<uint8_t> ChartWorkArea;
 };
@@ -40,14 +42,17 @@ struct OpenTree {
 struct TreeView {
   ViewState View;
   std::string SearchText;
-  std::string HighlightedName, HighlightedPath;
+  std::string HighlightedName;  // the full name, without the tree prefix
+  std::string HighlightedPath;  // the full DOS path, "C:\DOS\BIN"
   std::string NotedDirectory;  // the drive's current directory when the tree was opened
   int WheelSteps = 0;          // mouse wheel steps not yet scrolled: negative up, positive down
 };
 
 // How the program ends: in a directory, and with a program queued to run there.
 struct ExitRequest {
-  std::string Directory;  // empty: where it started
+  std::string Directory;      // the full DOS path; empty: where it started
+  std::string HostDirectory;  // its host path relative to the drive's root, when HostKnown
+  bool HostKnown = false;     // the tree-map's companion file named it whole
   bool Launch = false;
   std::string Program, Parameters;
 };

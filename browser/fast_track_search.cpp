@@ -28,9 +28,10 @@ bool SeekDirectory(TreeRecords& records, const std::string& highlightedName, con
   const int64_t count = records.Count();
   const int64_t cur = view.Highlighted();
   TreeRecord rec;
+  DirectoryFacts facts;
   for (int64_t m = cur + 1; m < count; ++m) {
-    records.Read(m, rec);
-    if (!KeyMatches(rec.Name, searchText)) continue;
+    records.Read(m, rec, facts);
+    if (!KeyMatches(facts.Name, searchText)) continue;
     int64_t steps = m - cur;
     if (view.CursorRow + steps <= kListRows) {
       view.CursorRow += steps;
@@ -41,8 +42,8 @@ bool SeekDirectory(TreeRecords& records, const std::string& highlightedName, con
     return true;
   }
   for (int64_t m = 0; m <= cur && m < count; ++m) {
-    records.Read(m, rec);
-    if (!KeyMatches(rec.Name, searchText)) continue;
+    records.Read(m, rec, facts);
+    if (!KeyMatches(facts.Name, searchText)) continue;
     if (m >= view.TopIndex && m < view.TopIndex + kListRows) {
       view.CursorRow = m - view.TopIndex + 1;
     } else {

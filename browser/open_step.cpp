@@ -64,12 +64,13 @@ void OpenStep(BrowserState& s) {
   s.Colors = ColorSchemeFor(ChooseSchemeNumber(s.FirstParameter ? &*s.FirstParameter : nullptr,
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
-  DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
+  DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
   const FatalContext fatal = FatalContextFor(s);
   s.Tree.File.SetFatal(fatal);
   const BuildOptions options;
   TitleScreenProgress screen = TitleScreenFor(s, options);
   OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
+  s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);
   DrawScrollBar(con, s.Browse.View, s.Tree.Records.Count());

@@ -8,13 +8,16 @@ namespace spw {
 
 void PlaceOnDirectory(TreeRecords& records, const std::string& directory, ViewState& view) {
   if (directory.empty()) return;
-  const std::string wanted = UpperText437(CutText(directory, kTreePathCapacity));
+  // A record without its full path holds it cut to the field.
+  const std::string whole = UpperText437(directory);
+  const std::string cut = UpperText437(CutText(directory, kTreePathCapacity));
   const int64_t count = records.Count();
   TreeRecord rec;
+  DirectoryFacts facts;
   int64_t found = -1;
   for (int64_t i = 0; i < count; ++i) {
-    records.Read(i, rec);
-    if (UpperText437(rec.Path) == wanted) {
+    records.Read(i, rec, facts);
+    if (UpperText437(facts.DosPath) == (facts.Exact ? whole : cut)) {
       found = i;
       break;
     }

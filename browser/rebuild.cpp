@@ -4,14 +4,29 @@
 #include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
+#include "textui/prompt_box.h"
 #include "tree/tree_builder.h"
 
 namespace spw {
 
+namespace {
+
+constexpr BoxGeometry kReadOnlyBox{16, 5, 65, 12};
+constexpr BoxColors kReadOnlyColors{15, 4, 0, 2, 14};
+
+}  // namespace
+
 void RebuildTree(BrowserState& s) {
+  if (s.Tree.File.ReadOnly()) {
+    PromptBox(s.Sys.Con, "The Tree File can be read but not written:", "it cannot be regenerated here.",
+              "Regen it as a user with write access.", kReadOnlyBox, kReadOnlyColors);
+    return;
+  }
   const BuildOptions options;
   TitleScreenProgress screen = TitleScreenFor(s, options);
+  s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), options, screen);
+  s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);
   DrawMapDateOf(s);

@@ -58,14 +58,19 @@ void AskLaunchParameters(BrowserState& s) {
     s.End.Launch = false;
 }
 
-// The highlighted directory's path as the tree-map holds it (up to 66 characters): the
-// 63-character limit of a DOS directory path never cut a stored path, but on this system
-// it would name a directory that does not exist (or another one).
-std::string HighlightedDirectory(BrowserState& s) {
-  if (s.Tree.Records.Count() <= 0) return {};
+// The directory a step leaves for: its full DOS path and, when the tree-map's companion
+// file holds it, its full host path (the step's), which the change of directory then takes
+// as it is; otherwise the path as the record holds it (cut to 66 characters).
+void ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
+  s.End.Directory.clear();
+  s.End.HostKnown = false;
+  if (s.Tree.Records.Count() <= 0) return;
   TreeRecord rec;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec);
-  return rec.Path;
+  DirectoryFacts facts;
+  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
+  s.End.Directory = facts.DosPath;
+  s.End.HostDirectory = step.Directory;
+  s.End.HostKnown = facts.Exact;
 }
 
 // The drill-down of a directory; Launch when a program was chosen there and its parameters
@@ -89,7 +94,9 @@ ProgramEnd EndProgram(BrowserState& s) {
   if (!s.End.Directory.empty()) {
     DriveSystem& drives = s.Sys.Drives;
     int code = drives.SetCurrentDrive(s.End.Directory[0]);
-    if (code == 0) code = drives.ChangeDirectory(s.End.Directory);
+    if (code == 0)
+      code = s.End.HostKnown ? drives.ChangeHostDirectory(s.End.Directory[0], s.End.HostDirectory)
+                             : drives.ChangeDirectory(s.End.Directory);
     if (code != 0) {
       end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
       // Written as cells: control characters of a name show as their glyphs.
@@ -104,6 +111,7 @@ ProgramEnd EndProgram(BrowserState& s) {
 
 void CloseTree(BrowserState& s) {
   s.Tree.ChartWorkArea.clear();
+  s.Tree.Facts.Detach();
   s.Tree.File.Close();
 }
 
@@ -153,10 +161,10 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
     switch (step.Kind) {
       case TreeStepKind::Chain: return ProgramEnd{};
       case TreeStepKind::Exit: s.End.Directory.clear(); return EndProgram(s);
-      case TreeStepKind::ChangeDirExit: s.End.Directory = HighlightedDirectory(s); return EndProgram(s);
+      case TreeStepKind::ChangeDirExit: ChooseExitDirectory(s, step); return EndProgram(s);
       case TreeStepKind::DrillDown:
         // A program chosen in the drill-down runs in the drilled directory.
-        s.End.Directory = HighlightedDirectory(s);
+        ChooseExitDirectory(s, step);
         if (s.End.Directory.empty() || DrillDown(s, s.End.Directory) != TreeStepKind::Launch) continue;
         return EndProgram(s);
       case TreeStepKind::DriveChange: {

@@ -127,12 +127,16 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
   return TreeStepKind::Stay;
 }
 
-void ReadHighlighted(BrowserState& s) {
-  if (s.Tree.Records.Count() <= 0) return;
+// Remembers the highlighted directory's name and path; returns its host path relative to
+// the drive's root.
+std::string ReadHighlighted(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return {};
   TreeRecord rec;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec);
-  s.Browse.HighlightedName = rec.Name;
-  s.Browse.HighlightedPath = rec.Path;
+  DirectoryFacts facts;
+  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
+  s.Browse.HighlightedName = facts.Name;
+  s.Browse.HighlightedPath = facts.DosPath;
+  return facts.HostPath;
 }
 
 // Every mouse action in the list or the scroll bar ends a search.
@@ -248,8 +252,9 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
 
   ClampView(count, s.Browse.View);
   con.HideCursor();
-  ReadHighlighted(s);
-  return TreeStep{kind, {}};
+  const std::string host = ReadHighlighted(s);
+  const bool leaves = kind == TreeStepKind::ChangeDirExit || kind == TreeStepKind::DrillDown;
+  return TreeStep{kind, leaves ? host : std::string()};
 }
 
 }  // namespace spw

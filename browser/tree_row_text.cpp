@@ -4,18 +4,27 @@
 #include <cstdio>
 
 #include "common/number_text.h"
+#include "tree/tree_prefix.h"
 
 namespace spw {
 
 namespace {
 
 constexpr size_t kNameColumns = 20;
+constexpr size_t kLeastNameShown = 8;  // fewer visible characters shorten a deep prefix
 constexpr int kSizeWidth = 12;
 constexpr int kFilesWidth = 6;
 constexpr int kDirsWidth = 4;
 constexpr size_t kPercentGap = 5;  // blanks between the file count and the percent
 constexpr size_t kDirsGap = 3;     // blanks between "%" and the directory count
 constexpr size_t kMinGap = 1;
+constexpr size_t kTotalsColumns = 74;  // inside the frame
+
+std::string CumulativeText(const TreeRecord& rec, const DirectoryFacts& facts) {
+  if (!facts.Exact) return rec.CumSizeText;
+  if (facts.BranchTotal == facts.OwnSize) return std::string(kSizeWidth, ' ');
+  return NumberText(facts.BranchTotal, kSizeWidth);
+}
 
 }  // namespace
 
@@ -41,28 +50,50 @@ std::string PercentText(int64_t ownSize, int64_t diskSize) {
   return buf;
 }
 
-std::string TreeRowText(const TreeRecord& rec, int64_t diskSize) { return TreeRowText(rec, diskSize, std::string::npos); }
+std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts) {
+  const std::string mark = AttributeMark(rec.AttrChar);
+  std::string prefix = RecordPrefix(rec, facts.Depth);
+  const size_t left = kNameColumns - std::min(kNameColumns, prefix.size() + mark.size());
+  if (!facts.IsRoot() && left < kLeastNameShown && facts.Name.size() > left)
+    prefix = std::to_string(facts.Depth) + (facts.LaterSibling ? kLineTee : kLineCorner) + kLineHorizontal;
+  return prefix + facts.Name + mark;
+}
+
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize) {
+  return TreeRowText(rec, facts, diskSize, std::string::npos);
+}
+
+std::string TreeRowText(const TreeRecord& rec, int64_t diskSize) {
+  return TreeRowText(rec, FactsOfRecord(rec), diskSize, std::string::npos);
+}
 
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width) {
-  std::string name = rec.Name + AttributeMark(rec.AttrChar);
-  name.resize(kNameColumns, ' ');
-  const std::string lead = " " + name + NumberText(rec.OwnSize, kSizeWidth) + " " + rec.CumSizeText + " " +
-                           NumberText(rec.FileCount, kFilesWidth);
-  const std::string percent = PercentText(rec.OwnSize, diskSize) + "%";
-  const bool hasDirs = rec.BranchDirCount > 1;
-  const std::string dirs = hasDirs ? NumberText(rec.BranchDirCount, kDirsWidth) : std::string(kDirsWidth, ' ');
-  size_t percentGap = kPercentGap, dirsGap = kDirsGap;
+  return TreeRowText(rec, FactsOfRecord(rec), diskSize, width);
+}
+
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+  const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeText(rec, facts) + " " +
+                              NumberText(facts.FileCount, kFilesWidth);
+  const std::string percent = PercentText(facts.OwnSize, diskSize) + "%";
+  const bool hasDirs = facts.BranchDirCount > 1;
+  const std::string dirs = hasDirs ? NumberText(facts.BranchDirCount, kDirsWidth) : std::string(kDirsWidth, ' ');
+  size_t percentGap = kPercentGap, dirsGap = kDirsGap, nameColumns = kNameColumns;
   // A row whose long values would run past the width gives up the blanks of its two gaps
-  // (the one before the percent first, one blank kept in each) before anything is cut, so
-  // that its figures stay whole. Blanks at the row's end are no reason to close up.
-  const size_t shown = lead.size() + percentGap + percent.size() + (hasDirs ? dirsGap + dirs.size() : 0);
+  // (the one before the percent first, one blank kept in each), then columns of its name,
+  // before anything is cut, so that its figures stay whole. Blanks at the row's end are no
+  // reason to close up.
+  const size_t shown =
+      1 + nameColumns + figures.size() + percentGap + percent.size() + (hasDirs ? dirsGap + dirs.size() : 0);
   size_t overflow = shown > width ? shown - width : 0;
   for (size_t* gap : {&percentGap, &dirsGap}) {
     size_t take = std::min(overflow, *gap - kMinGap);
     *gap -= take;
     overflow -= take;
   }
-  return lead + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') + dirs;
+  nameColumns -= std::min(overflow, nameColumns);
+  std::string name = RowName(rec, facts);
+  name.resize(nameColumns, ' ');
+  return " " + name + figures + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') + dirs;
 }
 
 std::string TotalsText(int64_t size, int64_t used, int64_t free) {
@@ -72,6 +103,14 @@ std::string TotalsText(int64_t size, int64_t used, int64_t free) {
 std::string ReportTotalsText(int64_t size, int64_t used, int64_t free) {
   return "Disk Size  " + NumberText(size, 0) + " -  Total Used  " + NumberText(used, 0) + " = Free Space  " +
          NumberText(free, 0);
+}
+
+std::string TotalsLine(int64_t size, int64_t used, int64_t free) {
+  const std::string s = NumberText(size, 0), u = NumberText(used, 0), f = NumberText(free, 0);
+  const std::string text = TotalsText(size, used, free);
+  for (const std::string& line : {" " + text + " ", text, "Total " + s + " - Used " + u + " = Free " + f})
+    if (line.size() <= kTotalsColumns) return line;
+  return s + " - " + u + " = " + f;
 }
 
 }  // namespace spw

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tree/directory_facts.h"
 #include "tree/tree_record.h"
 
 namespace spw {
@@ -14,17 +15,33 @@ std::string AttributeMark(const std::string& attrChar);
 // 0.00 when the disk size is not known (0).
 std::string PercentText(int64_t ownSize, int64_t diskSize);
 
+// The name part of a row: the tree prefix, the full name and the attribute mark. When the
+// prefix of a deep directory would leave fewer than 8 columns of the 20 to a name that does
+// not fit, the prefix becomes the depth in digits and the directory's own connector
+// ("12" C3h C4h), so that the name stays in sight.
+std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts);
+
 // One list row as written from column 4 of the screen: name and mark in 20 columns, own
-// size, stored cumulative size, file count, percent of disk, branch directory count.
-// Long values push the rest of the row to the right.
-std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
+// size, cumulative size, file count, percent of disk, branch directory count; the figures
+// are the facts' (exact when the companion file matched). The cumulative size is the
+// record's text, or for exact facts the total (blank when it equals the own size). Long
+// values push the rest of the row to the right.
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize);
 // The same row for a window of `width` columns: a row that would run past it first closes
-// up the blanks before the percent, then those after "%" (one blank stays in each); only a
-// row still too long after that runs past the width (the caller cuts it there).
+// up the blanks before the percent, then those after "%" (one blank stays in each), then
+// the name part gives up columns (down to none); digits are never cut. Only a row still
+// too long after that runs past the width (the caller cuts it there).
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
+// The row of a record by itself (its facts are the record's own fields).
+std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
 
 // The totals line of the screen and the totals text kept for the printed report.
 std::string TotalsText(int64_t size, int64_t used, int64_t free);
 std::string ReportTotalsText(int64_t size, int64_t used, int64_t free);
+// The totals text with a blank either side as the frame's bottom line shows it, in at most
+// 74 columns (inside the frame): a longer one drops the blanks, then "Current ", then the
+// words; the numbers stay whole.
+std::string TotalsLine(int64_t size, int64_t used, int64_t free);
 
 }  // namespace spw

@@ -40,7 +40,7 @@ std::string TwoDigits(int v) {
 
 void SelectListWindow(Console& con) { con.SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
 
-void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totals) {
+void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine) {
   con.SetWindow(1, 1, kScreenColumns, kStatusRow);
   for (int row = 1; row <= kStatusRow; ++row) {
     int width = row == kStatusRow ? kScreenColumns - 1 : kScreenColumns;
@@ -54,7 +54,7 @@ void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, co
   WriteText(con, kFrameLeft, kTitlesRow, kColumnTitles, scheme.MainFg, scheme.MainBg);
   WriteText(con, kFrameLeft, kRuleRow, "\xC7" + std::string(kRuleInner, '-') + "\xB6", scheme.MainFg,
             scheme.MainBg);
-  std::string line = " " + totals + " ";
+  const std::string& line = totalsLine;
   int col = (kScreenColumns - static_cast<int>(line.size())) / 2 + 1;
   WriteText(con, col < 1 ? 1 : col, kFrameBottom, line, scheme.TitleFg, scheme.TitleBg);
 }
@@ -118,12 +118,13 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
   SelectListWindow(con);
   if (view.TopIndex != view.PrevTopIndex) {
     TreeRecord rec;
+    DirectoryFacts facts;
     const int width = kListRight - kListLeft + 1;
     for (int64_t row = 1; row <= kListRows && view.TopIndex + row - 1 < count; ++row) {
-      records.Read(view.TopIndex + row - 1, rec);
+      records.Read(view.TopIndex + row - 1, rec, facts);
       // Rows fill the whole list area, so a redraw also takes away an arrow or the end of a
       // longer row written before, and never run past it.
-      std::string text = TreeRowText(rec, diskSize, static_cast<size_t>(width));
+      std::string text = TreeRowText(rec, facts, diskSize, static_cast<size_t>(width));
       text.resize(static_cast<size_t>(width), ' ');
       WriteText(con, kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con, scheme, row);

@@ -25,8 +25,8 @@ inline constexpr char kShadeChar = '\xB2';
 
 // Everything but the list rows, the map date, the scroll bar and the shadow: the shaded
 // background, the drive label, the title, the frame, the column titles, the rule under
-// them and the totals line.
-void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totals);
+// them and the totals line (TotalsLine: its blanks included), centred.
+void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine);
 // "(AO MM/DD/YY) " at row 4, column 16, from a packed DOS date; the cursor does not move.
 void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate);
 void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount);

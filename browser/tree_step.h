@@ -16,7 +16,9 @@ enum class TreeStepKind {
 
 struct TreeStep {
   TreeStepKind Kind = TreeStepKind::Stay;
-  std::string Directory;  // ChangeDirExit, DrillDown, Launch: the highlighted directory's path
+  // ChangeDirExit, DrillDown: the highlighted directory's full host path relative to the
+  // drive's root ("" for the root).
+  std::string Directory;
 };
 
 }  // namespace spw

@@ -4,6 +4,7 @@
 
 #include "tree/build_options.h"
 #include "tree/build_progress.h"
+#include "tree/companion_writer.h"
 #include "tree/scan_walk.h"
 #include "tree/tree_record.h"
 
@@ -18,9 +19,17 @@ struct BuildContext {
   TreeMapFile& Tree;
   const BuildOptions& Options;
   BuildProgress& Progress;
+  CompanionWriter& Companion;
   std::string RootHost;     // host directory of the drive's root
-  TreeFileId TreeFile;
+  OwnFileIds Own;
 };
+
+// The companion entry of a directory: the exact figures beside its record, its host path
+// relative to the root and its full name; depth 0 is the root.
+DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling);
+// Ends a build step of the companion file: a failed write ends the program as one of the
+// tree-map file does.
+void CompanionStep(int code);
 
 // The root's record before the branch fields: "\ (ROOT)", attribute " ", path "C:\".
 TreeRecord RootRecord(char drive, uint64_t ownSize);

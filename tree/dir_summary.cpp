@@ -14,21 +14,25 @@ bool CountsAsFile(const DirEntry& e) {
 }
 
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                     std::vector<DirEntry>& entries) {
+                     const OwnFileIds& own, std::vector<DirEntry>& entries) {
   if (ReadDirectory(drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, entries) != 0) entries.clear();
+  if (own.LeftOut.empty()) return;
+  std::erase_if(entries, [&own](const DirEntry& e) { return own.LeavesOut(e); });
 }
 
-uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot) {
+uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                    const OwnFileIds& own) {
   std::vector<DirEntry> entries;
-  ReadScanEntries(drives, hostDir, isDriveRoot, entries);
+  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
   uint64_t total = 0;
   for (const DirEntry& e : entries) total += e.Size;
   return total;
 }
 
-uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot) {
+uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                      const OwnFileIds& own) {
   std::vector<DirEntry> entries;
-  ReadScanEntries(drives, hostDir, isDriveRoot, entries);
+  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
   uint64_t count = 0;
   for (const DirEntry& e : entries) count += CountsAsFile(e) ? 1 : 0;
   return count;

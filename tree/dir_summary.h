@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dos/dir_search.h"
+#include "tree/tree_file_id.h"
 
 namespace spw {
 
@@ -15,13 +16,15 @@ bool IsSubdirectory(const DirEntry& e);
 bool CountsAsFile(const DirEntry& e);
 
 // Reads every entry of one directory by its host path; a directory that cannot be read
-// (or has vanished) gives no entries.
+// (or has vanished) gives no entries. The left-out files of own are not among them.
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                     std::vector<DirEntry>& entries);
+                     const OwnFileIds& own, std::vector<DirEntry>& entries);
 
 // The sum of the size fields of every entry, and the number of files.
-uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot);
-uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot);
+uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                    const OwnFileIds& own);
+uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                      const OwnFileIds& own);
 
 // The host path of an entry of a host directory ("/" + name for the host root).
 std::string ChildHostPath(const std::string& hostDir, const DirEntry& e);

@@ -70,9 +70,34 @@ BranchFigures SumBranches(const std::vector<FlatDir>& flat) {
 
 std::string CutPath(const std::string& path) { return path.substr(0, kTreePathCapacity); }
 
-// Writes every record in one sequential pass; returns the data directory's record (0 when
-// there is none).
-int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
+// What the recount changes after the records are written: the companion entries of the
+// root and of the data directory.
+struct WrittenEntries {
+  int64_t DataRecord = 0;  // 0 when there is none
+  CompanionEntry Root, Data;
+};
+
+std::string HostNameOf(const DirNode& node) { return node.HostName.empty() ? node.Name : node.HostName; }
+
+// The full DOS path, the host path relative to the root and the later-sibling marks of
+// the directory the record pass is at and of its ancestors, one entry per depth.
+struct PathStack {
+  explicit PathStack(char drive) : Dos{std::string(1, drive) + ":"}, Host{std::string()} {}
+  void Enter(const FlatDir& dir) {
+    const size_t depth = static_cast<size_t>(dir.Depth);
+    Dos.resize(depth + 1);
+    Dos[depth] = Dos[depth - 1] + "\\" + dir.Node->Name;
+    Host.resize(depth + 1);
+    Host[depth] = depth == 1 ? HostNameOf(*dir.Node) : Host[depth - 1] + "/" + HostNameOf(*dir.Node);
+    Later.resize(depth);
+    Later[depth - 1] = dir.Later;
+  }
+  std::vector<std::string> Dos, Host;
+  std::vector<bool> Later;
+};
+
+// Writes every record and its companion entry in one sequential pass.
+WrittenEntries WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches) {
   const char drive = ctx.Tree.Drive();
   std::vector<uint8_t> buffer;
   buffer.reserve(kWriteChunkRecords * kTreeRecordSize);
@@ -82,36 +107,44 @@ int64_t WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat, const 
     written += static_cast<int64_t>(buffer.size() / kTreeRecordSize);
     buffer.clear();
   };
-  std::vector<std::string> pathAt{std::string(1, drive) + ":"};
-  std::vector<bool> later;
-  int64_t dataRecord = 0;
+  PathStack paths(drive);
+  WrittenEntries entries;
   const int64_t n = static_cast<int64_t>(flat.size());
+  ctx.Companion.Begin(n);
   TreeRecord rec;
+  DirectoryEntryText dir;
+  CompanionEntry entry;
   for (int64_t i = 0; i < n; ++i) {
-    const FlatDir& dir = flat[static_cast<size_t>(i)];
+    const FlatDir& at = flat[static_cast<size_t>(i)];
     if (i == 0) {
-      rec = RootRecord(drive, dir.Own);
+      rec = RootRecord(drive, at.Own);
+      dir = EntryOf(std::string(), rec.Name, 0, false);
     } else {
-      const size_t depth = static_cast<size_t>(dir.Depth);
-      pathAt.resize(depth + 1);
-      pathAt[depth] = pathAt[depth - 1] + "\\" + dir.Node->Name;
-      later.resize(depth);
-      later[depth - 1] = dir.Later;
-      rec.Path = CutPath(pathAt[depth]);
-      rec.Name = TreeName(AlignedPrefix(later, i == n - 1), dir.Node->Name);
-      rec.AttrChar = std::string(1, static_cast<char>(dir.Node->Attr));
-      rec.OwnSize = static_cast<int64_t>(dir.Own);
-      if (IsDataDirectory(rec.Path, drive, dir.Node->HoldsTreeFile)) dataRecord = i;
+      paths.Enter(at);
+      rec.Path = CutPath(paths.Dos.back());
+      rec.Name = TreeName(AlignedPrefix(paths.Later, i == n - 1), at.Node->Name);
+      rec.AttrChar = std::string(1, static_cast<char>(at.Node->Attr));
+      rec.OwnSize = static_cast<int64_t>(at.Own);
+      if (IsDataDirectory(rec.Path, drive, at.Node->HoldsTreeFile)) entries.DataRecord = i;
+      dir = EntryOf(paths.Host.back(), at.Node->Name, at.Depth, at.Later);
     }
-    rec.CumSizeText = BranchText(branches.Total[static_cast<size_t>(i)], static_cast<int64_t>(dir.Own));
-    rec.FileCount = static_cast<int64_t>(dir.Node->FileCount);
+    const int64_t total = branches.Total[static_cast<size_t>(i)];
+    rec.CumSizeText = BranchText(total, static_cast<int64_t>(at.Own));
+    rec.FileCount = static_cast<int64_t>(at.Node->FileCount);
     rec.BranchDirCount = branches.Count[static_cast<size_t>(i)];
     buffer.resize(buffer.size() + kTreeRecordSize);
     EncodeTreeRecord(rec, buffer.data() + buffer.size() - kTreeRecordSize);
     if (buffer.size() >= kWriteChunkRecords * kTreeRecordSize) flush();
+    dir.Figures.OwnSize = at.Own;
+    dir.Figures.BranchTotal = static_cast<uint64_t>(total);
+    dir.Figures.FileCount = at.Node->FileCount;
+    dir.Figures.BranchDirCount = static_cast<uint64_t>(rec.BranchDirCount);
+    CompanionStep(ctx.Companion.Add(dir, entry));
+    if (i == 0) entries.Root = entry;
+    if (i == entries.DataRecord) entries.Data = entry;
   }
   flush();
-  return dataRecord;
+  return entries;
 }
 
 std::string ProvisionalName(const FlatDir& dir, char drive) {
@@ -141,12 +174,13 @@ std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
 // The data directory (else the root) is counted again with the finished file in it, and
 // the root's branch fields follow from its new size.
 void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches,
-                          int64_t dataRecord) {
+                          WrittenEntries& entries) {
   ReopenTreeMap(ctx);
+  const int64_t dataRecord = entries.DataRecord;
   const FlatDir& data = flat[static_cast<size_t>(dataRecord)];
   const std::string host = HostPathOf(ctx, data);
-  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0);
-  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0);
+  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
+  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
   TreeRecord rec;
   ctx.Tree.ReadTreeRecord(dataRecord, rec);
   rec.OwnSize = static_cast<int64_t>(own);
@@ -159,6 +193,14 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
   rec.CumSizeText = BranchText(rootTotal, static_cast<int64_t>(rootOwn));
   rec.BranchDirCount = branches.Count[0];
   ctx.Tree.WriteTreeRecord(0, rec);
+
+  CompanionEntry& dataEntry = dataRecord == 0 ? entries.Root : entries.Data;
+  dataEntry.BranchTotal = dataEntry.BranchTotal - dataEntry.OwnSize + own;
+  dataEntry.OwnSize = own;
+  dataEntry.FileCount = files;
+  if (dataRecord != 0) CompanionStep(ctx.Companion.Rewrite(dataRecord, entries.Data));
+  entries.Root.BranchTotal = static_cast<uint64_t>(rootTotal);
+  CompanionStep(ctx.Companion.Rewrite(0, entries.Root));
 }
 
 }  // namespace
@@ -176,12 +218,12 @@ void FastBuild(BuildContext& ctx) {
     };
     settings.Tick = [&progress] { progress.Tick(); };
   }
-  const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.TreeFile, settings);
+  const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.Own, settings);
   const std::vector<FlatDir> flat = Flatten(root);
   const BranchFigures branches = SumBranches(flat);
-  const int64_t dataRecord = WriteRecords(ctx, flat, branches);
+  WrittenEntries entries = WriteRecords(ctx, flat, branches);
   ReportAligning(progress, flat, drive);
-  RecountDataDirectory(ctx, flat, branches, dataRecord);
+  RecountDataDirectory(ctx, flat, branches, entries);
 }
 
 }  // namespace spw

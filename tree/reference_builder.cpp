@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/system.h"
 #include "platform/dos/drive_system.h"
 #include "tree/build_steps.h"
@@ -11,12 +13,18 @@ namespace {
 // What the plain algorithm keeps per record beside the file: the host path (the walk, the
 // recounts and the branch test use the full path, never the stored one, which is cut to
 // 66 characters), the depth of the full path and the exact own size (the stored one is
-// saturated to 32 bits), and whether the tree-map file lies in the directory.
+// saturated to 32 bits), and whether the tree-map file lies in the directory; for the
+// companion file also the exact branch figures and file count, the full name, the path
+// relative to the root and whether a later sibling follows.
 struct RecordSide {
   std::vector<std::string> Host;
   std::vector<bool> HoldsTreeFile;
   std::vector<int> Depth;
   std::vector<uint64_t> Own;
+  std::vector<int64_t> Total, Count;
+  std::vector<uint64_t> Files;
+  std::vector<std::string> Name;
+  std::vector<bool> Later;
 };
 
 class ReferenceScan {
@@ -33,10 +41,12 @@ class ReferenceScan {
     ReopenTreeMap(ctx_);
     Recount(dataRecord);
     RootBranch();
+    WriteCompanion();
   }
 
  private:
-  void Append(const TreeRecord& rec, const std::string& host, int depth, uint64_t own) {
+  void Append(const TreeRecord& rec, const std::string& host, int depth, uint64_t own, const std::string& name,
+              bool later) {
     ctx_.Progress.Found(rec.Name);
     ctx_.Progress.Tick();
     ctx_.Tree.WriteTreeRecord(static_cast<int64_t>(side_.Host.size()), rec);
@@ -44,30 +54,35 @@ class ReferenceScan {
     side_.HoldsTreeFile.push_back(false);
     side_.Depth.push_back(depth);
     side_.Own.push_back(own);
+    side_.Name.push_back(name);
+    side_.Later.push_back(later);
   }
 
   void Root() {
-    const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true);
-    Append(RootRecord(ctx_.Tree.Drive(), own), ctx_.RootHost, 1, own);
+    const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own);
+    const TreeRecord rec = RootRecord(ctx_.Tree.Drive(), own);
+    Append(rec, ctx_.RootHost, 1, own, rec.Name, false);
   }
 
   // Scans the directory of record `record`.
   void Scan(size_t record, const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
     std::vector<DirEntry> entries;
-    ReadScanEntries(ctx_.Sys.Drives, host, isRoot, entries);
+    ReadScanEntries(ctx_.Sys.Drives, host, isRoot, ctx_.Own, entries);
+    size_t subdirsLeft = static_cast<size_t>(std::count_if(entries.begin(), entries.end(), IsSubdirectory));
     for (const DirEntry& e : entries) {
-      if (ctx_.TreeFile.Matches(e)) side_.HoldsTreeFile[record] = true;
+      if (ctx_.Own.Tree.Matches(e)) side_.HoldsTreeFile[record] = true;
       if (!IsSubdirectory(e)) continue;
+      --subdirsLeft;
       const std::string fullPath = dosDir + "\\" + e.Name;
       const std::string childHost = ChildHostPath(host, e);
       TreeRecord rec;
       rec.Path = fullPath.substr(0, kTreePathCapacity);
       rec.AttrChar = std::string(1, static_cast<char>(e.Attr));
       rec.Name = TreeName(ScanPrefix(childDepth), e.Name);
-      const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false);
+      const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false, ctx_.Own);
       rec.OwnSize = static_cast<int64_t>(own);
       const size_t childRecord = side_.Host.size();
-      Append(rec, childHost, childDepth, own);
+      Append(rec, childHost, childDepth, own, e.Name, subdirsLeft > 0);
       Scan(childRecord, childHost, false, fullPath, childDepth + 1);
     }
   }
@@ -94,27 +109,40 @@ class ReferenceScan {
 
   int64_t BranchFields() {
     int64_t dataRecord = 0;
+    const size_t n = side_.Host.size();
+    side_.Total.assign(n, 0);
+    side_.Count.assign(n, 0);
+    side_.Files.assign(n, 0);
     TreeRecord rec;
     for (int64_t j = 0; j < ctx_.Tree.RecordCount(); ++j) {
       ctx_.Tree.ReadTreeRecord(j, rec);
       if (IsDataDirectory(rec.Path, ctx_.Tree.Drive(), side_.HoldsTreeFile[static_cast<size_t>(j)])) dataRecord = j;
       int64_t total = 0, count = 0;
       BranchTotal(j, total, count);
-      rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[static_cast<size_t>(j)]));
+      const size_t at = static_cast<size_t>(j);
+      rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[at]));
       rec.BranchDirCount = count;
-      rec.FileCount = static_cast<int64_t>(DirFileCount(ctx_.Sys.Drives, side_.Host[static_cast<size_t>(j)], j == 0));
+      side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], j == 0, ctx_.Own);
+      rec.FileCount = static_cast<int64_t>(side_.Files[at]);
+      side_.Total[at] = total;
+      side_.Count[at] = count;
       ctx_.Tree.WriteTreeRecord(j, rec);
     }
     return dataRecord;
   }
 
+  // The data directory counted again; its exact branch total follows its new size.
   void Recount(int64_t j) {
     TreeRecord rec;
     ctx_.Tree.ReadTreeRecord(j, rec);
-    const std::string& host = side_.Host[static_cast<size_t>(j)];
-    side_.Own[static_cast<size_t>(j)] = DirOwnSize(ctx_.Sys.Drives, host, j == 0);
-    rec.OwnSize = static_cast<int64_t>(side_.Own[static_cast<size_t>(j)]);
-    rec.FileCount = static_cast<int64_t>(DirFileCount(ctx_.Sys.Drives, host, j == 0));
+    const size_t at = static_cast<size_t>(j);
+    const std::string& host = side_.Host[at];
+    const uint64_t before = side_.Own[at];
+    side_.Own[at] = DirOwnSize(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
+    side_.Total[at] += static_cast<int64_t>(side_.Own[at]) - static_cast<int64_t>(before);
+    rec.OwnSize = static_cast<int64_t>(side_.Own[at]);
+    side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
+    rec.FileCount = static_cast<int64_t>(side_.Files[at]);
     ctx_.Tree.WriteTreeRecord(j, rec);
   }
 
@@ -125,7 +153,31 @@ class ReferenceScan {
     BranchTotal(0, total, count);
     rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[0]));
     rec.BranchDirCount = count;
+    side_.Total[0] = total;
+    side_.Count[0] = count;
     ctx_.Tree.WriteTreeRecord(0, rec);
+  }
+
+  // The path relative to the root of a record's host path.
+  std::string RelativeHost(size_t j) const {
+    const std::string& host = side_.Host[j];
+    if (j == 0) return std::string();
+    const size_t skip = ctx_.RootHost.size() + (ctx_.RootHost.back() == '/' ? 0 : 1);
+    return host.substr(skip);
+  }
+
+  void WriteCompanion() {
+    const size_t n = side_.Host.size();
+    ctx_.Companion.Begin(static_cast<int64_t>(n));
+    CompanionEntry written;
+    for (size_t j = 0; j < n; ++j) {
+      DirectoryEntryText dir = EntryOf(RelativeHost(j), side_.Name[j], j == 0 ? 0 : side_.Depth[j], side_.Later[j]);
+      dir.Figures.OwnSize = side_.Own[j];
+      dir.Figures.BranchTotal = static_cast<uint64_t>(side_.Total[j]);
+      dir.Figures.FileCount = side_.Files[j];
+      dir.Figures.BranchDirCount = static_cast<uint64_t>(side_.Count[j]);
+      CompanionStep(ctx_.Companion.Add(dir, written));
+    }
   }
 
   BuildContext& ctx_;

@@ -29,8 +29,8 @@ struct FoundName {
 
 class Walk {
  public:
-  Walk(const DriveSystem& drives, const TreeFileId& treeFile, bool wantNames)
-      : drives_(drives), treeFile_(treeFile), wantNames_(wantNames) {}
+  Walk(const DriveSystem& drives, const OwnFileIds& own, bool wantNames)
+      : drives_(drives), own_(own), wantNames_(wantNames) {}
 
   void Start(DirNode* root, const std::string& rootHost) {
     tasks_.push_back(Task{root, rootHost, 0});
@@ -88,10 +88,10 @@ class Walk {
  private:
   void Read(const Task& task, std::vector<DirEntry>& entries, std::vector<Task>& found) {
     DirNode& node = *task.Node;
-    ReadScanEntries(drives_, task.Host, task.Depth == 0, entries);
+    ReadScanEntries(drives_, task.Host, task.Depth == 0, own_, entries);
     size_t subdirs = 0;
     for (const DirEntry& e : entries) {
-      if (treeFile_.Matches(e)) node.HoldsTreeFile = true;
+      if (own_.Tree.Matches(e)) node.HoldsTreeFile = true;
       else node.OwnSize += e.Size;
       if (IsSubdirectory(e)) ++subdirs;
       else if (CountsAsFile(e)) ++node.FileCount;
@@ -119,7 +119,7 @@ class Walk {
   }
 
   const DriveSystem& drives_;
-  const TreeFileId& treeFile_;
+  const OwnFileIds& own_;
   const bool wantNames_;
   std::mutex mutex_;
   std::condition_variable ready_, done_;
@@ -137,10 +137,10 @@ int ThreadCount(int wanted) {
 
 }  // namespace
 
-DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const TreeFileId& treeFile,
+DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const OwnFileIds& own,
                  const WalkSettings& settings) {
   DirNode root;
-  Walk walk(drives, treeFile, static_cast<bool>(settings.Found));
+  Walk walk(drives, own, static_cast<bool>(settings.Found));
   walk.Start(&root, rootHost);
   std::vector<std::thread> workers;
   const int threads = ThreadCount(settings.Threads);

@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "platform/dos/dir_search.h"
+#include "tree/tree_file_id.h"
 
 namespace spw {
 
 class DriveSystem;
 
-// The tree-map file as an entry of its own directory, so that the walk can tell it.
-struct TreeFileId {
-  uint64_t Inode = 0;
-  std::string HostName;
-  bool Matches(const DirEntry& e) const { return Inode != 0 && e.Inode == Inode && e.HostName == HostName; }
-};
 
 // One directory as the walk found it; children in enumeration order.
 struct DirNode {
@@ -38,7 +33,8 @@ struct WalkSettings {
 };
 
 // Reads every directory below rootHost once (one enumeration each), on a pool of threads.
-DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const TreeFileId& treeFile,
+// The companion file is left out as if it were not there.
+DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const OwnFileIds& own,
                  const WalkSettings& settings);
 
 }  // namespace spw

@@ -1,11 +1,14 @@
 #include "tree/tree_builder.h"
 
 #include "common/system.h"
+#include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/dos/stop_point.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 
@@ -24,17 +27,50 @@ constexpr int kNoFreeSpaceCode = 150;
                      "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
-// Creates the file, replacing any old one; too little free space counts as failure 150
-// (the empty file then stays behind, and the next start deletes and rebuilds it).
-void CreateTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal) {
+// The names a build writes under until it is complete: the tree-map's and its companion's
+// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
+// one step each.
+std::string WorkName(const std::string& name) { return name + ".NEW"; }
+
+void DeleteWorkFiles(System& sys, const std::string& finalName) {
+  DeleteFile(sys.Drives, WorkName(finalName));
+  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+}
+
+// 0 when the drive's root can be read, else its DOS error: a root gone missing would give
+// a map of nothing in place of a good one.
+int RootReadable(System& sys, char drive) {
+  std::string host;
+  if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) return err;
+  std::vector<DirEntry> entries;
+  return ReadDirectory(sys.Drives, host, true, "*.*", kAttrDirectory, entries);
+}
+
+// Creates the work files of the tree-map and its companion; too little free space counts
+// as failure 150, a root that cannot be read as its error. A failure takes the work files
+// away again: the old map stays as it was.
+void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
+                     const FatalContext& fatal) {
   int code = tree.Create();
+  if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }
+  if (code == kDosOk) code = RootReadable(sys, tree.Drive());
   if (code == kDosOk) return;
   tree.Close();
+  companion.Close();
+  DeleteWorkFiles(sys, finalName);
   CreateFailed(fatal, code);
+}
+
+// The finished work files take the place of the old map: the companion first, so that a
+// stop between the two steps leaves a companion that does not match, never a wrong one.
+void ReplaceMap(System& sys, const std::string& finalName) {
+  if (int err = ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)))
+    RuntimeErrorExit(err);
+  if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
@@ -59,16 +95,17 @@ std::string RootHostOf(System& sys, char drive) {
   return host;
 }
 
-// The tree-map file's identity in its own directory, so the walk can leave its size out.
-TreeFileId IdentifyTreeFile(System& sys, TreeMapFile& tree) {
+// A file's identity in its own directory, so the walk can tell it (no identity when it
+// does not exist).
+TreeFileId IdentifyFile(System& sys, const std::string& host) {
   TreeFileId id;
-  const std::string& host = tree.HostPath();
   const size_t cut = host.rfind('/');
   if (cut == std::string::npos) return id;
   const std::string dir = cut == 0 ? "/" : host.substr(0, cut);
   id.HostName = host.substr(cut + 1);
+  if (id.HostName.empty()) return id;
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, true, entries);  // as a root: no "." and "..", no link test
+  ReadScanEntries(sys.Drives, dir, true, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;
@@ -93,15 +130,44 @@ void ReopenTreeMap(BuildContext& ctx) {
   if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
 }
 
+void CompanionStep(int code) {
+  if (code != kDosOk) RuntimeErrorExit(code);
+}
+
+DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling) {
+  DirectoryEntryText dir;
+  dir.HostPath = hostPath;
+  dir.Name = name;
+  dir.Figures.Depth = static_cast<uint32_t>(depth);
+  dir.Figures.Flags = laterSibling ? kEntryLaterSibling : 0;
+  return dir;
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   DirectoryLock lock;
   HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
   progress.Started();
-  CreateTreeMap(sys, tree, fatal);
-  BuildContext ctx{sys, tree, options, progress, RootHostOf(sys, tree.Drive()), IdentifyTreeFile(sys, tree)};
+  const std::string finalName = tree.Name();
+  tree.Close();
+  tree.SetName(WorkName(finalName));
+  CompanionWriter companion(sys);
+  CreateWorkFiles(sys, tree, companion, finalName, fatal);
+  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
+  for (const std::string& old : {finalName, CompanionName(finalName)}) {
+    std::string host;
+    if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
+  }
+  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
+  StopPoint(sys.Env, "tree-write");
+  ReopenTreeMap(ctx);
+  CompanionStep(companion.Finish(tree.Name()));
+  tree.Close();
+  StopPoint(sys.Env, "tree-replace");
+  ReplaceMap(sys, finalName);
+  tree.SetName(finalName);
   ReopenTreeMap(ctx);
   tree.RefreshCount();
   tree.Seek(0);

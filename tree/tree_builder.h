@@ -8,16 +8,19 @@
 namespace spw {
 
 // Walks the tree's drive and writes its tree-map file under tree.Name (the name OpenTreeMap
-// chose), replacing any old one: depth-first scan, the two aligning passes, branch totals
+// chose) and its companion file beside it. Both are written under work names first and
+// replace the old ones only when complete, so a build that fails or is stopped leaves the
+// old map and companion as they were. The steps: depth-first scan, the two aligning passes, branch totals
 // and counts, the data-directory recount, each step told to progress (the title screen and
 // its countdown of an interactive build; NullBuildProgress in batch mode). On return the
 // file is complete, open at record 0, RecordCount is refreshed and progress has finished;
 // the caller then resets its ViewState (top 0, previous top -1, cursor row 1), draws the
 // map date and the status line, selects the main colours and clears the list area. F7
-// calls it on the open tree the same way (it closes and recreates the file). A failing
-// create, or less than 100,000 bytes free (code 150), ends the program with the fatal
-// create message. The tree-map's folder is held for the build (directory_lock.h): one held
-// by another build or run ends the program with the FolderBusy message and exit code 75.
+// calls it on the open tree the same way (it closes the file and opens the new one). A
+// failing create of the work files, or less than 100,000 bytes free (code 150), takes them
+// away again and ends the program with the fatal create message. The tree-map's folder is
+// held for the build (directory_lock.h): one held by another build or run ends the program
+// with the FolderBusy message and exit code 75.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress);
 

@@ -29,12 +29,20 @@ char TreeMapFile::Drive() const {
 
 int TreeMapFile::Create() {
   Close();
+  readOnly_ = false;
   return file_.Create(sys_.Drives, sys_.Time, name_, FileKind::Own);
 }
 
 int TreeMapFile::Open() {
   Close();
-  if (int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own)) return err;
+  readOnly_ = false;
+  int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
+  if (err == kDosAccessDenied &&
+      file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read, FileKind::Own) == kDosOk) {
+    readOnly_ = true;
+    err = kDosOk;
+  }
+  if (err) return err;
   uint64_t bytes = 0;
   if (int err = file_.Size(bytes)) return err;
   recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);

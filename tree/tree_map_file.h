@@ -41,9 +41,11 @@ class TreeMapFile {
   void SetFatal(const FatalContext& fatal) { fatal_ = fatal; }
 
   // Close any open file, then create (replacing an old one) or open the named file for
-  // reading and writing; Open also reads the record count. 0, or the DOS error.
+  // reading and writing; Open also reads the record count. A file that may be read but not
+  // written opens for reading only (ReadOnly). 0, or the DOS error.
   int Create();
   int Open();
+  bool ReadOnly() const { return readOnly_; }
   // The host path of the open file.
   const std::string& HostPath() const { return file_.HostPath(); }
 
@@ -73,6 +75,7 @@ class TreeMapFile {
   System& sys_;
   std::string name_;
   int64_t recordCount_ = 0;
+  bool readOnly_ = false;
   BranchResult lastBranch_;
   FatalContext fatal_;
   DosFile file_;

@@ -384,6 +384,7 @@ void Console::HandleMouse(const InputEvent& ev) {
       ++counter.Count;
       counter.X = x;
       counter.Y = y;
+      counter.Report = MouseReport{ev.Col, ev.Row, ev.PixelX, ev.PixelY};
     }
   }
   mouse_ = MouseStatus{now, x, y};

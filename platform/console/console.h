@@ -16,10 +16,18 @@ struct MouseStatus {
   int X = 0, Y = 0;  // the top-left pixel of the pointer's cell
 };
 
+// The terminal's own report of a mouse event: its cell (1-based, not limited to the console's
+// screen) and pixel (0-based, -1 without pixel reports), for pictures that cover the terminal.
+struct MouseReport {
+  int Col = 1, Row = 1;
+  int PixelX = -1, PixelY = -1;
+};
+
 struct ButtonEventStatus {
   int Buttons = 0;   // buttons held now
   int Count = 0;     // presses (or releases) since the last query of that kind and button
   int X = 0, Y = 0;  // position of the last one
+  MouseReport Report;  // the last one as the terminal reported it
 };
 
 enum class ButtonEventKind { Presses = 0, Releases = 1 };

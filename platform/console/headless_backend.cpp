@@ -34,6 +34,42 @@ void HeadlessBackend::Present(const ScreenFrame& frame) {
   ++presents_;
 }
 
+void HeadlessBackend::SetTerminalSize(int cols, int rows, int pixelWidth, int pixelHeight) {
+  termCols_ = cols;
+  termRows_ = rows;
+  termPixelWidth_ = pixelWidth;
+  termPixelHeight_ = pixelHeight;
+}
+
+void HeadlessBackend::WriteGraphics(const std::string& bytes) {
+  if (graphics_) graphicsWrites_.push_back(bytes);
+}
+
+void HeadlessBackend::EndGraphics() {
+  if (!graphics_) return;
+  graphics_ = false;
+  ++graphicsEnds_;
+}
+
+bool HeadlessBackend::QueryTerminal(const std::string& query, const std::string&, std::string& reply, int timeoutMs) {
+  queries_.push_back(query);
+  auto it = replies_.find(query);
+  if (it == replies_.end()) {
+    elapsedMs_ += timeoutMs;
+    return false;
+  }
+  reply = it->second;
+  return true;
+}
+
+bool HeadlessBackend::TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const {
+  cols = termCols_;
+  rows = termRows_;
+  pixelWidth = termPixelWidth_;
+  pixelHeight = termPixelHeight_;
+  return true;
+}
+
 void HeadlessBackend::PaceInput(int gapPolls) {
   paced_ = true;
   gapPolls_ = gapPolls;

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,17 @@ class HeadlessBackend : public ConsoleBackend {
   std::function<void()> OnWait;
   static constexpr long kIdlePollLimit = 200000;
 
+  // The graphics hand-over as a test sees it: the reply each query gets (none: no reply),
+  // the terminal's size, and every WriteGraphics call's bytes between BeginGraphics and
+  // EndGraphics.
+  void AnswerQuery(const std::string& query, const std::string& reply) { replies_[query] = reply; }
+  void SetTerminalSize(int cols, int rows, int pixelWidth, int pixelHeight);
+  const std::vector<std::string>& Queries() const { return queries_; }
+  const std::vector<std::string>& GraphicsWrites() const { return graphicsWrites_; }
+  bool InGraphics() const { return graphics_; }
+  bool PixelMouse() const { return pixelMouse_; }
+  int GraphicsEnds() const { return graphicsEnds_; }
+
   const std::vector<Cell>& Screen() const { return screen_; }
   const ScreenFrame& LastFrame() const { return frame_; }
   int Bells() const { return bells_; }
@@ -57,6 +69,16 @@ class HeadlessBackend : public ConsoleBackend {
   bool HasMouse() const override { return mouse_; }
   void Restore() override { restored_ = true; }
   bool Restored() const { return restored_; }
+  void BeginGraphics() override { graphics_ = true; }
+  void WriteGraphics(const std::string& bytes) override;
+  void EndGraphics() override;
+  bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+                     int timeoutMs) override;
+  bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
+  bool SetPixelMouse(bool on) override {
+    pixelMouse_ = on;
+    return true;
+  }
 
  private:
   bool HoldBack(const InputEvent& next, int timeoutMs);
@@ -74,6 +96,13 @@ class HeadlessBackend : public ConsoleBackend {
   long long elapsedMs_ = 0;
   int presents_ = 0;
   bool restored_ = false;
+  std::map<std::string, std::string> replies_;
+  std::vector<std::string> queries_;
+  std::vector<std::string> graphicsWrites_;
+  bool graphics_ = false;
+  bool pixelMouse_ = false;
+  int graphicsEnds_ = 0;
+  int termCols_ = 80, termRows_ = 25, termPixelWidth_ = 0, termPixelHeight_ = 0;
 };
 
 // The standard PC scan code of a typed ASCII character (0 above 127).

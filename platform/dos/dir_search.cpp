@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <thread>
 
 #include "platform/dos/clock.h"
+#include "platform/dos/dir_handle.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
@@ -27,6 +29,68 @@ struct DirCloser {
   int Fd;
   ~DirCloser() { close(Fd); }
 };
+
+// The folder a thread opened last by a path too long for the kernel, kept open: a walk
+// goes down one level at a time, so the next long path mostly starts with it.
+struct DeepFolder {
+  std::string Path;
+  int Fd = -1;
+  ~DeepFolder() {
+    if (Fd >= 0) close(Fd);
+  }
+};
+
+// Opens the components of path after position `at` one at a time relative to fd (which it
+// takes over), never through a link.
+int OpenBelow(int fd, const std::string& path, size_t at, int flags) {
+  while (fd >= 0 && at < path.size()) {
+    size_t end = path.find('/', at + 1);
+    if (end == std::string::npos) end = path.size();
+    const std::string name = path.substr(at + 1, end - at - 1);
+    at = end;
+    if (name.empty()) continue;
+    const int next = openat(fd, name.c_str(), flags | O_NOFOLLOW);
+    const int err = errno;
+    close(fd);
+    fd = next;
+    errno = err;
+  }
+  return fd;
+}
+
+// Opens a folder by its host path, of any length: a path the kernel takes whole is opened
+// at once; a longer one from the folder this thread opened last (when it lies on the way)
+// or from its longest leading part that fits, then one component at a time relative to the
+// folder before, so that depth has no limit.
+int OpenDirectory(const std::string& path, int flags) {
+  if (path.size() < PATH_MAX) return open(path.c_str(), flags);
+  thread_local DeepFolder last;
+  int fd = -1;
+  size_t at = 0;
+  if (last.Fd >= 0 && path.size() >= last.Path.size() && path.compare(0, last.Path.size(), last.Path) == 0 &&
+      (path.size() == last.Path.size() || path[last.Path.size()] == '/')) {
+    fd = openat(last.Fd, ".", flags);  // a reading position of its own
+    at = last.Path.size();
+  }
+  if (fd < 0) {
+    at = path.rfind('/', PATH_MAX - 1);
+    if (at == std::string::npos || at == 0) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    fd = open(path.substr(0, at).c_str(), flags);
+  }
+  fd = OpenBelow(fd, path, at, flags);
+  if (fd >= 0) {
+    const int kept = dup(fd);
+    if (kept >= 0) {
+      if (last.Fd >= 0) close(last.Fd);
+      last.Fd = kept;
+      last.Path = path;
+    }
+  }
+  return fd;
+}
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
@@ -124,13 +188,13 @@ void StatAll(int fd, const std::vector<const char*>& names, std::vector<EntrySta
 // keeps one vector per depth does not allocate per entry.
 class EntrySink {
  public:
+  static constexpr unsigned kStatThreads = 1;  // the tree walks read folders in parallel already
   explicit EntrySink(std::vector<DirEntry>& out) : out_(out) {}
   ~EntrySink() { out_.resize(count_); }
   DirEntry& Next() {
     if (count_ == out_.size()) out_.emplace_back();
     return out_[count_++];
   }
-  static constexpr unsigned kStatThreads = 1;  // the tree walks read folders in parallel already
   void Drop() { --count_; }
   void Keep() {}
   void Clear() { count_ = 0; }
@@ -168,25 +232,92 @@ void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
   sink.Keep();
 }
 
+}  // namespace
+
+bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
+  if (MatchesEverything(pattern)) return true;
+  if (dosName == "." || dosName == "..") return GlobMatch(pattern, dosName);
+  const size_t pDot = pattern.rfind('.');
+  if (pDot == std::string::npos) return GlobMatch(pattern, dosName);
+  const size_t nDot = dosName.rfind('.');
+  const char* n = dosName.data();
+  const char* nBaseEnd = n + (nDot == std::string::npos ? dosName.size() : nDot);
+  const char* nExt = nDot == std::string::npos ? n + dosName.size() : n + nDot + 1;
+  const char* p = pattern.data();
+  return GlobMatch(p, p + pDot, n, nBaseEnd) &&
+         GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
+}
+
+namespace {
+
+// Reads the open directory fd (hostDir names it, without a trailing "/") into the sink.
 template <typename Sink>
-int ReadInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
-             const std::string& pattern, uint8_t mask, Sink& sink) {
-  // Overlay keys and the drive lookup take the folder without a trailing "/".
-  std::string trimmed;
-  if (hostDirGiven.size() > 1 && hostDirGiven.back() == '/') {
-    trimmed = hostDirGiven;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  }
-  const std::string& hostDir = trimmed.empty() ? hostDirGiven : trimmed;
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, Sink& sink);
+
+// The folder without trailing "/" (overlay keys and the drive lookup take it so).
+std::string TrimmedHostDir(const std::string& hostDir) {
+  std::string trimmed = hostDir;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  return trimmed;
+}
+
+// The overlay's failure for the folder, or 0.
+int OverlayFailure(const DriveSystem& drives, const std::string& hostDir) {
   const VolumeOverlay* overlay = drives.Overlay();
-  if (overlay) {
-    auto failing = overlay->FailingDirs.find(hostDir);
-    if (failing != overlay->FailingDirs.end()) return failing->second;
-  }
+  if (!overlay) return 0;
+  auto failing = overlay->FailingDirs.find(hostDir);
+  return failing != overlay->FailingDirs.end() ? failing->second : 0;
+}
+
+// Opens the folder by its host path and reads it into the sink.
+template <typename Sink>
+int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
+                 const std::string& pattern, uint8_t mask, Sink& sink) {
+  const std::string hostDir = TrimmedHostDir(hostDirGiven);
+  if (const int failure = OverlayFailure(drives, hostDir)) return failure;
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
-  const int fd = open(hostDir.c_str(), flags);
+  const int fd = OpenDirectory(hostDir, flags);
   if (fd < 0) return SearchErrorFromErrno(errno);
   const DirCloser closer{fd};
+  return ReadOpenDirectory(drives, fd, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+}  // namespace
+
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  EntrySink sink(out);
+  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                   const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
+  VisitSink sink(visit);
+  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  const std::string hostDir = TrimmedHostDir(hostDirGiven);
+  if (const int failure = OverlayFailure(drives, hostDir)) {
+    out.clear();
+    return failure;
+  }
+  if (!dir.IsOpen()) {
+    out.clear();
+    return kDosBadHandle;
+  }
+  EntrySink sink(out);
+  return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+namespace {
+
+template <typename Sink>
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, Sink& sink) {
+  const VolumeOverlay* overlay = drives.Overlay();
   struct stat dirStat {};
   fstat(fd, &dirStat);
   const bool everything = MatchesEverything(pattern);
@@ -289,32 +420,6 @@ int ReadInto(const DriveSystem& drives, const std::string& hostDirGiven, bool is
 }
 
 }  // namespace
-
-bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
-  if (MatchesEverything(pattern)) return true;
-  if (dosName == "." || dosName == "..") return GlobMatch(pattern, dosName);
-  const size_t pDot = pattern.rfind('.');
-  if (pDot == std::string::npos) return GlobMatch(pattern, dosName);
-  const size_t nDot = dosName.rfind('.');
-  const char* n = dosName.data();
-  const char* nBaseEnd = n + (nDot == std::string::npos ? dosName.size() : nDot);
-  const char* nExt = nDot == std::string::npos ? n + dosName.size() : n + nDot + 1;
-  const char* p = pattern.data();
-  return GlobMatch(p, p + pDot, n, nBaseEnd) &&
-         GlobMatch(p + pDot + 1, p + pattern.size(), nExt, n + dosName.size());
-}
-
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
-  EntrySink sink(out);
-  return ReadInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
-}
-
-int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                   const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
-  VisitSink sink(visit);
-  return ReadInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
-}
 
 int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
   entries_.clear();

@@ -7,6 +7,7 @@
 
 namespace spw {
 
+class DirHandle;
 class DriveSystem;
 
 inline constexpr uint8_t kAttrReadOnly = 0x01;
@@ -47,6 +48,13 @@ inline bool IsDirectoryAttr(uint8_t attr) { return (attr & 0xD8) == kAttrDirecto
 // hostDir may end in "/"; isDriveRoot leaves out "." and ".." and allows the root to be
 // reached through a link.
 int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+
+// The same over a directory already open, read from where its handle stands (a handle
+// just opened reads every entry, once); hostDir is its host path,
+// which names it for the overlay and the drive's rules and is never opened itself, so its
+// length does not matter.
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // ReadDirectory that hands each entry to the visitor as it is read instead of keeping

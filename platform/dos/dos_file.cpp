@@ -263,6 +263,16 @@ int RenameFile(const DriveSystem& drives, const std::string& from, const std::st
   return kDosOk;
 }
 
+int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
+  std::string hostFrom, hostTo;
+  if (int err = drives.ResolvePath(from, hostFrom)) return err;
+  if (int err = drives.ResolvePath(to, hostTo)) return err;
+  struct stat st {};
+  if (lstat(hostTo.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (rename(hostFrom.c_str(), hostTo.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
 int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;

@@ -63,6 +63,9 @@ int DeleteFile(const DriveSystem& drives, const std::string& dosPath);
 // gone, 5 for a directory or a read-only file (owner-write bit clear), else the host error.
 int DeleteHostFile(const DriveSystem& drives, const std::string& hostPath);
 int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+// Moves a file onto another name of the same folder in one step, replacing the file there
+// (never a folder). 0, or the DOS error.
+int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 int MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
 bool FileExists(const DriveSystem& drives, const std::string& dosPath);
 // Last-write time as packed DOS date and time.

@@ -241,10 +241,11 @@ int DriveSystem::SetCurrentDrive(char letter) {
   if (index < 0) return kDosInvalidDrive;
   SplitPath path;
   Split(DosPathText(table_[index].Letter, {}) + state_[index].CurrentDir.substr(3), path);
-  std::string host;
-  if (Resolve(path, host, nullptr) != kDosOk || chdir(host.c_str()) != 0) {
+  std::string host = state_[index].CurrentHost;
+  if ((host.empty() && Resolve(path, host, nullptr) != kDosOk) || chdir(host.c_str()) != 0) {
     // The directory went away: the drive falls back to its root.
     state_[index].CurrentDir = DosPathText(table_[index].Letter, {});
+    state_[index].CurrentHost.clear();
     if (chdir(table_[index].Root.c_str()) != 0) return DosErrorFromErrno(errno);
   }
   current_ = table_[index].Letter;
@@ -254,6 +255,45 @@ int DriveSystem::SetCurrentDrive(char letter) {
 std::string DriveSystem::CurrentDirectory(char letter) const {
   const int index = IndexOf(letter);
   return index < 0 ? "" : state_[index].CurrentDir;
+}
+
+int DriveSystem::ChangeHostDirectory(char letter, const std::string& relativeHost) {
+  const int index = IndexOf(letter);
+  if (index < 0) return kDosInvalidDrive;
+  const DriveEntry& drive = table_[static_cast<size_t>(index)];
+  int fd = open(drive.Root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return kDosPathNotFound;
+  std::vector<std::string> parts;
+  std::string host = drive.Root;
+  size_t start = 0;
+  while (start < relativeHost.size()) {
+    size_t end = relativeHost.find('/', start);
+    if (end == std::string::npos) end = relativeHost.size();
+    const std::string name = relativeHost.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    const int next = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    close(fd);
+    if (next < 0) return kDosPathNotFound;
+    fd = next;
+    parts.push_back(DosNameFromHost(name));
+    host = JoinHostPath(host, name);
+  }
+  const bool moved = table_[static_cast<size_t>(index)].Letter != current_ || fchdir(fd) == 0;
+  close(fd);
+  if (!moved) return kDosPathNotFound;
+  state_[static_cast<size_t>(index)].CurrentDir = DosPathText(drive.Letter, parts);
+  state_[static_cast<size_t>(index)].CurrentHost = host;
+  return kDosOk;
+}
+
+std::string DriveSystem::CurrentHostDirectory(char letter) const {
+  const int index = IndexOf(letter);
+  if (index < 0) return "";
+  const DriveState& state = state_[static_cast<size_t>(index)];
+  if (!state.CurrentHost.empty()) return state.CurrentHost;
+  std::string host;
+  return ResolvePath(state.CurrentDir, host) == kDosOk ? host : "";
 }
 
 int DriveSystem::ChangeDirectory(const std::string& dosPath) {
@@ -268,6 +308,7 @@ int DriveSystem::ChangeDirectory(const std::string& dosPath) {
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }
   state_[path.Drive].CurrentDir = found;
+  state_[path.Drive].CurrentHost.clear();
   return kDosOk;
 }
 

@@ -32,6 +32,14 @@ class DriveSystem {
   // drive is current). Does not change the current drive. 3 when missing.
   int ChangeDirectory(const std::string& dosPath);
 
+  // Changes the drive's current directory to the directory at a host path relative to its
+  // root ("" for the root; "/" between components), taken component by component without
+  // following links and without a limit on the length. 3 when missing, 15 for no drive.
+  int ChangeHostDirectory(char letter, const std::string& relativeHost);
+  // The host folder of the drive's current directory: the one ChangeHostDirectory went to,
+  // else the current DOS directory resolved; "" when it cannot be resolved.
+  std::string CurrentHostDirectory(char letter) const;
+
   // Full DOS path ("C:\A\B") of a possibly relative one; uppercases the drive letter.
   std::string FullPath(const std::string& dosPath) const;
   // Host path of a DOS path. The root's SPWK component stands for DataDirectoryHost. Components resolve to the exact host name, else the first
@@ -69,6 +77,7 @@ class DriveSystem {
  private:
   struct DriveState {
     std::string CurrentDir;        // "C:\A\B"
+    std::string CurrentHost;       // its host folder when ChangeHostDirectory chose it
     bool RootDeviceKnown = false;
     uint64_t RootDevice = 0;
     bool InnerDrive = false;       // its root lies in another drive's tree

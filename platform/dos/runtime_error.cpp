@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -62,6 +63,11 @@ void ProgramExit(int code) {
   RunHookOnce();
   std::fflush(stdout);
   std::exit(code);
+}
+
+void KillProgram() {
+  std::raise(SIGKILL);
+  std::_Exit(137);
 }
 
 }  // namespace spw

@@ -20,4 +20,7 @@ void SetRuntimeErrorHook(std::function<void()> hook);
 // way out of the programs goes through this.
 [[noreturn]] void ProgramExit(int code);
 
+// Ends the program at once, as a kill from outside would: no hook, nothing flushed.
+[[noreturn]] void KillProgram();
+
 }  // namespace spw

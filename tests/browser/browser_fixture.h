@@ -24,8 +24,13 @@ namespace spw::test {
 class VectorRecords : public TreeRecords {
  public:
   std::vector<TreeRecord> Items;
+  std::vector<DirectoryFacts> Facts;  // when given, the exact facts of Items
   int64_t Count() const override { return static_cast<int64_t>(Items.size()); }
-  void Read(int64_t n, TreeRecord& rec) override { rec = Items.at(static_cast<size_t>(n)); ++Reads; }
+  void Read(int64_t n, TreeRecord& rec, DirectoryFacts& facts) override {
+    rec = Items.at(static_cast<size_t>(n));
+    facts = Facts.empty() ? FactsOfRecord(rec) : Facts.at(static_cast<size_t>(n));
+    ++Reads;
+  }
   long Reads = 0;
 };
 

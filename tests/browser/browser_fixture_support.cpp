@@ -1,5 +1,7 @@
 #include "tests/browser/browser_fixture.h"
 
+#include "tests/support/golden_file.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -106,18 +108,6 @@ std::string BrowserFixture::ScreenAttrs() const {
   return out;
 }
 
-void ExpectGolden(const std::string& name, const std::string& text) {
-  const std::string path =
-      (fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "browser" / name).string();
-  if (std::getenv("SPW_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << "missing golden file " << path;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), text) << "screen differs from " << path;
-}
+void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenFile("browser", name, text); }
 
 }  // namespace spw::test

@@ -2,6 +2,8 @@
 // navigation arithmetic, on records held in memory.
 #include <gtest/gtest.h>
 
+#include "tree/tree_prefix.h"
+
 #include "browser/color_scheme.h"
 #include "browser/fast_track_search.h"
 #include "browser/navigation.h"
@@ -90,9 +92,9 @@ TEST(TreeRowTextTest, LongValuesCloseUpTheGapsBeforeTheEdge) {
       {MakeRecord("\\ (ROOT)", "C:\\", 1234567890, "123,456,789,012", 0x20, 999999, 32767), 1234567890,
        " " + root + "1,234,567,890 123,456,789,012 999,999 100.00%  32,767"},
       // Still too long with both gaps closed (size and files past their widths): 87 columns
-      // give 6 blanks and stay 81, the screen cuts what lies past column 77.
+      // give 6 blanks and stay 81; the name gives its last 7 columns, no digit is cut.
       {MakeRecord("\\ (ROOT)", "C:\\", 100000000000000, "123,456,789,012", 0x20, 1000000, 32767), 100000000000000,
-       " " + root + "100,000,000,000,000 123,456,789,012 1,000,000 100.00% 32,767"},
+       " " + root.substr(0, 13) + "100,000,000,000,000 123,456,789,012 1,000,000 100.00% 32,767"},
       // No directory count: the blanks at the row's end are no reason to close up.
       {MakeRecord("\xC3\xC4" "USR", "C:\\USR", 1234567890, "123,456,789,012", 0x10, 5, 1), 1000000000000,
        " " + sub + "1,234,567,890 123,456,789,012      5      0.12%       "},
@@ -101,6 +103,71 @@ TEST(TreeRowTextTest, LongValuesCloseUpTheGapsBeforeTheEdge) {
   // Without a width the row keeps every blank (the report and the layout tests).
   EXPECT_EQ(TreeRowText(cases[4].Rec, cases[4].Disk),
             " " + root + "1,234,567,890 123,456,789,012 999,999     100.00%   32,767");
+}
+
+// Rows from exact facts: the figures a record cannot hold, and the names of deep directories.
+TEST(TreeRowTextTest, ExactFactsAndDeepNames) {
+  constexpr size_t kWidth = 74;
+  const auto factsOf = [](const TreeRecord& rec, int64_t own, int64_t total, int64_t files, int64_t dirs,
+                          const std::string& name) {
+    DirectoryFacts f = FactsOfRecord(rec);
+    f.OwnSize = own;
+    f.BranchTotal = total;
+    f.FileCount = files;
+    f.BranchDirCount = dirs;
+    f.Name = name;
+    f.Exact = true;
+    return f;
+  };
+  // A 5 GB directory in a 1.5 TB branch of 40,001 directories, on a 2 TB disk.
+  TreeRecord vm = MakeRecord("\xC3\xC4" "vm", "C:\\vm", 2147483647, "999,999,999,999", 0x10, 1, 32767);
+  EXPECT_EQ(TreeRowText(vm, factsOf(vm, 5368709120, 1500000000000, 1, 40001, "vm"), 2000000000000, kWidth),
+            " \xC3\xC4" "vm                5,368,709,120 1,500,000,000,000      1  0.27%  40,001");
+  // Equal own size and total: the blank cumulative size of the record's rule.
+  TreeRecord leaf = MakeRecord("\xC0\xC4" "x", "C:\\x", 2147483647, "2,147,483,648", 0x10, 0, 1);
+  EXPECT_EQ(TreeRowText(leaf, factsOf(leaf, 3000000000, 3000000000, 0, 1, "x"), 0, kWidth).substr(21, 26),
+            "3,000,000,000             ");
+  // The full name in place of the record's cut one.
+  TreeRecord cut = MakeRecord("\xC0\xC4" "a_really_long", "C:\\a_really_long", 1, std::string(12, ' '), 0x10, 0, 1);
+  EXPECT_EQ(RowName(cut, factsOf(cut, 1, 1, 0, 1, "a_really_long_directory_name")),
+            "\xC0\xC4" "a_really_long_directory_name ");
+  // Deep directories: while 8 columns are left the prefix stays; below that a name that does
+  // not fit gets the depth and its own connector in front of it.
+  struct Case {
+    int Depth;
+    bool Later;
+    std::string Name, Shown;
+  } cases[] = {
+      {5, false, "abcdefghij", std::string("\xB3 \xB3 \xB3 \xB3 \xC0\xC4") + "abcdefghij "},
+      {6, true, "bin", std::string("\xB3 \xB3 \xB3 \xB3 \xB3 \xC3\xC4") + "bin "},
+      {6, true, "abcdefghij", std::string("6\xC3\xC4") + "abcdefghij "},
+      {40, false, "deepest", std::string("40\xC0\xC4") + "deepest "},
+  };
+  for (const Case& c : cases) {
+    std::string prefix;
+    for (int level = 1; level < c.Depth; ++level) prefix += "\xB3 ";
+    prefix += c.Later ? "\xC3\xC4" : "\xC0\xC4";
+    TreeRecord rec = MakeRecord(TreeName(prefix, c.Name), "C:\\d", 0, std::string(12, ' '), 0x10, 0, 1);
+    DirectoryFacts f = factsOf(rec, 0, 0, 0, 1, c.Name);
+    f.Depth = c.Depth;
+    f.LaterSibling = c.Later;
+    EXPECT_EQ(RowName(rec, f), c.Shown) << c.Depth << " " << c.Name;
+  }
+}
+
+// The totals line stays inside the frame (74 columns) and its numbers whole.
+TEST(TreeRowTextTest, TotalsLineFitsTheFrame) {
+  struct Case {
+    int64_t Size, Used, Free;
+    std::string Line;
+  } cases[] = {
+      {10000000, 6000000, 4000000, " Total 10,000,000 - Current Used 6,000,000 = Free 4,000,000 "},
+      {1000204886016, 250000000000, 750204886016,
+       "Total 1,000,204,886,016 - Used 250,000,000,000 = Free 750,204,886,016"},
+      {100000000000000000, 10000000000000000, 90000000000000000,
+       "100,000,000,000,000,000 - 10,000,000,000,000,000 = 90,000,000,000,000,000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TotalsLine(c.Size, c.Used, c.Free), c.Line);
 }
 
 TEST(ScrollBarTest, ThumbRows) {

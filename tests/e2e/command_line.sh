@@ -47,16 +47,19 @@ export SPW_DRIVES="C=$DRIVE"
 run 0 "usage: spwk [D: | 1-5 | PRINT]" "" "$BIN/spwk" --help
 run 0 "spwk --shell-init bash|zsh" "" "$BIN/spwk" -h
 run 0 "spwk 0.1" "" "$BIN/spwk" --version
-run 0 "usage: spwtrk --new-stats [--ask] [D:]" "" "$BIN/spwtrk" --help
+run 0 "       spwtrk --new-stats [--ask] [D:]" "" "$BIN/spwtrk" --help
 run 0 "spwtrk 0.1" "" "$BIN/spwtrk" --version
 run 0 "usage: spwtrk" "" "$BIN/spwtrk" --new-stats --bogus --help
 run 2 "" "spwk: unknown option --bogus" "$BIN/spwk" --bogus
 run 2 "" "usage: spwk [D: | 1-5 | PRINT]" "$BIN/spwk" --build -x
 run 2 "" "spwtrk: unknown option --nwe-stats" "$BIN/spwtrk" --nwe-stats
-run 2 "" "usage: spwtrk --new-stats" "$BIN/spwtrk" --new-stats --ask --ask
+run 2 "" "       spwtrk --new-stats [--ask] [D:]" "$BIN/spwtrk" --new-stats --ask --ask
 run 2 "" "usage: spwk" "$BIN/spwk" C: 3
 run 2 "" "spwk: there is no drive Q:" "$BIN/spwk" Q:
 run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" --new-stats q:
+run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" q:
+run 2 "" "usage: spwtrk [D:]" "$BIN/spwtrk" --ask
+run 1 "" "spwtrk: needs a terminal" "$BIN/spwtrk"
 [ -e "$DRIVE/SPWK" ] && fail "a refused command line made $DRIVE/SPWK"
 
 # Bad settings: one line that names the fault, exit code 2, nothing written anywhere.

@@ -2,7 +2,9 @@
 # Batch build of the disk map: "spwk --build C:" on a small fixture drive writes the
 # tree-map without screens and exits 0; the file holds one 157-byte record per directory
 # with the sizes, counts and branch texts of the fixture, stamped with the programs' clock.
-# Also: an unknown drive gives exit code 2, too little free space the fatal create message.
+# Also: an unknown drive gives exit code 2, too little free space the fatal create message;
+# a build that fails or is stopped (killed at its write step, or before it puts the new map
+# in place, or over the file-size limit) leaves the map and its companion as they were.
 # Usage: spwk_build.sh BUILD_DIR
 set -u
 BUILD=${1:?usage: spwk_build.sh BUILD_DIR}
@@ -81,12 +83,41 @@ rc=$?
 [ "$rc" -eq 2 ] || fail "--build Q: exit code $rc (want 2)"
 echo "$out" | grep -qF "Q: is not a drive of the drive table" || fail "--build Q: said \"$out\""
 
+COMPANION=$DRIVE/SPWK/SPW32.TRL
+[ -s "$COMPANION" ] || fail "no companion file beside the tree-map"
+cp "$MAP" "$WORK/map.before"
+cp "$COMPANION" "$WORK/companion.before"
+# Every later build finds more: the old map must not be what it would write.
+mkdir -p "$DRIVE/more"
+for i in $(seq 1 60); do mkdir -p "$DRIVE/more/dir_with_a_long_name_$i"; done
+unchanged() {
+  cmp -s "$MAP" "$WORK/map.before" && cmp -s "$COMPANION" "$WORK/companion.before" ||
+    fail "$1: the map or its companion changed"
+}
+
 out=$(SPW_DRIVES="C=$DRIVE,free=99999" "$SPWK" --build 2>/dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || fail "--build with 99,999 bytes free: exit code $rc (want 0)"
 echo "$out" | grep -qxF "Fatal error trying to create TREE MAP FILE. Error code 150" ||
   fail "--build with 99,999 bytes free printed \"$out\""
-[ -f "$MAP" ] && [ ! -s "$MAP" ] || fail "the failed build should leave an empty tree-map"
+unchanged "a build with 99,999 bytes free"
+
+for step in tree-write tree-replace; do
+  { SPW_STOP_AT=$step SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: > /dev/null; } 2> /dev/null
+  rc=$?
+  [ "$rc" -eq 137 ] || fail "a build stopped at $step: exit code $rc (want 137, killed)"
+  unchanged "a build stopped at $step"
+done
+
+# Over the file-size limit (in 1,024-byte blocks): the work file cannot grow past 8 KB.
+{ (ulimit -f 8; SPW_DRIVES="C=$DRIVE" exec "$SPWK" --build C: > /dev/null); } 2> /dev/null
+rc=$?
+[ "$rc" -ne 0 ] || fail "a build over the file-size limit: exit code 0"
+unchanged "a build over the file-size limit"
+
+SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: || fail "the build after the stopped ones"
+[ "$(stat -c %s "$MAP")" -eq $((67 * 157)) ] || fail "the next build: $(stat -c %s "$MAP") bytes, want 67 records"
+[ -e "$MAP.NEW" ] && fail "a work file stays after a complete build"
 
 [ "$failures" -eq 0 ] && echo "spwk_build: all passed"
 exit $((failures > 0))

@@ -100,6 +100,22 @@ same "$WORK/data/SPWX1.ADD" "$WORK/exp" "generation 1 ADD"
 for f in SPWX.OLD SPWX.TMP SPWX1X.TMP SPWX2X.TMP; do
   [ ! -e "$WORK/data/$f" ] || fail "$f left behind"
 done
+# A run killed while it writes its reports leaves the last complete run's files; the next
+# run reports what changed since that one.
+committed() { (cd "$WORK/data" && ls | grep -v -e '^SPWX\.TM' -e '^SPWXN\.' | xargs md5sum); }
+committed > "$WORK/before"
+sized "$D/LATE.TXT" 5 "2025-06-03 12:00:00"
+rc=$( (env TZ=UTC SPW_DRIVES="C=$D,data=$WORK/data" SPW_CLOCK="2026-03-06 08:00:00" SPW_STOP_AT=reports \
+  "$BIN" --new-stats C: > /dev/null 2>&1; echo $?) 2> /dev/null)
+[ "$rc" = 137 ] || fail "the stopped run should end by SIGKILL, not $rc"
+committed > "$WORK/after"
+same "$WORK/after" "$WORK/before" "files after a killed run"
+env TZ=UTC SPW_DRIVES="C=$D,data=$WORK/data" SPW_CLOCK="2026-03-07 08:00:00" "$BIN" --new-stats C: > /dev/null
+crlf "03/05/26 11:30 thru 03/07/26 08:00" "$rule34 " " " "Files added to directory C:" \
+  "$(entry LATE.TXT 5 '06/03/25 12:00:00')" > "$WORK/exp"
+same "$WORK/data/SPWX.ADD" "$WORK/exp" "ADD after the killed run"
+[ ! -e "$WORK/data/SPWXN.ADD" ] || fail "work files left after a complete run"
+
 # --ask: the data directory question on the terminal. A click on Cancel refuses; the
 # message box follows, K closes it, nothing is written and the exit code is 1.
 A=$WORK/asked

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +35,10 @@ TempDir::~TempDir() {
   // A test may leave the process inside the folder (a drive change): step out first.
   if (chdir("/tmp") != 0) {
   }
+  // Most folders go at once; one with folders a test made unreadable is opened up first.
+  std::error_code failed;
+  std::filesystem::remove_all(path_, failed);
+  if (!failed) return;
   nftw(path_.c_str(), OpenUp, 16, FTW_PHYS);
   nftw(path_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
 }

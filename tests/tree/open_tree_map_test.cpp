@@ -60,9 +60,12 @@ TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   EXPECT_EQ(fx.Reported, want);
 }
 
+// The message stays as it was; the map built before stays whole beside it.
 TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
   for (uint64_t free : {99'999ull, 100'000ull}) {
     TreeFixture fx;
+    const std::string before = fx.Build(BuildMethod::Fast);
+    const std::string companionBefore = fx.Companion;
     fx.Mount(free);
     TreeMapFile tree(*fx.Sys);
     tree.SetName("C:\\SPW32.TRE");
@@ -82,10 +85,40 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
       ASSERT_EQ(fx.Reported.size(), 1u);
       EXPECT_EQ(fx.Reported[0].Cause, FatalCause::CreateFailed);
       EXPECT_EQ(fx.Reported[0].Lines, want);
-      EXPECT_TRUE(fx.Exists("SPW32.TRE"));
-      EXPECT_EQ(fx.ReadHost("SPW32.TRE").size(), 0u);
+      EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == before);
+      EXPECT_TRUE(fx.ReadHost("SPW32.TRL") == companionBefore);
+      EXPECT_FALSE(fx.Exists("SPW32.TRE.NEW"));
+      EXPECT_FALSE(fx.Exists("SPW32.TRL.NEW"));
     }
   }
+}
+
+}  // namespace
+}  // namespace spw
+
+namespace spw {
+namespace {
+
+// A root gone missing after the start (its disk figures fixed, so the free-space test
+// passes) gives the create message with its error, and the map built before stays.
+TEST(BuildTreeMap, AMissingRootKeepsTheMap) {
+  test::TreeFixture fx;
+  fx.MakeDir("SPWK");
+  fx.Mount();
+  const std::string map = fx.Build(BuildMethod::Fast, "C:\\SPWK\\SPW32.TRE");
+  const std::string companion = fx.Companion;
+  DriveEntry gone = fx.Entry('C', 2'000'000'000, 1'000'000'000);
+  gone.Root = fx.Host("gone");
+  gone.Data = fx.Host("SPWK");
+  DriveSystem drives({gone}, fx.Env);
+  System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
+  TreeMapFile tree(sys);
+  tree.SetName("C:\\SPWK\\SPW32.TRE");
+  EXPECT_THROW(BuildTreeMap(sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet), test::FatalExitCalled);
+  ASSERT_EQ(fx.Reported.size(), 1u);
+  EXPECT_EQ(fx.Reported[0].Lines[2], "Fatal error trying to create TREE MAP FILE. Error code 3");
+  EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRE") == map);
+  EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRL") == companion);
 }
 
 }  // namespace

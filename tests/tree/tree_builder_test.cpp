@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -17,9 +19,12 @@ const std::string kBlank12(12, ' ');
 // returns the records.
 std::vector<TreeRecord> BuildBoth(TreeFixture& fx, const std::string& name = "C:\\SPW32.TRE") {
   const std::string reference = fx.Build(BuildMethod::Reference, name);
+  const std::string referenceCompanion = fx.Companion;
   const std::string fast = fx.Build(BuildMethod::Fast, name);
   EXPECT_EQ(fast.size(), reference.size());
   EXPECT_TRUE(fast == reference) << "fast and reference files differ";
+  EXPECT_GT(fx.Companion.size(), 0u);
+  EXPECT_TRUE(fx.Companion == referenceCompanion) << "fast and reference companion files differ";
   std::vector<TreeRecord> recs;
   for (size_t at = 0; at + kTreeRecordSize <= fast.size(); at += kTreeRecordSize) {
     TreeRecord rec;
@@ -126,6 +131,56 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
   EXPECT_EQ(bottom->BranchDirCount, 2);
   EXPECT_EQ(bottom->CumSizeText, "       1,024");
   EXPECT_EQ((bottom + 1)->OwnSize, 24);
+}
+
+// A chain of directories one inside the other, made and taken away relative to folder
+// descriptors (its paths are longer than the kernel takes whole).
+class DeepChain {
+ public:
+  DeepChain(const std::string& root, int levels) : root_(root) {
+    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < levels && fd >= 0; ++i) {
+      mkdirat(fd, "d", 0700);
+      const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      close(fd);
+      fd = next;
+    }
+    const int file = openat(fd, "bottom", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    EXPECT_EQ(write(file, "1234567", 7), 7);
+    close(file);
+    close(fd);
+  }
+  // Takes one level off the top at a time: "d/d" moves up beside "d", which is then empty.
+  ~DeepChain() {
+    const int fd = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    unlinkat(fd, "d/bottom", 0);
+    while (renameat(fd, "d/d", fd, "t") == 0) {
+      unlinkat(fd, "d", AT_REMOVEDIR);
+      renameat(fd, "t", fd, "d");
+      unlinkat(fd, "d/bottom", 0);
+    }
+    unlinkat(fd, "d", AT_REMOVEDIR);
+    close(fd);
+  }
+
+ private:
+  std::string root_;
+};
+
+// Depth has no limit: 3,000 levels (paths of 6,000 characters) are counted whole, the
+// records keep their cut paths and the companion file the full ones.
+TEST(BuildTreeMap, ThreeThousandLevelsAreCountedWhole) {
+  TreeFixture fx;
+  DeepChain chain(fx.Root(), 3000);
+  const auto recs = BuildBoth(fx);
+  ASSERT_EQ(recs.size(), 3001u);
+  EXPECT_EQ(recs[0].BranchDirCount, 3001);
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(7 + 3001 * kTreeRecordSize, 12));
+  EXPECT_EQ(recs[3000].OwnSize, 7);
+  EXPECT_EQ(recs[3000].Path.size(), 66u);
+  std::string deepest = "d";
+  for (int i = 1; i < 3000; ++i) deepest += "/d";
+  EXPECT_NE(fx.Companion.find(deepest), std::string::npos) << "the full path of the deepest directory";
 }
 
 // Sizes above the 32-bit fields: OwnSize saturates, the branch texts stay exact.
@@ -333,7 +388,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   fx.MakeDir("data");
   DriveSystem drives({c}, fx.Env);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
-  std::string bytes[2];
+  std::string bytes[2], companions[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
     TreeMapFile tree(sys);
     tree.SetName("C:\\SPWK\\SPW32.TRE");
@@ -342,9 +397,11 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
+    companions[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRL");
   }
   EXPECT_EQ(bytes[0].size(), bytes[1].size());
   EXPECT_TRUE(bytes[0] == bytes[1]) << "fast and reference files differ";
+  EXPECT_TRUE(companions[0] == companions[1]) << "fast and reference companion files differ";
 }
 
 }  // namespace

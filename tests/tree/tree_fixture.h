@@ -40,7 +40,8 @@ class TreeFixture : public TempDrive {
 
   // (Re)creates the drive system: C: is the temp folder with these free bytes.
   void Mount(uint64_t freeBytes = 1'000'000'000);
-  // Builds C:'s tree-map under the given name; returns the file's bytes.
+  // Builds C:'s tree-map under the given name; returns the file's bytes (and keeps those
+  // of its companion file in Companion).
   std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
   FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
@@ -55,7 +56,11 @@ class TreeFixture : public TempDrive {
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
   std::vector<FatalMessage> Reported;
+  std::string Companion;
 };
+
+// The bytes of a host file ("" when it cannot be read).
+std::string ReadWhole(const std::string& host);
 
 // Makes a tree from lines "A/", "A/B/", "A/f:100" (a file of 100 bytes).
 void MakeTree(TreeFixture& fx, const std::vector<std::string>& entries);

@@ -26,6 +26,11 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   tree.Close();
   std::string host;
   Drives->ResolvePath(name, host);
+  Companion = ReadWhole(host.substr(0, host.size() - 1) + "L");
+  return ReadWhole(host);
+}
+
+std::string ReadWhole(const std::string& host) {
   std::ifstream in(host, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();

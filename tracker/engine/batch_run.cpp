@@ -19,7 +19,8 @@ bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::
   EngineContext ctx{sys, progress, {}, &lock};
   const char drive = sys.Drives.CurrentDrive();
   HoldDataDirectory(ctx, drive);
-  const PreviousValues previous = RotateGenerations(sys.Drives, sys.Time, drive);
+  // The generations move only when the run commits.
+  const PreviousValues previous = ReadPreviousValues(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
   RunValues run;
   if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;

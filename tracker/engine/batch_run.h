@@ -8,7 +8,7 @@ class RunProgress;
 struct System;
 
 // What "New Stats" runs, without the windowed application, on the current drive:
-// RotateGenerations, then RunNewStatistics, every step told to progress. False (and no
+// ReadPreviousValues, then RunNewStatistics (whose commit shifts the generations), every step told to progress. False (and no
 // summary) when progress refused to have the data directory created; otherwise summary
 // holds the lines of the new summary (SPWX.SUM).
 bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary);

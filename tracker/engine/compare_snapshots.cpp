@@ -1,5 +1,6 @@
 #include "tracker/engine/compare_snapshots.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "common/text_format.h"
@@ -10,7 +11,10 @@
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
+#include "tracker/engine/full_names.h"
 #include "tracker/engine/report_text.h"
+#include "tracker/engine/run_steps.h"
+#include "tracker/engine/snapshot_reader.h"
 
 namespace spw {
 
@@ -20,39 +24,36 @@ constexpr size_t kReportFirstColumn = kNameColumn;  // 39
 constexpr size_t kReportLastColumn = kFileRecordLength;  // 79
 constexpr size_t kHeadRuleLength = 34;
 
-// One side of the merge: a snapshot read record by record; EndMarker at its end.
+// One side of the merge: a snapshot read record by record (with its companion's path and
+// exact size when it has one); EndMarker at its end.
 class CompareSide {
  public:
   explicit CompareSide(RunProgress& progress) : progress_(progress) {}
   // False when the file is missing (error 2); other errors end the program.
-  bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed) {
-    const int rc = file_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, FileMode::Read);
+  bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed, CompanionCheck check) {
+    const int rc = reader_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, check);
     if (rc == kDosFileNotFound && missingAllowed) return false;
     CheckIo(rc);
-    reader_ = std::make_unique<RecordReader>(file_);
     return true;
   }
+  bool HasPaths() const { return reader_.IsOpen() && reader_.HasPaths(); }
   // ReadOldRecord / ReadNewRecord.
   void Advance() {
     progress_.Comparing();
-    if (!reader_) {
-      record_ = EndMarker();
-      return;
-    }
-    if (!reader_->Next(record_)) record_ = EndMarker();
+    if (!reader_.IsOpen() || !reader_.Next(record_)) record_ = EndMarker();
   }
   const SnapshotRecord& Record() const { return record_; }
   std::string_view Key() const { return RecordKey(record_); }
+  std::string_view Path() const { return reader_.Path(); }
+  uint64_t ExactSize() const { return reader_.Size(); }
   bool AtEnd() const { return IsEndMarker(record_); }
   void Close() {
-    reader_.reset();
-    if (file_.IsOpen()) CheckIo(file_.Close());
+    if (reader_.IsOpen()) reader_.Close();
   }
 
  private:
   RunProgress& progress_;
-  DosFile file_;
-  std::unique_ptr<RecordReader> reader_;
+  SnapshotReader reader_;
   SnapshotRecord record_ = EndMarker();
 };
 
@@ -65,9 +66,20 @@ class ChangeReport {
     writer_->Line(header);
     writer_->Line(std::string(kHeadRuleLength, '\xC4') + " ");
   }
-  // True when the record's directory starts a new group.
+  // True when the record's directory field starts a new group.
   bool NewGroup(const SnapshotRecord& r) {
     std::string dir = GroupDirectory(r);
+    if (dir == lastGroup_) return false;
+    lastGroup_ = std::move(dir);
+    return true;
+  }
+  // True when the file's full directory starts a new group.
+  bool NewGroup(char drive, std::string_view hostPath) {
+    const std::string_view hostDir = HostDirectoryPart(hostPath);
+    if (haveHostGroup_ && hostDir == lastHostDir_) return false;
+    haveHostGroup_ = true;
+    lastHostDir_.assign(hostDir);
+    std::string dir = FullDosDirectory(drive, hostPath);
     if (dir == lastGroup_) return false;
     lastGroup_ = std::move(dir);
     return true;
@@ -83,6 +95,8 @@ class ChangeReport {
   DosFile file_;
   std::unique_ptr<TextWriter> writer_;
   std::string lastGroup_;
+  std::string lastHostDir_;
+  bool haveHostGroup_ = false;
 };
 
 std::string_view ReportColumns(const SnapshotRecord& r) { return r.Columns(kReportFirstColumn, kReportLastColumn); }
@@ -91,6 +105,29 @@ std::string_view ReportColumns(const SnapshotRecord& r) { return r.Columns(kRepo
 // size field was cut. A change confined to the cut digits leaves the record text equal and
 // is not a change.
 int64_t SizeValue(const SnapshotRecord& r) { return RecordSize(r); }
+
+int64_t ExactValue(uint64_t size) {
+  return size > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(size);
+}
+
+void CountChange(int64_t ps, int64_t ns, RunValues& run) {
+  if (ns > ps) {
+    ++run.GrownCount;
+    run.GrownBytes += ns - ps;
+  } else if (ps > ns) {
+    ++run.ShrunkCount;
+    run.ShrunkBytes += ps - ns;
+  }
+}
+
+// Columns 39-79 of the record and, when its name field cut the name, two blanks and the
+// full name.
+std::string FullLine(const SnapshotRecord& r, std::string_view hostPath) {
+  std::string line(ReportColumns(r));
+  std::string name = FullDosName(hostPath);
+  if (name.size() > kNameWidth) line += "  " + name;
+  return line;
+}
 
 void ReportChangedFile(ChangeReport& chg, const SnapshotRecord& p, const SnapshotRecord& n, RunValues& run) {
   if (p.Columns(1, kSizeEndColumn) == n.Columns(1, kSizeEndColumn)) return;
@@ -101,14 +138,7 @@ void ReportChangedFile(ChangeReport& chg, const SnapshotRecord& p, const Snapsho
   chg.Line(ReportColumns(p));
   chg.Line(ReportColumns(n));
   chg.Line(ChangeMarker(p, n));
-  const int64_t ps = SizeValue(p), ns = SizeValue(n);
-  if (ns > ps) {
-    ++run.GrownCount;
-    run.GrownBytes += ns - ps;
-  } else if (ps > ns) {
-    ++run.ShrunkCount;
-    run.ShrunkBytes += ps - ns;
-  }
+  CountChange(SizeValue(p), SizeValue(n), run);
 }
 
 void ReportListed(ChangeReport& report, const char* groupTitle, const SnapshotRecord& r) {
@@ -119,7 +149,48 @@ void ReportListed(ChangeReport& report, const char* groupTitle, const SnapshotRe
   report.Line(ReportColumns(r));
 }
 
+// The same reports from snapshots with companions: a file is its full path, its size the
+// exact one, its group its full directory.
+void ReportChangedEntry(ChangeReport& chg, char drive, const CompareSide& p, const CompareSide& n, RunValues& run) {
+  if (p.ExactSize() == n.ExactSize()) return;
+  if (chg.NewGroup(drive, p.Path())) {
+    chg.Line("Files changed in directory " + chg.Group());
+    chg.Line(" ");
+  }
+  chg.Line(FullLine(p.Record(), p.Path()));
+  chg.Line(ReportColumns(n.Record()));
+  chg.Line(ChangeMarker(p.Record(), n.Record()));
+  CountChange(ExactValue(p.ExactSize()), ExactValue(n.ExactSize()), run);
+}
+
+void ReportListedEntry(ChangeReport& report, const char* groupTitle, char drive, const CompareSide& side) {
+  if (report.NewGroup(drive, side.Path())) {
+    report.Line(" ");
+    report.Line(groupTitle + report.Group());
+  }
+  report.Line(FullLine(side.Record(), side.Path()));
+}
+
+// Where the old side's file stands against the new side's: below 0 deleted, 0 the same
+// file, above 0 added.
+int Placing(const CompareSide& old, const CompareSide& fresh, bool byPath) {
+  if (old.AtEnd() || fresh.AtEnd()) {
+    if (old.AtEnd() && fresh.AtEnd()) return 0;
+    return old.AtEnd() ? 1 : -1;
+  }
+  const std::string_view ok = old.Key(), nk = fresh.Key();
+  if (ok != nk) return TextLess(ok, nk) ? -1 : 1;
+  if (!byPath || old.Path() == fresh.Path()) return 0;
+  return TextLess(old.Path(), fresh.Path()) ? -1 : 1;
+}
+
 }  // namespace
+
+std::string PreviousSnapshotName(const DriveSystem& drives, char drive) {
+  const bool onlyOld = !FileExists(drives, DataFilePath(drive, kSnapshotFile)) &&
+                       FileExists(drives, DataFilePath(drive, kPreviousSnapshotFile));
+  return onlyOld ? kPreviousSnapshotFile : kSnapshotFile;
+}
 
 std::string GroupDirectory(const SnapshotRecord& r) {
   std::string dir = ConvertText(std::string(r.Columns(1, kDirectoryWidth)), kConvTrimTrailing);
@@ -144,44 +215,60 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   const char d = snapshot.DriveLetter;
 
   CompareSide old(ctx.Progress), fresh(ctx.Progress);
-  run.FirstRun = !old.Open(ctx, DataFilePath(d, kPreviousSnapshotFile), true);
+  run.FirstRun = !old.Open(ctx, DataFilePath(d, PreviousSnapshotName(ctx.Sys.Drives, d)), true, CompanionCheck::Whole);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +
                                                 run.RunDate + " " + run.RunTime;
-  fresh.Open(ctx, DataFilePath(d, kSnapshotFile), false);
-  ChangeReport chg(ctx, DataFilePath(d, kChangedReport), header);
-  ChangeReport del(ctx, DataFilePath(d, kDeletedReport), header);
-  ChangeReport add(ctx, DataFilePath(d, kAddedReport), header);
+  // The new snapshot was written by this run's sort.
+  fresh.Open(ctx, DataFilePath(d, kNewSnapshotFile), false, CompanionCheck::Frame);
+  ChangeReport chg(ctx, DataFilePath(d, WorkName(kChangedReport)), header);
+  ChangeReport del(ctx, DataFilePath(d, WorkName(kDeletedReport)), header);
+  ChangeReport add(ctx, DataFilePath(d, WorkName(kAddedReport)), header);
 
+  // Files are matched by full path when both snapshots have their companions; a
+  // snapshot without one (from an older run) is compared by its records alone.
+  const bool byPath = fresh.HasPaths() && (run.FirstRun || old.HasPaths());
   old.Advance();
   fresh.Advance();
+  int64_t handled = 0;
   while (!old.AtEnd() || !fresh.AtEnd()) {
-    const std::string_view ok = old.Key(), nk = fresh.Key();
-    if (ok == nk) {
-      ReportChangedFile(chg, old.Record(), fresh.Record(), run);
+    if (++handled == 2) StepReached(ctx, kStepReports);
+    const int placing = Placing(old, fresh, byPath);
+    if (placing == 0) {
+      if (byPath) {
+        ReportChangedEntry(chg, d, old, fresh, run);
+      } else {
+        ReportChangedFile(chg, old.Record(), fresh.Record(), run);
+      }
       old.Advance();
       fresh.Advance();
-    } else if (TextLess(ok, nk)) {
-      ReportListed(del, "Files deleted from directory ", old.Record());
-      run.DeletedBytes += SizeValue(old.Record());
+    } else if (placing < 0) {
+      if (byPath) {
+        ReportListedEntry(del, "Files deleted from directory ", d, old);
+        run.DeletedBytes += ExactValue(old.ExactSize());
+      } else {
+        ReportListed(del, "Files deleted from directory ", old.Record());
+        run.DeletedBytes += SizeValue(old.Record());
+      }
       ++run.DeletedCount;
       old.Advance();
     } else {
       if (!run.FirstRun) {
-        ReportListed(add, "Files added to directory ", fresh.Record());
-        run.AddedBytes += SizeValue(fresh.Record());
+        if (byPath) {
+          ReportListedEntry(add, "Files added to directory ", d, fresh);
+          run.AddedBytes += ExactValue(fresh.ExactSize());
+        } else {
+          ReportListed(add, "Files added to directory ", fresh.Record());
+          run.AddedBytes += SizeValue(fresh.Record());
+        }
         ++run.AddedCount;
       }
       fresh.Advance();
     }
   }
 
-  if (run.FirstRun) {
-    add.Line(kInitialRunLine);
-  } else {
-    old.Close();
-    CheckIo(DeleteFile(ctx.Sys.Drives, DataFilePath(d, kPreviousSnapshotFile)));
-  }
+  if (run.FirstRun) add.Line(kInitialRunLine);
+  old.Close();
   fresh.Close();
   chg.Close();
   del.Close();

@@ -14,11 +14,17 @@ inline constexpr const char* kChangedReport = "SPWX.CHG";
 inline constexpr const char* kSummaryReport = "SPWX.SUM";
 inline constexpr const char* kInitialRunLine = " === Initial Run. Nothing Added. ===";
 
-// One merge pass over SPWX.OLD and SPWX.DAT writing SPWX.ADD, SPWX.DEL and SPWX.CHG and
-// filling the values of the run; SPWX.OLD is deleted afterwards. Without SPWX.OLD the run
-// is the first one.
+// One merge pass over the previous snapshot (PreviousSnapshotName) and the new one
+// (SPWXN.DAT) writing the change reports under their work names (SPWXN.ADD, SPWXN.DEL,
+// SPWXN.CHG) and filling the values of the run. Without a previous snapshot the run is
+// the first one.
 void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
                       RunValues& run);
+
+class DriveSystem;
+// The previous snapshot: SPWX.DAT, or SPWX.OLD when only that one is there (left by a run
+// of an older version that stopped between its moves).
+std::string PreviousSnapshotName(const DriveSystem& drives, char drive);
 
 // The group directory of a record: columns 1-38 without trailing blanks, last character
 // dropped ("C:" for the root, "C:\DOS\BIN" below it).

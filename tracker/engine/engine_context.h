@@ -32,6 +32,7 @@ struct SnapshotState {
   int64_t FilesProcessed = 0;  // recording pass
   int64_t FilesRecorded = 0;   // the same, for the echo every 100 files
   int64_t RecordsRead = 0;     // records the sort read from SPWX.TMP
+  int64_t PathBytes = 0;       // bytes of the full paths recorded (the sort shares out its memory by them)
   bool KeptPreviousSnapshot = false;  // SPWX.OLD of an interrupted run kept
 };
 

@@ -15,12 +15,14 @@ inline constexpr const char* kReportExtensions[] = {"ADD", "CHG", "DEL", "SUM"};
 // ("SPWX.ADD"), generation n "SPWX<n>.ADD".
 std::string ReportSetFile(int generation, const std::string& extension);
 
-// Shifts the report sets one generation back (generation 11 dropped, the current set
-// becoming generation 1) and returns the date and time of the outgoing current set and
-// its "New  Space in Use" value. A current set whose ADD, CHG or DEL file is there without
-// its SUM file is the unfinished set of an interrupted run: those files are deleted, no
-// set moves and the values are those of a drive without a current set. A SUM file that
-// cannot be read ends the program with the run-time error before any file is moved.
+// The date and time of the current set and its "New  Space in Use" value (the texts of a
+// drive without a current set when there is none). A current ADD file whose SUM file
+// cannot be read ends the program with the run-time error.
+PreviousValues ReadPreviousValues(const DriveSystem& drives, const Clock& clock, char drive);
+// Shifts the report sets one generation back: generation 11 dropped, the current set
+// becoming generation 1. Failures are ignored.
+void ShiftGenerations(const DriveSystem& drives, char drive);
+// ReadPreviousValues, then ShiftGenerations: nothing has moved when the first fails.
 PreviousValues RotateGenerations(const DriveSystem& drives, const Clock& clock, char drive);
 
 }  // namespace spw

@@ -1,6 +1,8 @@
 #include "tracker/engine/new_statistics.h"
 
+#include "tracker/engine/commit_run.h"
 #include "tracker/engine/compare_snapshots.h"
+#include "tracker/engine/run_steps.h"
 #include "tracker/engine/summary.h"
 #include "tracker/engine/take_snapshot.h"
 
@@ -11,6 +13,8 @@ bool RunNewStatistics(EngineContext& ctx, const PreviousValues& previous, Snapsh
   if (!TakeSnapshot(ctx, snapshot)) return false;
   CompareSnapshots(ctx, snapshot, previous, run);
   WriteSummary(ctx, snapshot, previous, run);
+  StepReached(ctx, kStepSummary);
+  CommitRun(ctx.Sys.Drives, snapshot.DriveLetter);
   ctx.Progress.RunDone();
   return true;
 }

@@ -4,8 +4,8 @@
 
 namespace spw {
 
-// The whole run behind "New Stats": TakeSnapshot, then the compare and the summary, and
-// Progress.RunDone. False when the user refused to create the data directory (nothing was
+// The whole run behind "New Stats": TakeSnapshot, then the compare and the summary, all
+// under work names, then CommitRun and Progress.RunDone. False when the user refused to create the data directory (nothing was
 // compared then).
 bool RunNewStatistics(EngineContext& ctx, const PreviousValues& previous, SnapshotState& snapshot, RunValues& run);
 

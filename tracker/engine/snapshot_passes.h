@@ -8,6 +8,7 @@
 
 namespace spw {
 
+class CompanionWriter;
 class DosFile;
 
 // The first pass: counts the files of the drive into FilesCounted.
@@ -22,11 +23,12 @@ class CountPass : public WalkVisitor {
 };
 
 // The second pass: one record per file into SPWX.TMP (written in steps of
-// kWalkBufferRecords records), the sizes summed into SpaceInUse.
+// kWalkBufferRecords records) and, entry for entry, the file's full host path and exact
+// size into the walk file's companion; the sizes summed into SpaceInUse.
 class RecordPass : public WalkVisitor {
  public:
-  RecordPass(RunProgress& progress, SnapshotState& state, DosFile& walkFile);
-  void EnterDirectory(const std::string& dosDir) override;
+  RecordPass(RunProgress& progress, SnapshotState& state, DosFile& walkFile, CompanionWriter& companion);
+  void EnterDirectory(const std::string& dosDir, const std::string& hostPath) override;
   void File(const DirEntry& entry) override;
   void LeaveDirectory() override;
   // Writes what the buffer holds.
@@ -38,7 +40,10 @@ class RecordPass : public WalkVisitor {
   RunProgress& progress_;
   SnapshotState& state_;
   DosFile& walkFile_;
+  CompanionWriter& companion_;
   std::vector<DirectoryField> open_;  // the directory fields of the directories entered
+  std::vector<std::string> openHost_;  // their host paths, relative to the drive root
+  std::string path_;                   // the host path of the file being recorded
   std::vector<SnapshotRecord> buffer_;
   size_t fill_ = 0;
 };

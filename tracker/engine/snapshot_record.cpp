@@ -14,8 +14,6 @@ void PutTwoDigits(unsigned v, char* out) {
   out[1] = static_cast<char>('0' + v % 10);
 }
 
-char SafeRecordChar(char c) { return (c == '\r' || c == '\n') ? '?' : c; }
-
 SnapshotRecord MakeEndMarker() {
   SnapshotRecord r;
   r.Bytes[0] = kEndMarkerLength;

@@ -63,9 +63,16 @@ inline bool RecordLess(const SnapshotRecord& a, const SnapshotRecord& b) {
 // The same order as the sort routine's predicate on record addresses.
 bool RecordLessAt(const void* a, const void* b, void* context);
 
+// A character of a name as the records and reports carry it: control characters (00h-1Fh
+// and 7Fh, possible in host names) become "?", so that the line-based reports keep their
+// lines and columns and never send a terminal its controls.
+inline char SafeRecordChar(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 || b == 0x7F) ? '?' : c;
+}
+
 // The 38-character directory field of a directory spelled "C:\A\B\": padded and cut.
-// Carriage returns and line feeds (possible in host names) become "?" so that the
-// line-based reports stay intact.
+// Control characters become "?" (SafeRecordChar).
 struct DirectoryField {
   char Text[kDirectoryWidth];
   explicit DirectoryField(std::string_view dosDirectory);

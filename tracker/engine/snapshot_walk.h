@@ -6,6 +6,7 @@
 
 namespace spw {
 
+class DirHandle;
 class DriveSystem;
 
 // What one pass over the drive does with what the walk finds. EnterDirectory and
@@ -14,8 +15,10 @@ class DriveSystem;
 class WalkVisitor {
  public:
   virtual ~WalkVisitor() = default;
-  // dosDir is the directory with its trailing backslash ("C:\", "C:\DOS\").
-  virtual void EnterDirectory([[maybe_unused]] const std::string& dosDir) {}
+  // dosDir is the directory with its trailing backslash ("C:\", "C:\DOS\"); hostPath is
+  // the same directory as the host names it, relative to the drive root ("" for the root,
+  // "dos/bin" below it).
+  virtual void EnterDirectory([[maybe_unused]] const std::string& dosDir, [[maybe_unused]] const std::string& hostPath) {}
   virtual void File(const DirEntry& entry) = 0;
   virtual void LeaveDirectory() {}
 };
@@ -23,21 +26,31 @@ class WalkVisitor {
 // The walk of the snapshot: every entry of a directory in host order; directories are
 // the entries whose attribute byte lies in 10h-17h or 30h-37h (every other entry, volume
 // labels included, is a file), "." and ".." aside. Links are never followed and the walk
-// never leaves the drive; directories that cannot be read are skipped. The entry lists of
-// each depth are kept for the next walk.
+// never leaves the drive; directories that cannot be read are skipped. Each directory is
+// opened relative to the one above, so the depth of the tree has no path-length limit. The entry lists of
+// each depth are kept for the next walk. The data directory (dataHost, when the walk
+// meets it) is listed with the names its files have once the run commits
+// (committed_names.h).
 class SnapshotWalker {
  public:
-  explicit SnapshotWalker(const DriveSystem& drives) : drives_(drives) {}
+  SnapshotWalker(const DriveSystem& drives, std::string dataHost) : drives_(drives), dataHost_(std::move(dataHost)) {}
 
   // hostDir is the host directory dosDir stands for.
   void Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot, WalkVisitor& visitor);
 
  private:
+  // Walks the open directory dir.
+  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, bool isDriveRoot,
+                WalkVisitor& visitor);
   // Reads a directory into the list of that depth; false when it cannot be read.
-  bool ReadDir(const std::string& hostDir, bool isDriveRoot, size_t depth);
+  bool ReadDir(const DirHandle& dir, const std::string& hostDir, bool isDriveRoot, size_t depth);
+
+  bool IsDataDirectory(const std::string& hostDir) const;
 
   const DriveSystem& drives_;
+  std::string dataHost_;
   size_t depth_ = 0;
+  std::string rel_;  // the host path of the directory being walked, relative to the root
   std::vector<std::vector<DirEntry>> lists_;  // one per depth, reused
 };
 

@@ -11,7 +11,7 @@ namespace spw {
 // column 34); larger ones are written wider.
 std::vector<std::string> SummaryLines(const SnapshotState& snapshot, const PreviousValues& previous,
                                       const RunValues& run);
-// Creates \SPWK\SPWX.SUM from the values of the run.
+// Creates the summary of the run under its work name (SPWXN.SUM).
 void WriteSummary(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
                   const RunValues& run);
 

@@ -3,9 +3,12 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "tracker/engine/companion_file.h"
+#include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/run_lock.h"
+#include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/engine/snapshot_walk.h"
@@ -14,31 +17,36 @@ namespace spw {
 
 namespace {
 
-// Moves SPWX.DAT to SPWX.OLD; 0, 2 (no previous snapshot) or 3 (no data directory).
-int MovePreviousSnapshot(DriveSystem& drives, char drive, SnapshotState& state) {
-  const std::string dat = DataFilePath(drive, kSnapshotFile);
-  const std::string old = DataFilePath(drive, kPreviousSnapshotFile);
-  if (!FileExists(drives, dat) && FileExists(drives, old)) {
-    state.KeptPreviousSnapshot = true;
-    return 0;
+// Deletes what an earlier run that did not finish left behind.
+void DeleteWorkFiles(DriveSystem& drives, char drive) {
+  for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
+    DeleteFile(drives, DataFilePath(drive, file));
+    DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
   }
-  DeleteFile(drives, old);
-  return RenameFile(drives, dat, old);
+  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
+    DeleteFile(drives, DataFilePath(drive, WorkName(report)));
+  }
 }
 
-// The counting pass, then the recording pass into walkFile, which is closed afterwards.
+// The counting pass, then the recording pass into walkFile and its companion, which are
+// closed afterwards.
 void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot) {
   RunProgress& progress = ctx.Progress;
+  DosFile companionFile;
+  CheckIo(companionFile.Create(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(DataFilePath(state.DriveLetter, kWalkFile))));
+  CompanionWriter companion(companionFile);
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
-  SnapshotWalker walker(ctx.Sys.Drives);
+  SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   CountPass count(progress, state);
   walker.Walk(rootDos, hostRoot, true, count);
   progress.CountingDone(state);
-  RecordPass record(progress, state, walkFile);
+  RecordPass record(progress, state, walkFile, companion);
   walker.Walk(rootDos, hostRoot, true, record);
   progress.RecordingDone(state);
   record.FlushRecords();
+  companion.Finish();
   CheckIo(walkFile.Close());
+  CheckIo(companionFile.Close());
   progress.WalkDone();
 }
 
@@ -51,10 +59,9 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   ctx.Progress.SnapshotStarting();
   HoldDataDirectory(ctx, state.DriveLetter);
 
-  const int rc = MovePreviousSnapshot(drives, state.DriveLetter, state);
-  // Any other failure of the move (SPWX.OLD that cannot be replaced, say) ends the run
-  // here: the sort would otherwise delete the previous snapshot still in SPWX.DAT.
-  if (rc != 0 && rc != kDosFileNotFound && rc != kDosPathNotFound) FailIo(rc);
+  DeleteWorkFiles(drives, state.DriveLetter);
+  const std::string walkPath = DataFilePath(state.DriveLetter, kWalkFile);
+  int rc = walkFile.Create(drives, ctx.Sys.Time, walkPath);
   if (rc == kDosPathNotFound) {
     if (!ctx.Progress.MayCreateDataDirectory()) {
       ctx.Progress.DataDirectoryRefused();
@@ -62,10 +69,12 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
     }
     CheckIo(MakeDirectory(drives, DataDirectoryPath(state.DriveLetter)));
     HoldDataDirectory(ctx, state.DriveLetter);
+    rc = walkFile.Create(drives, ctx.Sys.Time, walkPath);
   }
-
+  CheckIo(rc);
+  state.KeptPreviousSnapshot = !FileExists(drives, DataFilePath(state.DriveLetter, kSnapshotFile)) &&
+                               FileExists(drives, DataFilePath(state.DriveLetter, kPreviousSnapshotFile));
   ctx.Progress.WalkStarting();
-  CheckIo(walkFile.Create(drives, ctx.Sys.Time, DataFilePath(state.DriveLetter, kWalkFile)));
   ctx.Progress.CountingStarted();
   return true;
 }
@@ -76,7 +85,9 @@ bool TakeSnapshot(EngineContext& ctx, SnapshotState& state) {
   const DriveEntry* drive = ctx.Sys.Drives.Find(state.DriveLetter);
   if (drive == nullptr) FailIo(kDosPathNotFound);
   WalkDrive(ctx, state, walkFile, drive->Root);
+  StepReached(ctx, kStepWalk);
   SortSnapshot(ctx, state);
+  StepReached(ctx, kStepSnapshot);
   return true;
 }
 

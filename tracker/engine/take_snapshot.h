@@ -5,16 +5,15 @@ namespace spw {
 
 class DosFile;
 
-// What comes before the walk: counters zeroed, SPWX.DAT moved to SPWX.OLD, the data
-// directory question when the directory is missing, SPWX.TMP created (open in walkFile).
-// False when the user refused the data directory.
-// When SPWX.DAT is missing but SPWX.OLD is there (a run was interrupted after the
-// rename), SPWX.OLD is kept as the previous snapshot.
+// What comes before the walk: counters zeroed, the work files of an unfinished run
+// deleted, the data directory question when the directory is missing, SPWX.TMP created
+// (open in walkFile). False when the user refused the data directory. The previous
+// snapshot stays SPWX.DAT (or SPWX.OLD, when only that one is there) until the run commits.
 bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile);
 
 // The snapshot of the current drive: PrepareSnapshot, the counting and recording passes
-// over DriveLetter:\ and SortSnapshot. True when SPWX.DAT holds the new snapshot (and
-// SPWX.OLD the previous one, if any); false when refused.
+// over DriveLetter:\ and SortSnapshot. True when SPWXN.DAT holds the new snapshot; false
+// when refused.
 bool TakeSnapshot(EngineContext& ctx, SnapshotState& state);
 
 }  // namespace spw

@@ -113,6 +113,46 @@ TEST_F(DriveSystemTest, CurrentDriveAndDirectories) {
   EXPECT_EQ(std::string(getcwd(cwd, sizeof cwd)), c / "Games/Chess");
 }
 
+// The change to a directory the tree-map names by its host path: exact names, never
+// through a link, and the process follows when the drive is current.
+TEST_F(DriveSystemTest, ChangesToAHostDirectory) {
+  chdir(c.Path().c_str());
+  MakeHostDir(c / "Games/caf\xC3\xA9");
+  ASSERT_EQ(symlink((c / "Games/Chess").c_str(), (c / "Games/link").c_str()), 0);
+  DriveSystem drives(Table(), env);
+  struct Case {
+    char Drive;
+    const char* Relative;
+    int Code;
+    const char* Dos;
+  } cases[] = {
+      {'C', "Games/Chess", kDosOk, "C:\\Games\\Chess"},
+      {'C', "Games/caf\xC3\xA9", kDosOk, "C:\\Games\\caf\x82"},
+      {'C', "", kDosOk, "C:\\"},
+      {'C', "Games/link", kDosPathNotFound, nullptr},
+      {'C', "Games/chess", kDosPathNotFound, nullptr},  // the host's name exactly
+      {'C', "plain", kDosPathNotFound, nullptr},
+      {'D', "work", kDosOk, "D:\\work"},
+      {'Q', "x", kDosInvalidDrive, nullptr},
+  };
+  char cwd[PATH_MAX];
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Relative);
+    const std::string before = drives.CurrentDirectory(k.Drive);
+    EXPECT_EQ(drives.ChangeHostDirectory(k.Drive, k.Relative), k.Code);
+    if (!k.Dos) {
+      EXPECT_EQ(drives.CurrentDirectory(k.Drive), before);
+      continue;
+    }
+    EXPECT_EQ(drives.CurrentDirectory(k.Drive), k.Dos);
+    const std::string host = (k.Drive == 'C' ? c.Path() : d.Path()) + (*k.Relative ? "/" : "") + k.Relative;
+    EXPECT_EQ(drives.CurrentHostDirectory(k.Drive), host);
+    if (k.Drive == 'C') {
+      EXPECT_EQ(std::string(getcwd(cwd, sizeof cwd)), host);
+    }
+  }
+}
+
 TEST_F(DriveSystemTest, StartsOnTheFirstDriveWhenNoRootHoldsTheWorkingDirectory) {
   chdir("/");
   DriveSystem drives(Table(), env);

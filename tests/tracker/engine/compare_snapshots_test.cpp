@@ -19,8 +19,8 @@ struct CompareRun {
   PreviousValues previous{"03/01/26", "09:00", "   1,000,000"};
 
   void Run(const std::vector<SnapshotRecord>* old, const std::vector<SnapshotRecord>& now) {
-    if (old) f.WriteRecords("SPWK/SPWX.OLD", *old);
-    f.WriteRecords("SPWK/SPWX.DAT", now);
+    if (old) f.WriteRecords("SPWK/SPWX.DAT", *old);
+    f.WriteRecords("SPWK/SPWXN.DAT", now);
     CompareSnapshots(*f.Ctx, snapshot, previous, run);
   }
 };
@@ -44,13 +44,13 @@ TEST(CompareSnapshots, ChangesGroupedByDirectory) {
   CompareRun c;
   c.Run(&old, now);
   const std::string head = "03/01/26 09:00 thru 03/04/26 10:20";
-  EXPECT_EQ(c.f.DataLines("SPWX.ADD"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.ADD"),
             (std::vector<std::string>{head, kRule, " ", "Files added to directory C:", Entry(rootNew), " ",
                                       "Files added to directory C:\\NEW", Entry(b), Entry(movedNew)}));
-  EXPECT_EQ(c.f.DataLines("SPWX.DEL"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.DEL"),
             (std::vector<std::string>{head, kRule, " ", "Files deleted from directory C:\\DOS", Entry(big),
                                       Entry(movedOld)}));
-  EXPECT_EQ(c.f.DataLines("SPWX.CHG"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.CHG"),
             (std::vector<std::string>{head, kRule, "Files changed in directory C:\\DOS", " ", Entry(grewOld),
                                       Entry(grewNew), std::string(22, ' ') + "^", "Files changed in directory C:\\OLD",
                                       " ", Entry(shrankOld), Entry(shrankNew), std::string(20, ' ') + "^  "}));
@@ -64,7 +64,6 @@ TEST(CompareSnapshots, ChangesGroupedByDirectory) {
   EXPECT_EQ(c.run.GrownBytes, 3);
   EXPECT_EQ(c.run.ShrunkCount, 1);
   EXPECT_EQ(c.run.ShrunkBytes, 500);
-  EXPECT_FALSE(c.f.Exists("SPWK/SPWX.OLD"));
   // One call for every record read from either side and one for each end.
   EXPECT_EQ(c.f.Progress.compared, 6 + 7 + 2);
 }
@@ -74,9 +73,9 @@ TEST(CompareSnapshots, NoChangeLeavesOnlyTheHeads) {
   CompareRun c;
   c.Run(&same, same);
   const std::vector<std::string> head = {"03/01/26 09:00 thru 03/04/26 10:20", kRule};
-  EXPECT_EQ(c.f.DataLines("SPWX.ADD"), head);
-  EXPECT_EQ(c.f.DataLines("SPWX.DEL"), head);
-  EXPECT_EQ(c.f.DataLines("SPWX.CHG"), head);
+  EXPECT_EQ(c.f.DataLines("SPWXN.ADD"), head);
+  EXPECT_EQ(c.f.DataLines("SPWXN.DEL"), head);
+  EXPECT_EQ(c.f.DataLines("SPWXN.CHG"), head);
   EXPECT_EQ(c.run.AddedCount + c.run.DeletedCount + c.run.GrownCount + c.run.ShrunkCount, 0);
 }
 
@@ -85,9 +84,9 @@ TEST(CompareSnapshots, FirstRunReportsNothingAdded) {
   c.f.Time.Set(DosDateTime{2000, 1, 5, 8, 7, 0});
   c.Run(nullptr, {FileRecord("C:\\", "A.TXT", 1)});
   const std::string head = "Initial Run: 01/05/00 08:07";
-  EXPECT_EQ(c.f.DataLines("SPWX.ADD"), (std::vector<std::string>{head, kRule, " === Initial Run. Nothing Added. ==="}));
-  EXPECT_EQ(c.f.DataLines("SPWX.DEL"), (std::vector<std::string>{head, kRule}));
-  EXPECT_EQ(c.f.DataLines("SPWX.CHG"), (std::vector<std::string>{head, kRule}));
+  EXPECT_EQ(c.f.DataLines("SPWXN.ADD"), (std::vector<std::string>{head, kRule, " === Initial Run. Nothing Added. ==="}));
+  EXPECT_EQ(c.f.DataLines("SPWXN.DEL"), (std::vector<std::string>{head, kRule}));
+  EXPECT_EQ(c.f.DataLines("SPWXN.CHG"), (std::vector<std::string>{head, kRule}));
   EXPECT_TRUE(c.run.FirstRun);
   EXPECT_EQ(c.run.AddedCount, 0);
 }
@@ -100,11 +99,11 @@ TEST(CompareSnapshots, DamagedPreviousSnapshotIsReadSafely) {
   damaged.Bytes[0] = 250;
   damaged.Bytes[80] = 'X';
   CompareRun c;
-  c.f.WriteRecords("SPWK/SPWX.OLD", {keep, damaged});
-  c.f.WriteHost("SPWK/SPWX.OLD", c.f.ReadHost("SPWK/SPWX.OLD") + std::string("\x4F" "C:\\PART", 8));
+  c.f.WriteRecords("SPWK/SPWX.DAT", {keep, damaged});
+  c.f.WriteHost("SPWK/SPWX.DAT", c.f.ReadHost("SPWK/SPWX.DAT") + std::string("\x4F" "C:\\PART", 8));
   c.Run(nullptr, {keep});
   EXPECT_EQ(damaged.Text().size(), 80u);
-  EXPECT_EQ(c.f.DataLines("SPWX.DEL"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.DEL"),
             (std::vector<std::string>{"03/01/26 09:00 thru 03/04/26 10:20", kRule, " ", "Files deleted from directory C:",
                                       "GONE.TXT             20 01/01/25 12:00:00"}));
   EXPECT_EQ(c.run.DeletedCount, 1);
@@ -132,14 +131,14 @@ TEST(CompareSnapshots, SizesBeyondTheSizeFieldKeepTheirMagnitude) {
   const std::vector<SnapshotRecord> old = {grewOld, keptOld, cutOld, shrankOld};
   c.Run(&old, {grewNew, added, keptNew, cutNew, shrankNew});
   const std::string head = "03/01/26 09:00 thru 03/04/26 10:20";
-  EXPECT_EQ(c.f.DataLines("SPWX.CHG"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.CHG"),
             (std::vector<std::string>{head, kRule, "Files changed in directory C:", " ",
                                       "EDGE.DAT    999,999,999 01/01/25 12:00:00",
                                       "EDGE.DAT    1,000,000,0 01/01/25 12:00:00", std::string(12, ' ') + "^^^^^^^^^^^",
                                       "Files changed in directory C:\\D", " ",
                                       "SHRINK.DAT  5,000,000,0 01/01/25 12:00:00",
                                       "SHRINK.DAT  999,999,000 01/01/25 12:00:00", std::string(12, ' ') + "^^^^^^^^ ^ "}));
-  EXPECT_EQ(c.f.DataLines("SPWX.ADD"),
+  EXPECT_EQ(c.f.DataLines("SPWXN.ADD"),
             (std::vector<std::string>{head, kRule, " ", "Files added to directory C:",
                                       "FOUR.GIB    4,294,967,2 01/01/25 12:00:00"}));
   EXPECT_EQ(c.run.GrownCount, 1);

@@ -26,6 +26,7 @@ void WriteCurrentSet(EngineFixture& f, int runNumber, int64_t space, int64_t add
   run.AddedBytes = added;
   run.GrownBytes = grown;
   WriteSummary(*f.Ctx, snapshot, PreviousValues{}, run);
+  std::filesystem::rename(f.Host("SPWK/SPWXN.SUM"), f.Host("SPWK/SPWX.SUM"));
   for (const char* ext : {"ADD", "CHG", "DEL"}) {
     DosFile file;
     ASSERT_EQ(file.Create(*f.Drives, f.Time, std::string("C:\\SPWK\\SPWX.") + ext), 0);
@@ -60,42 +61,6 @@ TEST(RotateGenerations, ThirteenRunsKeepTheLastTwelve) {
     EXPECT_TRUE(f.Exists("SPWK/SPWX" + std::to_string(n) + ".SUM"));
   }
   EXPECT_FALSE(f.Exists("SPWK/SPWX12.ADD"));
-}
-
-// A run that stopped during its compare leaves change reports without SPWX.SUM (written
-// last), the sets already moved back. The next run drops them, moves no set and writes a
-// complete set of its own.
-TEST(RotateGenerations, InterruptedCompareLeavesTheGenerationsInPlace) {
-  for (const std::vector<std::string>& left : {std::vector<std::string>{"ADD"}, std::vector<std::string>{"CHG", "DEL"}}) {
-    EngineFixture f;
-    f.MakeFile("A.TXT", 5);
-    RunBatchNewStatistics(*f.Sys);  // a complete first run
-    // The interrupted run: rotated, snapshot taken, compare begun.
-    RotateGenerations(*f.Drives, f.Time, 'C');
-    for (const std::string& ext : left) f.WriteHost("SPWK/SPWX." + ext, "03/04/26 10:20 thru 03/04/26 10:20\r\n");
-    const std::string generation1 = f.ReadHost("SPWK/SPWX1.ADD");
-    f.WriteHost("SPWK/SPWX2.ADD", "generation 2\r\n");
-
-    f.MakeFile("B.TXT", 7);
-    f.Time.Set(DosDateTime{2026, 3, 6, 8, 15, 0});
-    const std::vector<std::string> summary = RunBatchNewStatistics(*f.Sys);
-    ASSERT_EQ(summary.size(), 9u);
-    EXPECT_EQ(summary[0], "SPWK Track Summary a/o 03/06/26 08:15 Drive C");
-    EXPECT_EQ(summary[2], "Prev Space in Use    :           0");
-    EXPECT_EQ(f.ReadHost("SPWK/SPWX1.ADD"), generation1);
-    EXPECT_EQ(f.ReadHost("SPWK/SPWX2.ADD"), "generation 2\r\n");
-    EXPECT_FALSE(f.Exists("SPWK/SPWX3.ADD"));
-    for (const char* ext : {"ADD", "CHG", "DEL", "SUM"}) {
-      const std::vector<std::string> lines = f.DataLines(std::string("SPWX.") + ext);
-      ASSERT_FALSE(lines.empty()) << ext;
-      if (std::string(ext) != "SUM") {
-        EXPECT_EQ(lines[0], "MM/DD/YY HH:MM thru 03/06/26 08:15") << ext;
-      }
-    }
-    const std::vector<std::string> added = f.DataLines("SPWX.ADD");
-    EXPECT_NE(std::find(added.begin(), added.end(), "B.TXT                 7 01/01/25 12:00:00"), added.end());
-    EXPECT_FALSE(f.Exists("SPWK/SPWX.OLD"));
-  }
 }
 
 // The outgoing summary is read before anything moves: one that cannot be read ends the

@@ -41,7 +41,7 @@ TEST(SortSnapshot, ChunkedSortEqualsOneInMemorySort) {
     SortSnapshot(*f.Ctx, state);
 
     std::stable_sort(records.begin(), records.end(), RecordLess);
-    EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.DAT")), Texts(records)) << c.Records << " by " << c.Chunk;
+    EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWXN.DAT")), Texts(records)) << c.Records << " by " << c.Chunk;
     EXPECT_EQ(state.RecordsRead, static_cast<int64_t>(c.Records));
     EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));
     EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
@@ -87,7 +87,7 @@ TEST(SortSnapshot, MissingWalkFileEndsTheProgramWithItsMessage) {
   EngineFixture f;
   SnapshotState state;
   EXPECT_EXIT(SortSnapshot(*f.Ctx, state), ::testing::ExitedWithCode(0), "");
-  EXPECT_FALSE(f.Exists("SPWK/SPWX.DAT"));
+  EXPECT_FALSE(f.Exists("SPWK/SPWXN.DAT"));
   EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
 }
 

@@ -43,7 +43,7 @@ TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
 
-  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
+  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWXN.DAT");
   EXPECT_EQ(Keys(dat), (std::vector<std::string>{"C:\\LINK", "C:\\MYDISK", "C:\\NOTDIR", "C:\\ODD.DAT",
                                                  "C:\\TOP.TXT", "C:\\HID\\IN_HID.TXT", "C:\\RO\\IN_RO.TXT",
                                                  "C:\\SPWK\\SPWX.TMP"}));
@@ -71,7 +71,7 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   f.MakeFile("D/E.DAT", 12345678901);
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
-  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWX.DAT");
+  const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWXN.DAT");
   ASSERT_EQ(Keys(dat), (std::vector<std::string>{"C:\\A.DAT", "C:\\B.DAT", "C:\\C.DAT", "C:\\D\\E.DAT",
                                                  "C:\\SPWK\\SPWX.TMP"}));
   std::vector<int> cut;
@@ -109,7 +109,7 @@ TEST(TakeSnapshot, MissingDataDirectoryAskedAndCreated) {
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   EXPECT_EQ(f.Progress.asked, 1);
-  EXPECT_TRUE(f.Exists("SPWK/SPWX.DAT"));
+  EXPECT_TRUE(f.Exists("SPWK/SPWXN.DAT"));
 }
 
 TEST(TakeSnapshot, RefusingTheDataDirectoryWritesNothing) {
@@ -133,21 +133,6 @@ TEST(TakeSnapshot, InterruptedRunKeepsThePreviousSnapshot) {
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   EXPECT_TRUE(state.KeptPreviousSnapshot);
   EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(previous));
-}
-
-TEST(TakeSnapshot, PreviousSnapshotThatCannotBeMovedEndsTheRunUntouched) {
-  EngineFixture f;
-  f.MakeFile("A.TXT", 1);
-  const std::vector<SnapshotRecord> last = {FileRecord("C:\\", "A.TXT", 1)};
-  const std::vector<SnapshotRecord> stale = {FileRecord("C:\\", "STALE.TXT", 9)};
-  f.WriteRecords("SPWK/SPWX.DAT", last);
-  f.WriteRecords("SPWK/SPWX.OLD", stale);
-  f.Overlay.Overrides[f.Host("SPWK/SPWX.OLD")].Attr = 0x21;  // read-only: neither deleted nor replaced
-  SnapshotState state;
-  EXPECT_EXIT(TakeSnapshot(*f.Ctx, state), ::testing::ExitedWithCode(5), "");
-  EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.DAT")), Texts(last));
-  EXPECT_EQ(Texts(f.ReadRecords("SPWK/SPWX.OLD")), Texts(stale));
-  EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP"));
 }
 
 }  // namespace

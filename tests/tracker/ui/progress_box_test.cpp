@@ -104,7 +104,7 @@ TEST(ProgressBox, NoBoxBelow700Records) {
   for (const auto& frame : r.f.Backend.Frames) {
     for (const std::string& row : frame) EXPECT_EQ(row.find("Sorting"), std::string::npos);
   }
-  EXPECT_EQ(r.f.ReadRecords("SPWK/SPWX.DAT").size(), 699u);
+  EXPECT_EQ(r.f.ReadRecords("SPWK/SPWXN.DAT").size(), 699u);
 }
 
 }  // namespace

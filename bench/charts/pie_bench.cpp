@@ -1,0 +1,116 @@
+// Times one pie chart on a tree-map of 300,000 directories: collecting the table (every
+// directory, the first level, the root's branch), sorting it, choosing the slices, drawing
+// the pie screen and presenting it once as block symbols and once as sixel.
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "charts/chart_records.h"
+#include "charts/chart_table.h"
+#include "charts/pie_screen.h"
+#include "charts/slices.h"
+#include "common/system.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+#include "platform/graphics/adapter.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/terminal_presenter.h"
+#include "platform/graphics/terminal_replies.h"
+#include "tree/tree_map_file.h"
+#include "tree/tree_record.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Timer = std::chrono::steady_clock;
+
+double Ms(Timer::time_point from) { return std::chrono::duration<double, std::milli>(Timer::now() - from).count(); }
+
+// 300 first-level directories of 999 subdirectories each (two levels), own sizes spread by a
+// fixed rule.
+void WriteTree(const std::string& path, int64_t& count) {
+  std::ofstream out(path, std::ios::binary);
+  spw::TreeRecordBytes bytes;
+  auto put = [&](const std::string& p, int64_t size) {
+    spw::TreeRecord rec;
+    rec.Name = spw::LastComponent(p);
+    rec.Path = p;
+    rec.OwnSize = size;
+    rec.CumSizeText = std::string(12, ' ');
+    spw::EncodeTreeRecord(rec, bytes);
+    out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    ++count;
+  };
+  put("C:\\", 5000);
+  uint64_t seed = 12345;
+  for (int a = 0; a < 300; ++a) {
+    const std::string top = "C:\\TOP" + std::to_string(a);
+    put(top, 1000 * a);
+    for (int b = 0; b < 333; ++b) {
+      const std::string mid = top + "\\M" + std::to_string(b);
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      put(mid, static_cast<int64_t>(seed >> 44));
+      for (int c = 0; c < 2; ++c) put(mid + "\\L" + std::to_string(c), static_cast<int64_t>((seed >> (20 + c)) & 0xFFFF));
+    }
+  }
+}
+
+}  // namespace
+
+int main() {
+  using namespace spw;
+  char tmpl[] = "/tmp/spw-pie-bench-XXXXXX";
+  const std::string root = mkdtemp(tmpl);
+  fs::create_directories(root + "/SPWK");
+  int64_t count = 0;
+  WriteTree(root + "/SPWK/SPW32.TRE", count);
+
+  MapEnvironment env;
+  HeadlessBackend backend;
+  Console con(backend);
+  DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env);
+  FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
+  HostLauncher exec;
+  System sys{con, drives, time, env, exec};
+  TreeMapFile file(sys);
+  file.SetName("C:\\SPWK\\SPW32.TRE");
+  if (file.Open() != 0) return 1;
+
+  std::printf("tree-map of %lld directories\n", static_cast<long long>(file.RecordCount()));
+  for (ChartMode mode : {ChartMode::AllDirectories, ChartMode::FirstLevel, ChartMode::Branch}) {
+    for (bool sixel : {false, true}) {
+      HeadlessBackend terminal;
+      if (sixel) terminal.AnswerQuery(kDeviceAttributesQuery, "\x1b[?62;4c");
+      terminal.SetTerminalSize(160, 50, 1600, 1000);
+      TerminalPresenter presenter(terminal, env);
+      Graphics graphics(env, presenter);
+      TreeMapChartRecords records(file);
+      const auto t0 = Timer::now();
+      const ChartTable table = CollectChartData(records, mode, 0);
+      const double collected = Ms(t0);
+      const auto t1 = Timer::now();
+      const std::vector<Slice> slices = SelectSlices(table, records);
+      const double selected = Ms(t1);
+      const auto t2 = Timer::now();
+      if (graphics.OpenGraphics() < 0) return 1;
+      DrawPieScreen(graphics, PieScreen{mode, "All Directories", slices, PieGeometryFor(kAdapterVga)});
+      const double drawn = Ms(t2);
+      const auto t3 = Timer::now();
+      graphics.Present();
+      const double shown = Ms(t3);
+      std::printf("mode %d %-7s: collect+sort %6.1f ms  slices %5.1f ms  draw %5.1f ms  present %5.1f ms  total %6.1f ms\n",
+                  static_cast<int>(mode), sixel ? "sixel" : "symbols", collected, selected, drawn, shown, Ms(t0));
+    }
+  }
+  file.Close();
+  fs::remove_all(root);
+  return 0;
+}

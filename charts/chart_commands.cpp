@@ -1,0 +1,101 @@
+#include "charts/chart_commands.h"
+
+#include <vector>
+
+#include "browser/browser_state.h"
+#include "charts/bar_graph.h"
+#include "charts/chart_input.h"
+#include "charts/chart_records.h"
+#include "charts/chart_table.h"
+#include "charts/chart_texts.h"
+#include "charts/pie_screen.h"
+#include "charts/slices.h"
+#include "platform/console/console.h"
+#include "platform/graphics/adapter.h"
+#include "platform/graphics/graphics.h"
+#include "textui/idle_wait.h"
+
+namespace spw {
+namespace {
+
+constexpr int kTextRows = 25;
+
+std::string TitleOf(ChartMode mode, ChartRecords& records, int64_t highlighted) {
+  switch (mode) {
+    case ChartMode::AllDirectories: return kAllDirectoriesTitle;
+    case ChartMode::FirstLevel: return kFirstLevelTitle;
+    case ChartMode::Branch: break;
+  }
+  return kBranchTitle + records.Name(highlighted);
+}
+
+void ClearTextScreen(Console& con) {
+  con.SetWindow(1, 1, con.Columns(), kTextRows);
+  con.ClearWindow();
+}
+
+uint8_t NextKeyScan(Console& con) {
+  while (!con.KeyWaiting()) WaitForUser(con);
+  uint8_t ch = 0, scan = 0;
+  con.ReadKeyWithScan(ch, scan);
+  return scan;
+}
+
+void WaitForEnter(Console& con) {
+  while (NextKeyScan(con) != kScanEnter) {
+  }
+}
+
+// The text screen as it was before the chart, with the cursor hidden and the pointer back.
+class SavedTextScreen {
+ public:
+  explicit SavedTextScreen(Console& con) : con_(con) { con.SaveRegion(1, 1, con.Columns(), kTextRows, cells_); }
+  void Restore() {
+    con_.RestoreRegion(1, 1, con_.Columns(), kTextRows, cells_);
+    con_.ShowPointer();
+  }
+
+ private:
+  Console& con_;
+  std::vector<uint8_t> cells_;
+};
+
+}  // namespace
+
+void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
+  Console& con = s.Sys.Con;
+  TreeMapChartRecords records(s.Tree.File);
+  const int64_t highlighted = s.Browse.View.Highlighted();
+  const ChartTable table = CollectChartData(records, mode, highlighted);
+  SavedTextScreen text(con);
+  const int adapter = graphics.OpenGraphics();
+  if (adapter < 0) {
+    // The line stays until a key is read; then the tree screen comes back as it was rather
+    // than staying cleared.
+    ClearTextScreen(con);
+    con.WriteLine(kNoDriverLine);
+    NextKeyScan(con);
+    text.Restore();
+    return;
+  }
+  if (adapter < kAdapterEga) {
+    graphics.CloseGraphics();
+    ClearTextScreen(con);
+    con.WriteLine(kNeedEgaLine);
+    WaitForEnter(con);
+    text.Restore();
+    return;
+  }
+  PieScreen pie{mode, TitleOf(mode, records, highlighted), SelectSlices(table, records), PieGeometryFor(adapter)};
+  DrawPieScreen(graphics, pie);
+  DropWaitingKey(con);
+  WaitForChartInput(con, graphics, {kScanEsc, kScanEnter});
+  BarGraph(con, graphics, pie.Title, table, records);
+  graphics.CloseGraphics();
+  con.HideCursor();
+  text.Restore();
+}
+
+void ChartCommands::PieChart(BrowserState& state, ChartMode mode) { RunPieChart(state, graphics_, mode); }
+
+}  // namespace spw

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace spw {
+
+// An open host directory, for walks that go down relative to the directory above (so the
+// depth of a tree has no path-length limit). Closed on destruction.
+class DirHandle {
+ public:
+  DirHandle() = default;
+  DirHandle(const DirHandle&) = delete;
+  DirHandle& operator=(const DirHandle&) = delete;
+  ~DirHandle() { Close(); }
+
+  // The root of a walk (a link there is followed). 0 or the DOS error (3 missing, 5 denied).
+  int OpenRoot(const std::string& hostDir);
+  // The directory hostName inside parent, never through a link.
+  int OpenChild(const DirHandle& parent, const std::string& hostName);
+  // This directory again, as the parent of child, after it was closed: true when ".." of
+  // child is the very directory this handle held (not moved or replaced meanwhile).
+  bool ReopenAsParentOf(const DirHandle& child);
+  void Close();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+
+ private:
+  int Take(int fd);  // keeps fd and its identity; the DOS error of a failed open
+  int fd_ = -1;
+  uint64_t device_ = 0, inode_ = 0;
+};
+
+}  // namespace spw

@@ -1,0 +1,14 @@
+#include "platform/dos/stop_point.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/dos/environment.h"
+
+namespace spw {
+
+void StopPoint(const Environment& env, const std::string& step) {
+  if (env.EnvValue("SPW_STOP_AT") == step) kill(getpid(), SIGKILL);
+}
+
+}  // namespace spw

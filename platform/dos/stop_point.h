@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace spw {
+
+class Environment;
+
+// A named step of a program's work where the terminal tests can stop it: when SPW_STOP_AT
+// names the step, the process is killed there (SIGKILL), as a crash or a kill would end it.
+void StopPoint(const Environment& env, const std::string& step);
+
+}  // namespace spw

@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace spw {
+
+// The 8 x 8 code page 437 font: eight rows per character, the high bit leftmost.
+struct BitmapFont {
+  std::array<std::array<uint8_t, 8>, 256> Glyphs{};
+};
+
+// Loads the font from the code page 865 console font (code page 437 but for 9Bh, 9Dh and
+// AFh) and takes those three characters (cent, yen, right guillemet) from the Unicode-mapped
+// 8-line console font; false when either file is missing or not such a font.
+bool LoadBitmapFont(const std::string& cp865Path, const std::string& unicodePath, BitmapFont& font);
+
+}  // namespace spw

@@ -1,0 +1,90 @@
+#include "platform/graphics/terminal_presenter.h"
+
+#include <string>
+
+#include "platform/graphics/sixel_image.h"
+#include "platform/graphics/symbol_image.h"
+#include "platform/graphics/terminal_replies.h"
+
+namespace spw {
+namespace {
+
+constexpr int kQueryTimeoutMs = 500;
+// A sixel image ends above the last row, so that the terminal does not scroll.
+constexpr int kSixelReservedRows = 1;
+// The cell size a sixel image is made for when the terminal tells none.
+constexpr int kAssumedCellWidth = 10, kAssumedCellHeight = 20;
+
+std::string CursorTo(int col, int row) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(ConsoleBackend& backend, const Environment& env)
+    : backend_(backend), tmux_(!env.EnvValue("TMUX").empty()) {}
+
+void TerminalPresenter::Enter() {
+  backend_.BeginGraphics();
+  shown_ = false;
+  if (!kind_) {
+    std::string reply;
+    const bool answered = backend_.QueryTerminal(kDeviceAttributesQuery, "c", reply, kQueryTimeoutMs);
+    kind_ = answered && RepliesSixel(reply) ? ImageKind::Sixel : ImageKind::Symbols;
+    pixelMouse_ = backend_.QueryTerminal(kPixelMouseModeQuery, "y", reply, kQueryTimeoutMs) && RepliesPixelMouse(reply);
+  }
+  // Clicks on the picture are then told to the pixel where the terminal can.
+  if (pixelMouse_) backend_.SetPixelMouse(true);
+}
+
+void TerminalPresenter::Leave() {
+  if (pixelMouse_) backend_.SetPixelMouse(false);
+  backend_.EndGraphics();
+  shown_ = false;
+  placement_ = {};
+}
+
+TerminalGeometry TerminalPresenter::Geometry() {
+  TerminalGeometry g;
+  int pixelWidth = 0, pixelHeight = 0;
+  if (!backend_.TerminalSize(g.Cols, g.Rows, pixelWidth, pixelHeight)) return g;
+  if (pixelWidth > 0 && pixelHeight > 0 && g.Cols > 0 && g.Rows > 0) {
+    g.CellWidth = pixelWidth / g.Cols;
+    g.CellHeight = pixelHeight / g.Rows;
+    return g;
+  }
+  if (Kind() != ImageKind::Sixel) return g;
+  if (!askedCellSize_) {
+    TerminalGeometry asked;
+    std::string reply;
+    if (!backend_.QueryTerminal(kCellSizeQuery, "t", reply, kQueryTimeoutMs) ||
+        !ParseCellSize(reply, asked.CellWidth, asked.CellHeight)) {
+      asked.CellWidth = kAssumedCellWidth;
+      asked.CellHeight = kAssumedCellHeight;
+    }
+    askedCellSize_ = asked;
+  }
+  g.CellWidth = askedCellSize_->CellWidth;
+  g.CellHeight = askedCellSize_->CellHeight;
+  return g;
+}
+
+std::string TerminalPresenter::ImageBytes(const GraphicsFrame& frame) const {
+  if (Kind() == ImageKind::Symbols) return SymbolImage(*frame.Pixels, frame.Colors, placement_);
+  const std::string sixel = SixelImage(*frame.Pixels, frame.Colors, placement_.Cols * placement_.CellWidth,
+                                       placement_.Rows * placement_.CellHeight);
+  return tmux_ ? TmuxPassthrough(sixel) : sixel;
+}
+
+void TerminalPresenter::Show(const GraphicsFrame& frame) {
+  if (frame.Pixels == nullptr) return;
+  const int reserved = Kind() == ImageKind::Sixel ? kSixelReservedRows : 0;
+  const ImagePlacement placement = FitImage(Geometry(), frame.Pixels->Width(), frame.Pixels->Height(), reserved);
+  if (shown_ && placement == placement_ && frame.Version == shownVersion_) return;
+  const bool moved = shown_ && !(placement == placement_);
+  placement_ = placement;
+  backend_.WriteGraphics((moved ? std::string("\x1b[0m\x1b[2J") : std::string()) + CursorTo(placement_.Col, placement_.Row));
+  backend_.WriteGraphics(ImageBytes(frame));
+  shown_ = true;
+  shownVersion_ = frame.Version;
+}
+
+}  // namespace spw

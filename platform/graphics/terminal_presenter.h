@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "platform/console/console_backend.h"
+#include "platform/dos/environment.h"
+#include "platform/graphics/image_placement.h"
+#include "platform/graphics/presenter.h"
+
+namespace spw {
+
+// Shows the graphics screen in the terminal of the console backend as one image filling as
+// much of it as a 4:3 picture can: a sixel image when the terminal's device attributes list
+// sixel graphics (inside tmux, named by TMUX, wrapped for its passthrough), otherwise Unicode
+// block symbols in the 16 colours; clicks come as pixel reports while graphics are shown when
+// the terminal knows them. The terminal is asked once, on the first Enter. A frame is
+// sent again only when it changed or the terminal's size did.
+class TerminalPresenter : public Presenter {
+ public:
+  enum class ImageKind { Sixel, Symbols };
+
+  TerminalPresenter(ConsoleBackend& backend, const Environment& env);
+
+  void Enter() override;
+  void Show(const GraphicsFrame& frame) override;
+  void Leave() override;
+  ImagePlacement Placement() const override { return placement_; }
+  ImageKind Kind() const { return kind_.value_or(ImageKind::Symbols); }
+
+ private:
+  TerminalGeometry Geometry();
+  std::string ImageBytes(const GraphicsFrame& frame) const;
+
+  ConsoleBackend& backend_;
+  bool tmux_;
+  std::optional<ImageKind> kind_;
+  bool pixelMouse_ = false;  // the terminal knows SGR pixel mouse reports
+  std::optional<TerminalGeometry> askedCellSize_;  // the cell size query's answer, when asked
+  ImagePlacement placement_;
+  bool shown_ = false;  // a frame is on the terminal
+  uint64_t shownVersion_ = 0;
+};
+
+}  // namespace spw

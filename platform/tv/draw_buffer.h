@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/console/console_backend.h"
+
+namespace spw::tv {
+
+// Two attributes in one word: the low byte for normal text, the high byte for the "~hot~"
+// part of a control string.
+using ColorPair = uint16_t;
+inline constexpr uint8_t NormalOf(ColorPair c) { return static_cast<uint8_t>(c & 0xFF); }
+inline constexpr uint8_t HotOf(ColorPair c) { return static_cast<uint8_t>(c >> 8); }
+
+// Length of a control string without its "~" marks.
+int CStrLen(std::string_view text);
+// The hot key letter of a control string (upper case), 0 when it has none.
+uint8_t HotKeyOf(std::string_view text);
+
+// One line of cells a view composes before writing it. Writes past the end are dropped.
+// An attribute of 0 leaves the cell's attribute; a character of 0 leaves its character.
+class DrawBuffer {
+ public:
+  explicit DrawBuffer(int width = 132) : cells_(static_cast<size_t>(width)) {}
+
+  void MoveChar(int at, uint8_t ch, uint8_t attr, int count);
+  void MoveStr(int at, std::string_view text, uint8_t attr);
+  // Text whose "~" marks switch between the normal and the hot attribute.
+  void MoveCStr(int at, std::string_view text, ColorPair attrs);
+  void PutChar(int at, uint8_t ch);
+  void PutAttribute(int at, uint8_t attr);
+
+  const Cell* Data() const { return cells_.data(); }
+  const Cell& At(int i) const { return cells_[static_cast<size_t>(i)]; }
+  int Width() const { return static_cast<int>(cells_.size()); }
+
+ private:
+  bool Inside(int i) const { return i >= 0 && i < Width(); }
+  std::vector<Cell> cells_;
+};
+
+}  // namespace spw::tv

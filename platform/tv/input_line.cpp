@@ -1,0 +1,135 @@
+#include "platform/tv/input_line.h"
+
+#include <algorithm>
+
+#include "platform/tv/key_codes.h"
+
+namespace spw::tv {
+namespace {
+constexpr uint8_t kInputLinePalette[] = {19, 19, 20, 21};
+constexpr uint8_t kLeftArrow = 0x11, kRightArrow = 0x10;
+}  // namespace
+
+InputLine::InputLine(const Rect& bounds, int maxLen) : View(bounds), MaxLen(maxLen) {
+  State |= sf::kCursorVis;
+  Options |= of::kSelectable | of::kFirstClick;
+}
+
+Palette InputLine::GetPalette() const { return kInputLinePalette; }
+
+void InputLine::SetData(const std::string& text) {
+  Data = text.substr(0, static_cast<size_t>(MaxLen));
+  SelectAll(true);
+}
+
+void InputLine::SelectAll(bool on) {
+  selStart_ = 0;
+  selEnd_ = on ? static_cast<int>(Data.size()) : 0;
+  curPos_ = selEnd_;
+  firstPos_ = std::max(0, curPos_ - Size().X + 2);
+  DrawView();
+}
+
+bool InputLine::CanScroll(int delta) const {
+  if (delta < 0) return firstPos_ > 0;
+  return static_cast<int>(Data.size()) - firstPos_ + 2 > Size().X;
+}
+
+void InputLine::Draw(Canvas& c) {
+  const bool focused = GetState(sf::kFocused);
+  const uint8_t color = MapColor(focused ? 2 : 1);
+  const int w = Size().X;
+  DrawBuffer b(w);
+  b.MoveChar(0, ' ', color, w);
+  if (firstPos_ < static_cast<int>(Data.size()))
+    b.MoveStr(1, std::string_view(Data).substr(static_cast<size_t>(firstPos_), static_cast<size_t>(std::max(w - 2, 0))), color);
+  if (CanScroll(1)) b.MoveChar(w - 1, kRightArrow, MapColor(4), 1);
+  if (focused) {
+    if (CanScroll(-1)) b.MoveChar(0, kLeftArrow, MapColor(4), 1);
+    const int l = std::max(0, selStart_ - firstPos_), r = std::min(w - 2, selEnd_ - firstPos_);
+    if (l < r) b.MoveChar(l + 1, 0, MapColor(3), r - l);
+  }
+  c.WriteBuf(0, 0, w, b);
+  Cursor = {curPos_ - firstPos_ + 1, 0};
+}
+
+void InputLine::DeleteSelection() {
+  if (selStart_ < selEnd_) {
+    Data.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selEnd_ - selStart_));
+    curPos_ = selStart_;
+  }
+  selStart_ = selEnd_ = 0;
+}
+
+void InputLine::AdjustFirst() {
+  curPos_ = std::clamp(curPos_, 0, static_cast<int>(Data.size()));
+  if (firstPos_ > curPos_) firstPos_ = curPos_;
+  const int visible = std::max(Size().X - 2, 1);
+  if (curPos_ - firstPos_ >= visible) firstPos_ = curPos_ - visible + 1;
+  Cursor = {curPos_ - firstPos_ + 1, 0};
+  DrawView();
+}
+
+void InputLine::HandleEvent(Event& e) {
+  View::HandleEvent(e);
+  if (!GetState(sf::kSelected)) return;
+  if (e.What == ev::kMouseDown) {
+    const Point p = MakeLocal(e.Mouse.Where);
+    if (p.X == 0 && CanScroll(-1)) {
+      --firstPos_;
+    } else if (p.X == Size().X - 1 && CanScroll(1)) {
+      ++firstPos_;
+    } else {
+      selStart_ = selEnd_ = 0;
+      curPos_ = firstPos_ + p.X - 1;
+    }
+    AdjustFirst();
+    ClearEvent(e);
+    return;
+  }
+  if (e.What != ev::kKeyDown) return;
+  const uint16_t key = CtrlToArrow(e.Key.Code());
+  const int len = static_cast<int>(Data.size());
+  switch (key) {
+    case kb::kLeft: selStart_ = selEnd_ = 0; --curPos_; break;
+    case kb::kRight: selStart_ = selEnd_ = 0; ++curPos_; break;
+    case kb::kHome: selStart_ = selEnd_ = 0; curPos_ = 0; break;
+    case kb::kEnd: selStart_ = selEnd_ = 0; curPos_ = len; break;
+    case kb::kBack:
+      if (selStart_ < selEnd_) {
+        DeleteSelection();
+      } else if (curPos_ > 0) {
+        Data.erase(static_cast<size_t>(curPos_ - 1), 1);
+        --curPos_;
+      }
+      break;
+    case kb::kDel:
+      if (selStart_ < selEnd_)
+        DeleteSelection();
+      else if (curPos_ < len)
+        Data.erase(static_cast<size_t>(curPos_), 1);
+      break;
+    case kb::kIns: SetState(sf::kCursorIns, !GetState(sf::kCursorIns)); break;
+    default: {
+      const uint8_t ch = e.Key.Char;
+      if (ch < ' ' || ch == 0x7F) return;
+      DeleteSelection();
+      if (GetState(sf::kCursorIns) && curPos_ < static_cast<int>(Data.size()))
+        Data[static_cast<size_t>(curPos_)] = static_cast<char>(ch);
+      else if (static_cast<int>(Data.size()) < MaxLen)
+        Data.insert(static_cast<size_t>(curPos_), 1, static_cast<char>(ch));
+      else
+        break;
+      ++curPos_;
+    }
+  }
+  AdjustFirst();
+  ClearEvent(e);
+}
+
+void InputLine::SetState(uint16_t flags, bool on) {
+  View::SetState(flags, on);
+  if (flags == sf::kSelected || (flags == sf::kActive && GetState(sf::kSelected))) SelectAll(on);
+}
+
+}  // namespace spw::tv

@@ -1,0 +1,89 @@
+#!/bin/bash
+# Terminal test of the charts: on a fixture drive in tmux (80 x 25), F3 shows the pie as block
+# symbols, Enter the bar graph, F4 and Right change it, Esc brings the tree screen back exactly
+# as it was; with SPW_PNG_DIR every shown frame is saved and decodes as a 640 x 480 indexed PNG.
+# Usage: spwk_charts.sh BUILD_DIR
+set -u
+BUILD=${1:?usage: spwk_charts.sh BUILD_DIR}
+SPWK=$(cd "$BUILD" && pwd)/spwk
+[ -x "$SPWK" ] || { echo "no $SPWK"; exit 1; }
+command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
+
+SESSION=c
+source "$(dirname "$0")/tmux_session.bash"
+
+DRIVE=$WORK/drive
+FRAMES=$WORK/frames
+mkdir -p "$DRIVE/SPWK" "$FRAMES"
+for d in DOS/BIN Games/chess UTIL docs photos music src/lib src/app; do
+  mkdir -p "$DRIVE/$d"
+  head -c $(( (${#d} * 7919) % 90000 + 1000 )) /dev/zero > "$DRIVE/$d/data.bin"
+done
+ENVS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_PNG_DIR='$FRAMES'"
+
+T -f /dev/null new-session -d -x 80 -y 25 -s c "env PS1='READY\$ ' sh" || exit 1
+T set-option -t c status off
+wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+T send-keys -t c "env $ENVS '$SPWK' C:; echo EXIT=\$?" Enter
+expect "Hit any key or click to continue"
+T send-keys -t c x
+expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie"
+settle || fail "the tree screen does not settle"
+before=$(T capture-pane -p -e -t c)
+
+# Waits for the frame file numbered $1.
+wait_frame() {
+  local f
+  f=$(printf '%s/spwk-%04d.png' "$FRAMES" "$1")
+  for _ in $(seq 100); do [ -s "$f" ] && return 0; sleep 0.1; done
+  fail "no frame $f"
+  return 1
+}
+
+T send-keys -t c F3
+wait_frame 1
+settle
+screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟█]' || { fail "the pie is not shown as block symbols"; screen; }
+screen | grep -qF "Esc=Exit  F1=Help" && fail "the tree screen still shows under the pie"
+T send-keys -t c Enter
+wait_frame 2
+T send-keys -t c F4
+wait_frame 3
+T send-keys -t c Right
+wait_frame 4
+T send-keys -t c Escape
+expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie"
+settle || fail "the tree screen does not settle after the chart"
+after=$(T capture-pane -p -e -t c)
+[ "$after" = "$before" ] || { fail "the tree screen is not back exactly"; diff <(echo "$before") <(echo "$after") | head -20; }
+[ -e "$FRAMES/spwk-0005.png" ] && fail "a frame more than the four shown"
+
+# Every frame decodes: signature, a 640 x 480 header of 4-bit palette colour, the 16 standard
+# colours, and image data of the full size.
+python3 - "$FRAMES" << 'PY' || fail "a frame does not decode"
+import struct, sys, zlib, glob
+standard = bytes.fromhex("000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA"
+                         "555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF".replace(" ", ""))
+files = sorted(glob.glob(sys.argv[1] + "/spwk-*.png"))
+assert len(files) == 4, files
+for name in files:
+    data = open(name, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", name
+    pos, chunks, idat = 8, {}, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IDAT":
+            idat += body
+        chunks.setdefault(kind, body)
+        pos += 12 + length
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    assert (width, height, depth, colour) == (640, 480, 4, 3), (name, width, height, depth, colour)
+    assert chunks[b"PLTE"] == standard, name
+    assert len(zlib.decompress(idat)) == height * (1 + width // 2), name
+PY
+
+T send-keys -t c Escape
+expect "EXIT=0"
+[ "$failures" -eq 0 ] && echo "spwk_charts: all passed"
+[ "$failures" -eq 0 ]

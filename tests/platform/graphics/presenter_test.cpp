@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/console/headless_backend.h"
+#include "platform/graphics/graphics_presenter.h"
+#include "platform/graphics/image_placement.h"
+#include "platform/graphics/mouse_on_image.h"
+#include "platform/graphics/png_frame_saver.h"
+#include "platform/graphics/png_writer.h"
+#include "platform/graphics/terminal_presenter.h"
+#include "platform/graphics/terminal_replies.h"
+#include "tests/platform/graphics/graphics_fixture.h"
+#include "tests/platform/graphics/png_reader.h"
+#include "tests/support/temp_dir.h"
+
+namespace spw::test {
+namespace {
+
+// Graphics shown on a headless terminal through the program's presenter.
+struct TerminalFixture {
+  explicit TerminalFixture(const std::string& daReply = "") {
+    if (!daReply.empty()) Backend.AnswerQuery(kDeviceAttributesQuery, daReply);
+  }
+  std::string Sent() const {
+    std::string all;
+    for (const std::string& w : Backend.GraphicsWrites()) all += w;
+    return all;
+  }
+  MapEnvironment Env;
+  HeadlessBackend Backend;
+  std::unique_ptr<Presenter> Shown;
+  std::unique_ptr<Graphics> G;
+  void Open() {
+    Shown = MakeGraphicsPresenter(Backend, Env, "spwk");
+    G = std::make_unique<Graphics>(Env, *Shown);
+    G->OpenGraphics();
+  }
+};
+
+TEST(GraphicsPresenter, SixelWhenTheTerminalListsItElseSymbols) {
+  struct Case {
+    const char* Name;
+    const char* Reply;
+    const char* Tmux;
+    const char* Starts;
+  };
+  for (const Case& c : {Case{"sixel", "\x1b[?62;4;22c", "", "\x1bP"},
+                        Case{"sixel inside tmux", "\x1b[?62;4c", "/tmp/tmux-0/default,1,0", "\x1bPtmux;\x1b\x1bP"},
+                        Case{"no sixel", "\x1b[?62;22c", "", "\x1b["}, Case{"no reply", "", "", "\x1b["}}) {
+    TerminalFixture f(c.Reply);
+    f.Env.Set("TMUX", c.Tmux);
+    f.Backend.SetTerminalSize(80, 25, 800, 500);
+    f.Open();
+    EXPECT_TRUE(f.Backend.InGraphics()) << c.Name;
+    f.G->Present();
+    const std::string sent = f.Sent();
+    const size_t image = sent.find('H') + 1;  // after the cursor placement
+    EXPECT_EQ(sent.compare(image, std::string(c.Starts).size(), c.Starts), 0) << c.Name;
+    f.G->Present();
+    EXPECT_EQ(f.Sent(), sent) << c.Name << ": an unchanged frame is not sent again";
+    f.G->CloseGraphics();
+    EXPECT_FALSE(f.Backend.InGraphics()) << c.Name;
+    EXPECT_EQ(f.Backend.GraphicsEnds(), 1) << c.Name;
+  }
+}
+
+TEST(GraphicsPresenter, PixelMouseReportsWhileShownWhereTheTerminalKnowsThem) {
+  for (bool knows : {false, true}) {
+    TerminalFixture f;
+    if (knows) f.Backend.AnswerQuery(kPixelMouseModeQuery, "\x1b[?1016;2$y");
+    f.Open();
+    EXPECT_EQ(f.Backend.PixelMouse(), knows);
+    f.G->CloseGraphics();
+    EXPECT_FALSE(f.Backend.PixelMouse());
+  }
+}
+
+TEST(GraphicsPresenter, SymbolsUseOnlyTheSixteenColours) {
+  TerminalFixture f;
+  f.Open();
+  f.G->SetFill(1, 12);
+  f.G->FillBar(0, 0, 639, 479);
+  f.G->Present();
+  const std::string sent = f.Sent();
+  EXPECT_NE(sent.find("\x1b[0;101m "), std::string::npos) << "light red as SGR 101";
+  EXPECT_EQ(sent.find("38;"), std::string::npos);
+  EXPECT_EQ(sent.find("48;"), std::string::npos);
+}
+
+TEST(GraphicsPresenter, MouseReportsMapToSurfacePixels) {
+  // An 80 x 34 terminal of 10 x 20 pixel cells: the 4:3 picture is 80 columns by 30 rows,
+  // from row 3 on.
+  const ImagePlacement image = FitImage(TerminalGeometry{80, 34, 10, 20}, 640, 480, 0);
+  EXPECT_EQ(image.Cols, 80);
+  EXPECT_EQ(image.Rows, 30);
+  EXPECT_EQ(image.Row, 3);
+  struct Case {
+    const char* Name;
+    MouseReport Report;
+    Point Expected;
+  };
+  for (const Case& c : {Case{"top-left cell", {1, 3, -1, -1}, {4, 8}},
+                        Case{"bottom-right cell", {80, 32, -1, -1}, {636, 472}},
+                        Case{"above the picture clamps", {40, 1, -1, -1}, {316, 0}},
+                        Case{"pixel report", {1, 1, 400, 240}, {320, 160}},
+                        Case{"pixel report past the picture", {1, 1, 5000, 5000}, {639, 479}}}) {
+    EXPECT_EQ(SurfacePixelOfMouse(image, c.Report), c.Expected) << c.Name;
+  }
+}
+
+TEST(GraphicsPresenter, DeviceAttributeAndCellSizeReplies) {
+  EXPECT_TRUE(RepliesSixel("\x1b[?64;1;2;4;6c"));
+  EXPECT_FALSE(RepliesSixel("\x1b[?64;1;2;44c"));
+  EXPECT_FALSE(RepliesSixel("garbage4c"));
+  int w = 0, h = 0;
+  EXPECT_TRUE(ParseCellSize("\x1b[6;18;9t", w, h));
+  EXPECT_EQ(w, 9);
+  EXPECT_EQ(h, 18);
+  EXPECT_FALSE(ParseCellSize("\x1b[4;600;800t", w, h));
+  EXPECT_TRUE(RepliesPixelMouse("\x1b[?1016;2$y"));
+  EXPECT_FALSE(RepliesPixelMouse("\x1b[?1016;0$y")) << "not recognised";
+  EXPECT_FALSE(RepliesPixelMouse("\x1b[?1006;2$y"));
+}
+
+TEST(PngFrames, EachNewFrameIsAnIndexedPngWithTheStandardPalette) {
+  TempDir dir;
+  TerminalFixture f;
+  f.Env.Set("SPW_PNG_DIR", dir.Path());
+  f.Env.Set("SPW_ADAPTER", "ega");
+  f.Open();
+  f.G->SetBackColor(1);
+  f.G->SetFill(1, 14);
+  f.G->FillBar(10, 10, 20, 20);
+  f.G->Present();
+  f.G->Present();  // unchanged: no second file
+  f.G->FillBar(30, 30, 40, 40);
+  f.G->Present();
+  PngImage first, second, third;
+  ASSERT_TRUE(ReadPng(dir.Path() + "/spwk-0001.png", first));
+  ASSERT_TRUE(ReadPng(dir.Path() + "/spwk-0002.png", second));
+  EXPECT_FALSE(ReadPng(dir.Path() + "/spwk-0003.png", third));
+  EXPECT_EQ(first.Width, 640);
+  EXPECT_EQ(first.Height, 350);
+  ASSERT_EQ(first.Colors.size(), 16u);
+  EXPECT_EQ(first.Colors[0], (Rgb{0x00, 0x00, 0xAA})) << "entry 0 holds the background colour";
+  const Rgb expected[16] = {{0x00, 0x00, 0xAA}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+                            {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+                            {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+                            {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(first.Colors[static_cast<size_t>(i)], expected[i]) << "entry " << i;
+  EXPECT_EQ(first.At(10, 10), 14);
+  EXPECT_EQ(first.At(9, 10), 0);
+  EXPECT_EQ(first.At(30, 30), 0);
+  EXPECT_EQ(second.At(30, 30), 14);
+  EXPECT_EQ(FrameFileName("spwtrk", 12), "spwtrk-0012.png");
+}
+
+}  // namespace
+}  // namespace spw::test

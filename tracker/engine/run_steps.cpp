@@ -1,0 +1,13 @@
+#include "tracker/engine/run_steps.h"
+
+#include "platform/dos/environment.h"
+#include "platform/dos/runtime_error.h"
+#include "tracker/engine/engine_context.h"
+
+namespace spw {
+
+void StepReached(const EngineContext& ctx, const char* step) {
+  if (ctx.Sys.Env.EnvValue(kStopAtVariable) == step) KillProgram();
+}
+
+}  // namespace spw

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/dos/dos_file.h"
+#include "tracker/engine/companion_file.h"
+#include "tracker/engine/record_stream.h"
+
+namespace spw {
+
+// How far a snapshot file's companion is checked before it is used.
+enum class CompanionCheck {
+  Whole,  // a snapshot kept from an earlier run: every entry, count and hash (CompanionMatches)
+  Frame,  // a work file this run wrote itself: header, trailer and count
+};
+
+// A snapshot file read record by record with, when it has a usable companion, each
+// record's full path and exact size beside it. Without one it reads the records alone.
+class SnapshotReader {
+ public:
+  // Opens the snapshot file: 0 or the DOS error of opening it (the companion is optional).
+  int Open(const DriveSystem& drives, const Clock& clock, const std::string& recordPath, CompanionCheck check);
+  bool IsOpen() const { return records_ != nullptr; }
+  bool HasPaths() const { return entries_ != nullptr; }
+  // Reads the next record (and entry): false at the end. A companion that stops decoding
+  // before its records end is a read fault.
+  bool Next(SnapshotRecord& out);
+  // Reads up to max records straight into the array (only without paths).
+  size_t ReadMany(SnapshotRecord* out, size_t max) { return records_->ReadMany(out, max); }
+  // The path and size of the last entry read.
+  const std::string& Path() const { return entries_->Path(); }
+  uint64_t Size() const { return size_; }
+  void Close();
+
+ private:
+  DosFile recordFile_, companionFile_;
+  std::unique_ptr<RecordReader> records_;
+  std::unique_ptr<CompanionReader> entries_;
+  uint64_t size_ = 0;
+};
+
+}  // namespace spw

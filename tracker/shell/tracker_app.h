@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/tv/application.h"
+#include "tracker/shell/report_window_place.h"
+#include "tracker/shell/tracker_services.h"
+
+namespace spw {
+
+// The windowed change tracker: the menu bar and status line of its commands, report
+// windows on the desktop, and the dispatch of every command to its handler. On the first
+// idle moment of a drive without statistics it offers a run.
+class TrackerApp : public tv::Application {
+ public:
+  explicit TrackerApp(TrackerServices& services, tv::Application::Options options = {});
+
+  void HandleEvent(tv::Event& e) override;
+  void Idle() override;
+
+  // The handlers, each what its command does.
+  void ConfirmNewStatistics();
+  void SelectReportSet();
+  void OpenReportSet(int setNumber);
+  // Opens the file in a report window; false (after "Cannot open file ...") when it
+  // cannot be opened.
+  bool OpenReportWindow(const std::string& path);
+  void BrowseOneFile();
+  void ShowHelp();
+  void ShowAbout();
+  void ShowMemory();
+  void ShowTrendGraph();
+  void ShowMonthGraph();
+  void ViewQueryFile();
+  void ChainTo(const std::string& program);
+  void CloseReports();
+  void PrintFrontReport();
+
+  bool NoStatistics() const { return noStatistics_; }
+
+ private:
+  bool Dispatch(int command);
+  // True (after saying so) when another program's run holds the data directory.
+  bool DataDirectoryBusy();
+  // The pointer hidden at the cell and the text screen saved while the graph runs, then
+  // both back and the desktop drawn again.
+  void HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph);
+  bool HasTileableWindow();
+
+  TrackerServices& services_;
+  ReportWindowNumbers numbers_;
+  bool noStatistics_;
+};
+
+}  // namespace spw

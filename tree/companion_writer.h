@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos_file.h"
+#include "tree/companion_format.h"
+
+namespace spw {
+
+struct System;
+
+// The figures and texts of one directory as a build hands them to the companion file.
+struct DirectoryEntryText {
+  CompanionEntry Figures;   // offsets and lengths are filled in by the writer
+  std::string HostPath;     // relative to the drive's root
+  std::string Name;
+};
+
+// Writes the companion file of a tree-map in one pass beside the records: the entries in
+// record order, streamed, then the header once the tree-map file is complete. Every call
+// returns 0 or the DOS error of the write.
+class CompanionWriter {
+ public:
+  explicit CompanionWriter(System& sys) : sys_(sys) {}
+
+  // Creates (replacing) the file under its DOS name.
+  int Create(const std::string& dosName);
+  const std::string& HostPath() const { return file_.HostPath(); }
+  // The number of entries to come; before the first Add.
+  void Begin(int64_t count);
+  // The next entry; returns it with its offsets so that Rewrite can change its figures.
+  int Add(const DirectoryEntryText& dir, CompanionEntry& written);
+  // Entry n again (after Add wrote it), for figures a recount changed.
+  int Rewrite(int64_t n, const CompanionEntry& entry);
+  // Writes what is buffered and the header tying the file to the tree-map file of that DOS
+  // name (read again for its stamp), and closes the file.
+  int Finish(const std::string& treeMapName);
+  void Close() { file_.Close(); }
+
+ private:
+  int FlushEntries();
+  int FlushStrings();
+  uint64_t StringBase() const;
+
+  System& sys_;
+  DosFile file_;
+  int64_t count_ = 0;
+  int64_t added_ = 0;
+  int64_t entriesWritten_ = 0;
+  uint64_t stringBytes_ = 0;     // string area so far
+  uint64_t stringsWritten_ = 0;
+  std::vector<uint8_t> entries_, strings_;
+};
+
+}  // namespace spw

@@ -1,0 +1,111 @@
+#include "tree/tree_facts.h"
+
+#include "common/system.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
+#include "tree/file_stamp.h"
+#include "tree/tree_map_file.h"
+
+namespace spw {
+namespace {
+
+constexpr int64_t kReadAheadEntries = 256;
+
+// "C:\A\B" from the relative host path "a/b".
+std::string DosPathOfHost(char drive, const std::string& host) {
+  std::string dos = std::string(1, drive) + ":\\";
+  size_t at = 0;
+  while (at < host.size()) {
+    size_t end = host.find('/', at);
+    if (end == std::string::npos) end = host.size();
+    if (at > 0) dos += '\\';
+    dos += DosNameFromHost(host.substr(at, end - at));
+    at = end + 1;
+  }
+  return dos;
+}
+
+}  // namespace
+
+int64_t TreeFacts::Count() const { return tree_.RecordCount(); }
+
+void TreeFacts::Detach() {
+  exact_ = false;
+  bufferCount_ = 0;
+  file_.Close();
+}
+
+void TreeFacts::Attach() {
+  Detach();
+  if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read, FileKind::Own) != kDosOk)
+    return;
+  exact_ = Matches();
+  if (!exact_) file_.Close();
+}
+
+bool TreeFacts::Matches() {
+  uint8_t bytes[kCompanionHeaderSize];
+  size_t got = 0;
+  uint64_t size = 0;
+  if (file_.Size(size) || file_.Seek(0) || file_.Read(bytes, sizeof bytes, got) || got != sizeof bytes) return false;
+  if (!DecodeCompanionHeader(bytes, header_)) return false;
+  const uint64_t count = static_cast<uint64_t>(tree_.RecordCount());
+  if (header_.RecordCount != count || header_.StringBytes > size) return false;
+  if (size != kCompanionHeaderSize + count * kCompanionEntrySize + header_.StringBytes) return false;
+  uint64_t body = 0;
+  if (StampOfFile(file_, kCompanionHeaderSize, body) || body != header_.BodyHash) return false;
+  DosFile tree;
+  uint64_t stamp = 0;
+  if (tree.Open(sys_.Drives, sys_.Time, tree_.Name(), FileMode::Read, FileKind::Own) || StampOfFile(tree, 0, stamp))
+    return false;
+  return stamp == header_.Stamp;
+}
+
+bool TreeFacts::ReadEntry(int64_t n, CompanionEntry& entry) {
+  if (n < bufferFirst_ || n >= bufferFirst_ + bufferCount_) {
+    bufferCount_ = 0;
+    buffer_.resize(static_cast<size_t>(kReadAheadEntries * kCompanionEntrySize));
+    size_t got = 0;
+    if (file_.Seek(kCompanionHeaderSize + static_cast<uint64_t>(n) * kCompanionEntrySize)) return false;
+    if (file_.Read(buffer_.data(), buffer_.size(), got)) return false;
+    bufferFirst_ = n;
+    bufferCount_ = static_cast<int64_t>(got / kCompanionEntrySize);
+    if (bufferCount_ == 0) return false;
+  }
+  DecodeCompanionEntry(buffer_.data() + (n - bufferFirst_) * kCompanionEntrySize, entry);
+  return true;
+}
+
+bool TreeFacts::ReadText(uint64_t offset, uint32_t length, std::string& text) {
+  if (length > kCompanionLongestText || offset > header_.StringBytes || length > header_.StringBytes - offset)
+    return false;
+  text.resize(length);
+  size_t got = 0;
+  const uint64_t base = kCompanionHeaderSize + header_.RecordCount * kCompanionEntrySize;
+  if (file_.Seek(base + offset) || file_.Read(text.data(), length, got)) return false;
+  return got == length;
+}
+
+void TreeFacts::Exactly(const CompanionEntry& entry, DirectoryFacts& facts) {
+  facts.OwnSize = static_cast<int64_t>(entry.OwnSize);
+  facts.BranchTotal = static_cast<int64_t>(entry.BranchTotal);
+  facts.FileCount = static_cast<int64_t>(entry.FileCount);
+  facts.BranchDirCount = static_cast<int64_t>(entry.BranchDirCount);
+  facts.Depth = entry.Depth;
+  facts.LaterSibling = (entry.Flags & kEntryLaterSibling) != 0;
+  facts.DosPath = DosPathOfHost(tree_.Drive(), facts.HostPath);
+  facts.Exact = true;
+}
+
+void TreeFacts::Read(int64_t n, TreeRecord& rec, DirectoryFacts& facts) {
+  tree_.ReadTreeRecord(n, rec);
+  CompanionEntry entry;
+  if (exact_ && ReadEntry(n, entry) && ReadText(entry.PathOffset, entry.PathLength, facts.HostPath) &&
+      ReadText(entry.NameOffset, entry.NameLength, facts.Name)) {
+    Exactly(entry, facts);
+    return;
+  }
+  facts = FactsOfRecord(rec);
+}
+
+}  // namespace spw
