@@ -1,7 +1,9 @@
 #include "drill/drilled_directory.h"
 
 #include "browser/browser_state.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 
 namespace spw {
 
@@ -12,7 +14,14 @@ int DrilledDirectoryOfPath(const DriveSystem& drives, const std::string& directo
 }
 
 int DrilledDirectoryOf(const BrowserState& state, const std::string& directory, DrilledDirectory& out) {
-  return DrilledDirectoryOfPath(state.Sys.Drives, directory, out);
+  // The main loop keeps the highlighted directory's host path when the tree-map's companion
+  // file names it whole; otherwise the DOS path is resolved.
+  if (!state.End.HostKnown || directory.empty()) return DrilledDirectoryOfPath(state.Sys.Drives, directory, out);
+  const DriveEntry* drive = state.Sys.Drives.Find(directory[0]);
+  if (drive == nullptr) return kDosInvalidDrive;
+  out.Dos = directory;
+  out.Host = state.End.HostDirectory.empty() ? drive->Root : JoinHostPath(drive->Root, state.End.HostDirectory);
+  return kDosOk;
 }
 
 }  // namespace spw

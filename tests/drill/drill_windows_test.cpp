@@ -4,7 +4,10 @@
 
 #include <sys/stat.h>
 
+#include "browser/browser_state.h"
+#include "browser/tree_commands.h"
 #include "drill/drill_down.h"
+#include "drill/drilled_directory.h"
 #include "drill/file_window.h"
 #include "tests/drill/drill_fixture.h"
 
@@ -167,6 +170,35 @@ TEST(DrillDownTest, ADeleteOrARunEndsTheDrillDown) {
     EXPECT_EQ(s.Program, "prog");
     EXPECT_EQ(fx.Backend.Pending(), 0u);
   }
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+// The drilled directory comes from the companion file's host path when the map has one:
+// at any depth, and whatever the DOS names of its components.
+TEST(DrilledDirectoryTest, HostPathOfTheCompanionFileElseTheDosPath) {
+  DrillFixture fx;
+  const std::string deep = "a folder named at length/" + std::string(70, 'x') + "/caf\xC3\xA9";
+  fx.MakeDir(deep);
+  fx.MakeDir("DOS");
+  NoTreeCommands commands;
+  BrowserState state(*fx.Sys, commands);
+  DrilledDirectory dir;
+  state.End.HostKnown = true;
+  state.End.HostDirectory = deep;
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\a folder named at length\\xxx\\caf\x82", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Host(deep));
+  state.End.HostDirectory.clear();
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Root());
+  state.End.HostKnown = false;
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\dos", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Host("DOS"));
+  EXPECT_EQ(dir.Dos, "C:\\dos");
 }
 
 }  // namespace
