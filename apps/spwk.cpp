@@ -16,6 +16,7 @@
 #include "charts/chart_commands.h"
 #include "common/command_line.h"
 #include "common/system.h"
+#include "drill/drill_down.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/shell_init.h"
@@ -82,11 +83,16 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
-// The commands of the tree screen as the subsystems give them: the charts, and the report.
+// The commands of the tree screen as the subsystems give them: the charts, the drill-down
+// and the report.
 class SpwkCommands : public spw::ChartCommands {
  public:
   SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
   spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
+  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
+                 std::string& launchProgram) override {
+    return spw::DrillDown(state, directory, colors, launchProgram);
+  }
 
  private:
   spw::Printer& printer_;
@@ -100,6 +106,7 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   const std::string host = drives.CurrentHostDirectory(drives.CurrentDrive());
   return host.empty() ? "." : host;
 }
+
 
 }  // namespace
 
@@ -146,5 +153,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
 }
