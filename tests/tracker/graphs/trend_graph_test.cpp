@@ -47,8 +47,8 @@ TEST(TrendPicture, WithoutSummariesFrameLegendAndScaleOnly) {
   EXPECT_EQ(f.At(300, 422), kWhite) << "floor front edge";
   EXPECT_EQ(f.At(300, 405), kWhite) << "floor back edge";
   EXPECT_EQ(f.At(28, 136), 14) << "tick, yellow";
-  for (int y = 100; y < 420; ++y)
-    for (int x = 34; x < 639; ++x) ASSERT_TRUE(f.At(x, y) == kBlack || y == 405 || y >= 404) << x << "," << y;
+  for (int y = 100; y < 405; ++y)  // above the floor's back edge: no bar
+    for (int x = 34; x < 639; ++x) ASSERT_EQ(f.At(x, y), kBlack) << x << "," << y;
 }
 
 TEST(TrendPicture, OneSummaryIsOneDarkGreyBar) {
