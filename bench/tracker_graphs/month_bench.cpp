@@ -1,6 +1,7 @@
 // Times the month graphs' two passes over a snapshot of 1,000,000 records: the statistics
 // pass (counts and sizes by month), alone and with its progress screen presented as block
-// symbols, and one month's listing into the query file.
+// symbols, and one month's listing into the query file. With a folder as argument, the
+// snapshot a tracker run left in its SPWK folder is read instead (with its companion file).
 #include <stdlib.h>
 
 #include <chrono>
@@ -65,12 +66,16 @@ class Count : public spw::ListingLines {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace spw;
   char tmpl[] = "/tmp/spw-month-bench-XXXXXX";
-  const std::string root = mkdtemp(tmpl);
-  fs::create_directories(root + "/SPWK");
-  WriteSnapshot(root + "/SPWK/SPWX.DAT");
+  const bool given = argc > 1;
+  const std::string root = given ? argv[1] : mkdtemp(tmpl);
+  if (!given) {
+    fs::create_directories(root + "/SPWK");
+    WriteSnapshot(root + "/SPWK/SPWX.DAT");
+  }
+  const int64_t records = static_cast<int64_t>(fs::file_size(root + "/SPWK/SPWX.DAT") / kRecordBytes);
   MapEnvironment env;
   DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env);
   FixedClock time(DosDateTime{2026, 3, 4, 10, 20, 30});
@@ -79,7 +84,7 @@ int main() {
   Quiet progress;
   auto t0 = Timer::now();
   const MonthStatistics s = ReadMonthStatistics(drives, time, "C:\\SPWK\\SPWX.DAT", now, progress);
-  std::printf("statistics pass over %d records: %7.1f ms (current month %lld files)\n", kRecords, Ms(t0),
+  std::printf("statistics pass over %lld records: %7.1f ms (current month %lld files)\n", static_cast<long long>(records), Ms(t0),
               static_cast<long long>(s.MonthCounts[1]));
   {
     HeadlessBackend terminal;
@@ -97,8 +102,11 @@ int main() {
   Count lines;
   t0 = Timer::now();
   WriteMonthListing(drives, time, "C:\\SPWK\\SPWX.DAT", "C:\\SPWK\\SPWX.QRY", now, now, lines);
-  std::printf("month listing over %d records:   %7.1f ms (%lld files listed)\n", kRecords, Ms(t0),
+  std::printf("month listing over %lld records:   %7.1f ms (%lld files listed)\n", static_cast<long long>(records), Ms(t0),
               static_cast<long long>(lines.Lines));
-  fs::remove_all(root);
+  if (given)
+    fs::remove(root + "/SPWK/SPWX.QRY");
+  else
+    fs::remove_all(root);
   return 0;
 }
