@@ -10,6 +10,7 @@ inline constexpr const char* kPreviousSnapshotFile = "SPWX.OLD";
 inline constexpr const char* kWalkFile = "SPWX.TMP";
 inline constexpr const char* kSortedFile = "SPWX1X.TMP";
 inline constexpr const char* kMergeFile = "SPWX2X.TMP";
+inline constexpr const char* kQueryFile = "SPWX.QRY";  // the month listings
 // A run writes its new snapshot and its reports under work names and gives them their
 // own names only once everything is written: "SPWX.DAT" -> "SPWXN.DAT".
 inline constexpr const char* kNewSnapshotFile = "SPWXN.DAT";

@@ -28,7 +28,6 @@ namespace spw {
 namespace {
 
 constexpr int kTextRows = 25;
-constexpr char kQueryFileName[] = "SPWX.QRY";
 constexpr int kListingFirstLine = 4, kListingLastLine = 40;
 
 MonthYear CurrentMonth(const Clock& clock) {
@@ -96,7 +95,7 @@ class MonthGraphsRun {
   bool Run() {
     const char drive = sys_.Drives.CurrentDrive();
     snapshotPath_ = DataFilePath(drive, kSnapshotFile);
-    queryPath_ = DataFilePath(drive, kQueryFileName);
+    queryPath_ = DataFilePath(drive, kQueryFile);
     con_.SetWindow(1, 1, con_.Columns(), kTextRows);
     con_.ClearWindow();
     DeleteFile(sys_.Drives, queryPath_);

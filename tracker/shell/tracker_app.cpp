@@ -44,7 +44,6 @@ constexpr int kScreenRows = 25;
 constexpr size_t kReportPathLength = 79;  // a report window's path is cut to this
 const char* const kBrowseWildcard = "SPWX*.*";  // in the data directory
 constexpr int kBrowseHistory = 100;
-const char* const kQueryFile = "SPWX.QRY";
 const char* const kKlnProgram = "KLN";
 const char* const kSurveyProgram = "SPWK";
 
