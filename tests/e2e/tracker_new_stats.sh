@@ -79,8 +79,9 @@ same "$WORK/data/SPWX.ADD" "$WORK/exp" "second ADD"
 crlf "$H2" "$rule34 " " " 'Files deleted from directory C:\GAMES' "$(entry OLD.SAV 100 '06/01/25 12:00:00')" > "$WORK/exp"
 same "$WORK/data/SPWX.DEL" "$WORK/exp" "second DEL"
 crlf "$H2" "$rule34 " 'Files changed in directory C:' " " \
-  "$(entry EDGE.DAT 999,999,999 '06/01/25 12:00:00')" "$(entry EDGE.DAT 1,000,000,0 '06/01/25 12:00:00')" \
-  "$(printf '%12s^^^^^^^^^^^' '')" 'Files changed in directory C:\DOS' " " \
+  "$(entry EDGE.DAT 999,999,999 '06/01/25 12:00:00')    999,999,999" \
+  "$(entry EDGE.DAT 1,000,000,0 '06/01/25 12:00:00')  1,000,000,000" \
+  "$(printf '%12s^^^^^^^^^^^%20s^^^^^ ^^^ ^^^' '' '')" 'Files changed in directory C:\DOS' " " \
   "$(entry GROW.EXE 1,230 '06/01/25 12:00:00')" "$(entry GROW.EXE 1,233 '06/02/25 12:00:00')" \
   "$(printf '%22s^' '')" > "$WORK/exp"
 same "$WORK/data/SPWX.CHG" "$WORK/exp" "second CHG"

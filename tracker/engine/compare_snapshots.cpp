@@ -8,6 +8,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "tracker/engine/change_lines.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
@@ -20,9 +21,11 @@ namespace spw {
 
 namespace {
 
-constexpr size_t kReportFirstColumn = kNameColumn;  // 39
-constexpr size_t kReportLastColumn = kFileRecordLength;  // 79
 constexpr size_t kHeadRuleLength = 34;
+
+// How the files of the two snapshots are matched: by full path when both have their
+// companions, by the record key (columns 1-50) otherwise.
+enum class Matching { ByPath, ByKey };
 
 // One side of the merge: a snapshot read record by record (with its companion's path and
 // exact size when it has one); EndMarker at its end.
@@ -44,8 +47,10 @@ class CompareSide {
   }
   const SnapshotRecord& Record() const { return record_; }
   std::string_view Key() const { return RecordKey(record_); }
-  std::string_view Path() const { return reader_.Path(); }
+  std::string_view Path() const { return HasPaths() ? std::string_view(reader_.Path()) : std::string_view(); }
   uint64_t ExactSize() const { return reader_.Size(); }
+  // The current file as this side knows it.
+  ComparedFile File() const { return {record_, HasPaths(), Path(), reader_.Size()}; }
   bool AtEnd() const { return IsEndMarker(record_); }
   void Close() {
     if (reader_.IsOpen()) reader_.Close();
@@ -68,6 +73,7 @@ class ChangeReport {
   }
   // True when the record's directory field starts a new group.
   bool NewGroup(const SnapshotRecord& r) {
+    haveHostGroup_ = false;
     std::string dir = GroupDirectory(r);
     if (dir == lastGroup_) return false;
     lastGroup_ = std::move(dir);
@@ -99,15 +105,18 @@ class ChangeReport {
   bool haveHostGroup_ = false;
 };
 
-std::string_view ReportColumns(const SnapshotRecord& r) { return r.Columns(kReportFirstColumn, kReportLastColumn); }
-
-// The size for the byte sums and the grown/shrunk decision, at its true magnitude when the
-// size field was cut. A change confined to the cut digits leaves the record text equal and
-// is not a change.
+// The size for the byte sums and the grown/shrunk decision of a record alone, at its true
+// magnitude when the size field was cut. A change confined to the cut digits leaves the
+// record text equal and is not a change then.
 int64_t SizeValue(const SnapshotRecord& r) { return RecordSize(r); }
 
 int64_t ExactValue(uint64_t size) {
   return size > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(size);
+}
+
+// The size of a listed file for the byte sums: the exact one when its side has it.
+int64_t ListedValue(const CompareSide& side) {
+  return side.HasPaths() ? ExactValue(side.ExactSize()) : SizeValue(side.Record());
 }
 
 void CountChange(int64_t ps, int64_t ns, RunValues& run) {
@@ -120,67 +129,54 @@ void CountChange(int64_t ps, int64_t ns, RunValues& run) {
   }
 }
 
-// Columns 39-79 of the record and, when its name field cut the name, two blanks and the
-// full name.
-std::string FullLine(const SnapshotRecord& r, std::string_view hostPath) {
-  std::string line(ReportColumns(r));
-  std::string name = FullDosName(hostPath);
-  if (name.size() > kNameWidth) line += "  " + name;
-  return line;
+// True when the file starts a new group of the report: by its full directory when its
+// side knows it, by its directory field otherwise.
+bool StartsGroup(ChangeReport& report, char drive, const CompareSide& side) {
+  return side.HasPaths() ? report.NewGroup(drive, side.Path()) : report.NewGroup(side.Record());
 }
 
-void ReportChangedFile(ChangeReport& chg, const SnapshotRecord& p, const SnapshotRecord& n, RunValues& run) {
-  if (p.Columns(1, kSizeEndColumn) == n.Columns(1, kSizeEndColumn)) return;
-  if (chg.NewGroup(p)) {
+// A file in both snapshots. Matched by full path (both sides exact) it changed when its
+// exact size did; matched by the record key, when its directory, name and size fields did.
+void ReportChangedFile(ChangeReport& chg, char drive, const CompareSide& p, const CompareSide& n, Matching matching,
+                       RunValues& run) {
+  const bool byPath = matching == Matching::ByPath;
+  if (byPath ? p.ExactSize() == n.ExactSize()
+             : p.Record().Columns(1, kSizeEndColumn) == n.Record().Columns(1, kSizeEndColumn)) {
+    return;
+  }
+  if (StartsGroup(chg, drive, p.HasPaths() || !n.HasPaths() ? p : n)) {
     chg.Line("Files changed in directory " + chg.Group());
     chg.Line(" ");
   }
-  chg.Line(ReportColumns(p));
-  chg.Line(ReportColumns(n));
-  chg.Line(ChangeMarker(p, n));
-  CountChange(SizeValue(p), SizeValue(n), run);
+  const ChangedLines lines = ChangedFileLines(p.File(), n.File());
+  chg.Line(lines.Previous);
+  chg.Line(lines.Now);
+  chg.Line(lines.Marker);
+  if (byPath) {
+    CountChange(ExactValue(p.ExactSize()), ExactValue(n.ExactSize()), run);
+  } else {
+    CountChange(SizeValue(p.Record()), SizeValue(n.Record()), run);
+  }
 }
 
-void ReportListed(ChangeReport& report, const char* groupTitle, const SnapshotRecord& r) {
-  if (report.NewGroup(r)) {
+void ReportListed(ChangeReport& report, const char* groupTitle, char drive, const CompareSide& side) {
+  if (StartsGroup(report, drive, side)) {
     report.Line(" ");
     report.Line(groupTitle + report.Group());
   }
-  report.Line(ReportColumns(r));
-}
-
-// The same reports from snapshots with companions: a file is its full path, its size the
-// exact one, its group its full directory.
-void ReportChangedEntry(ChangeReport& chg, char drive, const CompareSide& p, const CompareSide& n, RunValues& run) {
-  if (p.ExactSize() == n.ExactSize()) return;
-  if (chg.NewGroup(drive, p.Path())) {
-    chg.Line("Files changed in directory " + chg.Group());
-    chg.Line(" ");
-  }
-  chg.Line(FullLine(p.Record(), p.Path()));
-  chg.Line(ReportColumns(n.Record()));
-  chg.Line(ChangeMarker(p.Record(), n.Record()));
-  CountChange(ExactValue(p.ExactSize()), ExactValue(n.ExactSize()), run);
-}
-
-void ReportListedEntry(ChangeReport& report, const char* groupTitle, char drive, const CompareSide& side) {
-  if (report.NewGroup(drive, side.Path())) {
-    report.Line(" ");
-    report.Line(groupTitle + report.Group());
-  }
-  report.Line(FullLine(side.Record(), side.Path()));
+  report.Line(ListedLine(side.File()));
 }
 
 // Where the old side's file stands against the new side's: below 0 deleted, 0 the same
 // file, above 0 added.
-int Placing(const CompareSide& old, const CompareSide& fresh, bool byPath) {
+int Placing(const CompareSide& old, const CompareSide& fresh, Matching matching) {
   if (old.AtEnd() || fresh.AtEnd()) {
     if (old.AtEnd() && fresh.AtEnd()) return 0;
     return old.AtEnd() ? 1 : -1;
   }
   const std::string_view ok = old.Key(), nk = fresh.Key();
   if (ok != nk) return TextLess(ok, nk) ? -1 : 1;
-  if (!byPath || old.Path() == fresh.Path()) return 0;
+  if (matching == Matching::ByKey || old.Path() == fresh.Path()) return 0;
   return TextLess(old.Path(), fresh.Path()) ? -1 : 1;
 }
 
@@ -195,16 +191,8 @@ std::string PreviousSnapshotName(const DriveSystem& drives, char drive) {
 std::string GroupDirectory(const SnapshotRecord& r) {
   std::string dir = ConvertText(std::string(r.Columns(1, kDirectoryWidth)), kConvTrimTrailing);
   if (!dir.empty()) dir.pop_back();
+  for (char& c : dir) c = SafeRecordChar(c);
   return dir;
-}
-
-std::string ChangeMarker(const SnapshotRecord& previous, const SnapshotRecord& now) {
-  std::string marker;
-  for (size_t col = kReportFirstColumn; col <= kSizeEndColumn; ++col) {
-    const std::string_view a = previous.Columns(col, col), b = now.Columns(col, col);
-    marker += (a == b) ? ' ' : '^';
-  }
-  return marker;
 }
 
 void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
@@ -226,41 +214,29 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   ChangeReport add(ctx, DataFilePath(d, WorkName(kAddedReport)), header);
 
   // Files are matched by full path when both snapshots have their companions; a
-  // snapshot without one (from an older run) is compared by its records alone.
-  const bool byPath = fresh.HasPaths() && (run.FirstRun || old.HasPaths());
+  // snapshot without one (from an older run) is compared by its records alone. Either
+  // way a line gets what its own side's companion knows.
+  const Matching matching =
+      fresh.HasPaths() && (run.FirstRun || old.HasPaths()) ? Matching::ByPath : Matching::ByKey;
   old.Advance();
   fresh.Advance();
   int64_t handled = 0;
   while (!old.AtEnd() || !fresh.AtEnd()) {
     if (++handled == 2) StepReached(ctx, kStepReports);
-    const int placing = Placing(old, fresh, byPath);
+    const int placing = Placing(old, fresh, matching);
     if (placing == 0) {
-      if (byPath) {
-        ReportChangedEntry(chg, d, old, fresh, run);
-      } else {
-        ReportChangedFile(chg, old.Record(), fresh.Record(), run);
-      }
+      ReportChangedFile(chg, d, old, fresh, matching, run);
       old.Advance();
       fresh.Advance();
     } else if (placing < 0) {
-      if (byPath) {
-        ReportListedEntry(del, "Files deleted from directory ", d, old);
-        run.DeletedBytes += ExactValue(old.ExactSize());
-      } else {
-        ReportListed(del, "Files deleted from directory ", old.Record());
-        run.DeletedBytes += SizeValue(old.Record());
-      }
+      ReportListed(del, "Files deleted from directory ", d, old);
+      run.DeletedBytes += ListedValue(old);
       ++run.DeletedCount;
       old.Advance();
     } else {
       if (!run.FirstRun) {
-        if (byPath) {
-          ReportListedEntry(add, "Files added to directory ", d, fresh);
-          run.AddedBytes += ExactValue(fresh.ExactSize());
-        } else {
-          ReportListed(add, "Files added to directory ", fresh.Record());
-          run.AddedBytes += SizeValue(fresh.Record());
-        }
+        ReportListed(add, "Files added to directory ", d, fresh);
+        run.AddedBytes += ListedValue(fresh);
         ++run.AddedCount;
       }
       fresh.Advance();

@@ -29,7 +29,5 @@ std::string PreviousSnapshotName(const DriveSystem& drives, char drive);
 // The group directory of a record: columns 1-38 without trailing blanks, last character
 // dropped ("C:" for the root, "C:\DOS\BIN" below it).
 std::string GroupDirectory(const SnapshotRecord& r);
-// The marker line of a changed file: "^" under columns 39-61 where the records differ.
-std::string ChangeMarker(const SnapshotRecord& previous, const SnapshotRecord& now);
 
 }  // namespace spw

@@ -80,6 +80,8 @@ TextWriter::TextWriter(DosFile& file, size_t bufferBytes) : file_(file), buffer_
 TextWriter::~TextWriter() { Flush(); }
 
 void TextWriter::Append(std::string_view bytes) {
+  // An empty view may carry no address at all.
+  if (bytes.empty()) return;
   if (used_ + bytes.size() > buffer_.size()) Flush();
   if (bytes.size() > buffer_.size()) {
     CheckIo(file_.Write(bytes.data(), bytes.size()));

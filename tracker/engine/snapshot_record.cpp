@@ -33,7 +33,7 @@ void SnapshotRecord::SetText(std::string_view text) {
   const size_t n = std::min(text.size(), kRecordTextMax);
   std::memset(Bytes, 0, kRecordBytes);
   Bytes[0] = static_cast<uint8_t>(n);
-  std::memcpy(Bytes + 1, text.data(), n);
+  if (n != 0) std::memcpy(Bytes + 1, text.data(), n);
 }
 
 const SnapshotRecord& EndMarker() {

@@ -111,6 +111,27 @@ TEST(CompareSnapshots, DamagedPreviousSnapshotIsReadSafely) {
   EXPECT_EQ(c.run.AddedCount + c.run.GrownCount + c.run.ShrunkCount, 0);
 }
 
+// Records of a damaged previous snapshot reach the deletions as they are read: control
+// bytes of their directory and name fields show as "?" like those of a sound snapshot, and
+// a record too short to reach the name field gives an empty line.
+TEST(CompareSnapshots, DamagedPreviousRecordsReachTheReportsSafely) {
+  SnapshotRecord raw = FileRecord("C:\\ESC\\", "BELL.TXT", 5);
+  raw.Bytes[1 + 3] = 0x1B;                // the directory field: C:\?SC
+  raw.Bytes[1 + 38 + 1] = 0x07;           // the name field: B?LL.TXT
+  raw.Bytes[1 + 38 + 4] = '\t';           // B?LL?TXT
+  raw.Bytes[1 + 38 + 11] = 0x7F;          // its last column
+  SnapshotRecord stub = FileRecord("C:\\", "ZZ", 1);
+  stub.Bytes[0] = 3;                      // "C:\" alone
+  CompareRun c;
+  const std::vector<SnapshotRecord> old = {stub, raw};
+  c.Run(&old, {});
+  EXPECT_EQ(c.f.DataLines("SPWXN.DEL"),
+            (std::vector<std::string>{"03/01/26 09:00 thru 03/04/26 10:20", kRule, " ", "Files deleted from directory C:",
+                                      "", " ", "Files deleted from directory C:\\?SC",
+                                      "B?LL?TXT   ?          5 01/01/25 12:00:00"}));
+  EXPECT_EQ(c.run.DeletedCount, 2);
+}
+
 // Sizes of 1,000,000,000 bytes and more: the size field keeps its first 11 characters and
 // the sums and the grown/shrunk decision take the size at its magnitude from the record.
 TEST(CompareSnapshots, SizesBeyondTheSizeFieldKeepTheirMagnitude) {

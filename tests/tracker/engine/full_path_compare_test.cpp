@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/tracker/engine/tracked_drive.h"
+#include "tracker/engine/compare_snapshots.h"
 
 namespace spw::test {
 namespace {
@@ -70,11 +71,97 @@ TEST(FullPathCompare, HugeFileGrownByOneGibibyteIsExact) {
   const std::vector<std::string> summary = d.Run();
   EXPECT_EQ(d.Lines("SPWX.CHG"),
             (std::vector<std::string>{kHead, kRule, "Files changed in directory C:", " ",
-                                      "huge_sparse_5,368,709,1 01/01/25 12:00:00  huge_sparse_file.img",
-                                      "huge_sparse_6,442,450,9 01/01/25 12:00:00", std::string(12, ' ') + "^ ^^^ ^^^ ^"}));
+                                      "huge_sparse_5,368,709,1 01/01/25 12:00:00  huge_sparse_file.img  5,368,709,120",
+                                      "huge_sparse_6,442,450,9 01/01/25 12:00:00" + std::string(24, ' ') + "6,442,450,944",
+                                      std::string(12, ' ') + "^ ^^^ ^^^ ^" + std::string(42, ' ') + "^ ^^^ ^^^ ^^^"}));
   EXPECT_EQ(summary[2], "Prev Space in Use    : 5,368,709,120");
   EXPECT_EQ(summary[4], "+    1 Files Grown   : 1,073,741,824");
   EXPECT_EQ(summary[8], "New  Space in Use    : 6,442,450,944");
+}
+
+// Sizes the size field cuts are carried exactly after column 79, behind the full name when
+// that is cut too. A change within the cut digits, or one that leaves the field's text
+// equal (100,000,000 and 100,000,000,000 both read "100,000,000"), is marked under the
+// exact sizes.
+TEST(FullPathCompare, CutSizesAreCarriedExactly) {
+  TrackedDrive d;
+  d.MakeFile("sparse5g.bin", 5368709120);
+  d.MakeFile("tenth.bin", 100000000);
+  d.MakeFile("gone.bin", 2000000000);
+  d.MakeFile("small.bin", 10);
+  d.Run();
+  d.MakeFile("sparse5g.bin", 5368709121);
+  d.MakeFile("tenth.bin", 100000000000);
+  fs::remove(d.Host("gone.bin"));
+  d.MakeFile("added_huge_file.bin", 3000000000);
+  d.MakeFile("small.bin", 11);
+  const std::vector<std::string> summary = d.Run();
+  const std::string pad(41, ' ');
+  EXPECT_EQ(d.Lines("SPWX.ADD"), (std::vector<std::string>{kHead, kRule, " ", "Files added to directory C:",
+                                                            "added_huge_f3,000,000,0 01/01/25 12:00:00  "
+                                                            "added_huge_file.bin  3,000,000,000"}));
+  EXPECT_EQ(d.Lines("SPWX.DEL"), (std::vector<std::string>{kHead, kRule, " ", "Files deleted from directory C:",
+                                                            "gone.bin    2,000,000,0 01/01/25 12:00:00  2,000,000,000"}));
+  EXPECT_EQ(d.Lines("SPWX.CHG"),
+            (std::vector<std::string>{kHead, kRule, "Files changed in directory C:", " ",
+                                      "small.bin            10 01/01/25 12:00:00",
+                                      "small.bin            11 01/01/25 12:00:00", std::string(22, ' ') + "^",
+                                      "sparse5g.bin5,368,709,1 01/01/25 12:00:00  5,368,709,120",
+                                      "sparse5g.bin5,368,709,1 01/01/25 12:00:00  5,368,709,121",
+                                      pad + "  " + std::string(12, ' ') + "^",
+                                      "tenth.bin   100,000,000 01/01/25 12:00:00      100,000,000",
+                                      "tenth.bin   100,000,000 01/01/25 12:00:00  100,000,000,000",
+                                      pad + "  " + "^^^^^"}));
+  EXPECT_EQ(summary[3], "+    1 Files Added   : 3,000,000,000");
+  EXPECT_EQ(summary[4], "+    3 Files Grown   : 99,900,000,002");
+  EXPECT_EQ(summary[5], "-    1 Files Deleted : 2,000,000,000");
+}
+
+// A previous snapshot without a usable companion (emptied, or from before companions):
+// the new snapshot's own companion still gives the added lines their full names, exact
+// sizes and full directories.
+TEST(FullPathCompare, NewCompanionNamesTheAddedFilesWhateverTheOldSide) {
+  TrackedDrive d;
+  d.Run();
+  WriteHostFile(d.DataHost("SPWX.DAT"), "");
+  fs::remove(d.DataHost("SPWX.DAL"));
+  const std::string dir = "Projects/a_really_long_directory_name_over_38_one";
+  d.MakeFile(dir + "/a_long_file_name.txt", 7);
+  d.MakeFile("sparse5g.bin", 5368709120);
+  const std::vector<std::string> summary = d.Run();
+  EXPECT_EQ(d.Lines("SPWX.ADD"),
+            (std::vector<std::string>{
+                kHead, kRule, " ", "Files added to directory C:", "sparse5g.bin5,368,709,1 01/01/25 12:00:00  5,368,709,120",
+                " ", "Files added to directory C:\\Projects\\a_really_long_directory_name_over_38_one",
+                "a_long_file_          7 01/01/25 12:00:00  a_long_file_name.txt"}));
+  EXPECT_EQ(summary[3], "+    2 Files Added   : 5,368,709,127");
+}
+
+// A new snapshot without a usable companion: the previous one's companion still names the
+// deleted lines in full, and the changed file's first line.
+TEST(FullPathCompare, OldCompanionNamesTheDeletedFilesWhateverTheNewSide) {
+  TrackedDrive d;
+  d.MakeFile("a_long_deleted_name.bin", 3000000000);
+  d.MakeFile("a_long_changed_name.txt", 5);
+  d.Run();
+  std::vector<SnapshotRecord> now = d.Records("SPWX.DAT");
+  ASSERT_EQ(now.size(), 2u);
+  MakeFileRecord(DirectoryField("C:\\"), "a_long_changed_name.txt", 6, 0x5A21, 0x6000, now[0]);
+  now.pop_back();
+  WriteHostFile(d.DataHost("SPWXN.DAT"),
+                std::string(reinterpret_cast<const char*>(now.data()), now.size() * kRecordBytes));
+  SnapshotState snapshot;
+  RunValues run;
+  CompareSnapshots(*d.Ctx, snapshot, PreviousValues{}, run);
+  const std::string head = "MM/DD/YY HH:MM thru 03/04/26 10:20";
+  EXPECT_EQ(d.Lines("SPWXN.DEL"), (std::vector<std::string>{head, kRule, " ", "Files deleted from directory C:",
+                                                             "a_long_delet3,000,000,0 01/01/25 12:00:00  "
+                                                             "a_long_deleted_name.bin  3,000,000,000"}));
+  EXPECT_EQ(d.Lines("SPWXN.CHG"),
+            (std::vector<std::string>{head, kRule, "Files changed in directory C:", " ",
+                                      "a_long_chang          5 01/01/25 12:00:00  a_long_changed_name.txt",
+                                      "a_long_chang          6 01/01/25 12:00:00", std::string(22, ' ') + "^"}));
+  EXPECT_EQ(run.DeletedBytes, 3000000000);
 }
 
 // The chunked sort keeps records and paths together: many files sharing a key, sorted in
@@ -98,7 +185,8 @@ TEST(FullPathCompare, ChunkedSortMovesPathsWithTheirRecords) {
 
 // A previous snapshot whose companion is missing, stale or damaged is compared by its
 // records alone, as before there were companions: the two names sharing a key then look
-// like one file changed and one added, and nothing is listed by its full name.
+// like one file kept and one added. The added line comes from the new snapshot, whose own
+// companion names it in full.
 TEST(FullPathCompare, UnusableCompanionComparesByTheRecords) {
   struct Case {
     const char* name;
@@ -143,7 +231,7 @@ TEST(FullPathCompare, UnusableCompanionComparesByTheRecords) {
     d.Run();
     const std::vector<std::string> add = d.Lines("SPWX.ADD");
     ASSERT_EQ(add.size(), 5u) << c.name;
-    EXPECT_EQ(add[4], "samesamepref        100 01/01/25 12:00:00") << c.name;
+    EXPECT_EQ(add[4], "samesamepref        100 01/01/25 12:00:00  samesameprefix_B.txt") << c.name;
     // The new snapshot has its own sound companion again.
     d.Run();
     EXPECT_EQ(d.Lines("SPWX.ADD"), kHeadsOnly) << c.name;
