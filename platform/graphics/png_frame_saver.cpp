@@ -1,20 +1,10 @@
 #include "platform/graphics/png_frame_saver.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/graphics/png_writer.h"
 
 namespace spw {
-namespace {
-
-constexpr size_t kLeastDigits = 4;
-constexpr char kFrameSuffix[] = ".png";
-
-}  // namespace
 
 PngFrameSaver::PngFrameSaver(std::unique_ptr<Presenter> next, std::string dir, std::string program)
     : next_(std::move(next)), dir_(std::move(dir)), program_(std::move(program)) {}
@@ -25,37 +15,12 @@ std::string FrameFileName(const std::string& program, int n) {
   return program + "-" + number + ".png";
 }
 
-int FrameNumberOfName(const std::string& program, const std::string& fileName) {
-  const std::string head = program + "-", tail = kFrameSuffix;
-  if (fileName.size() < head.size() + kLeastDigits + tail.size()) return 0;
-  if (fileName.compare(0, head.size(), head) != 0) return 0;
-  if (fileName.compare(fileName.size() - tail.size(), tail.size(), tail) != 0) return 0;
-  int64_t number = 0;
-  for (size_t k = head.size(); k < fileName.size() - tail.size(); ++k) {
-    const char c = fileName[k];
-    if (c < '0' || c > '9') return 0;
-    number = number * 10 + (c - '0');
-    if (number >= INT_MAX) return 0;
-  }
-  return static_cast<int>(number);
-}
-
-int HighestFrameNumber(const std::string& dir, const std::string& program) {
-  int highest = 0;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    highest = std::max(highest, FrameNumberOfName(program, it->path().filename().string()));
-  return highest;
-}
-
 void PngFrameSaver::Show(const GraphicsFrame& frame) {
   if (frame.Pixels != nullptr && (!haveVersion_ || frame.Version != lastVersion_)) {
     haveVersion_ = true;
     lastVersion_ = frame.Version;
-    if (lastNumber_ < 0) lastNumber_ = HighestFrameNumber(dir_, program_);
     ++saved_;
-    ++lastNumber_;
-    WritePng(dir_ + "/" + FrameFileName(program_, lastNumber_), *frame.Pixels, frame.Colors);
+    WritePng(dir_ + "/" + FrameFileName(program_, saved_), *frame.Pixels, frame.Colors);
   }
   next_->Show(frame);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/console/headless_backend.h"
@@ -156,38 +154,6 @@ TEST(PngFrames, EachNewFrameIsAnIndexedPngWithTheStandardPalette) {
   EXPECT_EQ(first.At(30, 30), 0);
   EXPECT_EQ(second.At(30, 30), 14);
   EXPECT_EQ(FrameFileName("spwtrk", 12), "spwtrk-0012.png");
-}
-
-// A run's frames go on after the highest number of the program's frames in the folder; the
-// other program's frames and other names do not count.
-TEST(PngFrames, ARunContinuesAfterTheFramesOfEarlierRuns) {
-  TempDir dir;
-  for (const char* name : {"spwk-0007.png", "spwk-0003.png", "spwtrk-0042.png", "spwk-notes.png", "spwk-0099.txt"})
-    std::ofstream(dir.Path() + "/" + name) << "earlier";
-  TerminalFixture f;
-  f.Env.Set("SPW_PNG_DIR", dir.Path());
-  f.Open();
-  f.G->FillBar(10, 10, 20, 20);
-  f.G->Present();
-  f.G->FillBar(30, 30, 40, 40);
-  f.G->Present();
-  PngImage image;
-  EXPECT_TRUE(ReadPng(dir.Path() + "/spwk-0008.png", image));
-  EXPECT_TRUE(ReadPng(dir.Path() + "/spwk-0009.png", image));
-  EXPECT_FALSE(ReadPng(dir.Path() + "/spwk-0010.png", image));
-  std::ifstream earlier(dir.Path() + "/spwk-0007.png");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier") << "an earlier frame kept";
-
-  struct Case {
-    const char* Program;
-    const char* Name;
-    int Number;
-  } cases[] = {
-      {"spwk", "spwk-0012.png", 12},      {"spwk", "spwk-12345.png", 12345}, {"spwk", "spwtrk-0012.png", 0},
-      {"spwtrk", "spwtrk-0012.png", 12},  {"spwk", "spwk-012.png", 0},       {"spwk", "spwk-00a1.png", 0},
-      {"spwk", "spwk-0012.png.tmp", 0},   {"spwk", "xspwk-0012.png", 0},     {"spwk", "spwk-99999999999.png", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FrameNumberOfName(c.Program, c.Name), c.Number) << c.Name;
 }
 
 }  // namespace
