@@ -18,6 +18,7 @@
 #include "common/command_line.h"
 #include "common/screen_frame.h"
 #include "common/system.h"
+#include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/available_memory.h"
@@ -88,6 +89,18 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
 
 }  // namespace
 
+// SPW_THREADS: the walk threads of a run (1 walks in the order of the entries); unset or
+// empty, one per processor. Nothing when the value is no whole number from 1 to 32.
+std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
+  spw::EngineOptions options;
+  if (value.empty()) return options;
+  if (value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int threads = std::stoi(value);
+  if (threads < 1 || threads > spw::TaskPool<int>::kMaxThreads) return std::nullopt;
+  options.Threads = threads;
+  return options;
+}
+
 int main(int argc, char** argv) {
   using namespace spw;
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -106,6 +119,11 @@ int main(int argc, char** argv) {
   if (request->Windowed && !HostHasTerminal()) {
     std::fputs("spwtrk: needs a terminal (standard input and output)\n", stderr);
     return 1;
+  }
+  const std::optional<spw::EngineOptions> options = WalkOptions(env.EnvValue("SPW_THREADS"));
+  if (!options) {
+    return CommandLineError(kRules, "SPW_THREADS: \"" + env.EnvValue("SPW_THREADS") + "\" is not a whole number from 1 to 32",
+                            std::cerr);
   }
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
@@ -133,7 +151,7 @@ int main(int argc, char** argv) {
   }
   RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   ProgramExit(0);
