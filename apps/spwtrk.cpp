@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   if (request->Ask && !HostHasTerminal()) return CommandLineError(kRules, "--ask needs a terminal", std::cerr);
   const bool ask = request->Ask;
 
+  ShareHeapPools();
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
