@@ -16,6 +16,7 @@
 #include "charts/chart_commands.h"
 #include "common/command_line.h"
 #include "common/system.h"
+#include "drill/drill_down.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/shell_init.h"
@@ -28,6 +29,8 @@
 #include "platform/dos/launcher.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
+#include "platform/printer/host_printer.h"
+#include "report/tree_report.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -80,11 +83,30 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
+// The commands of the tree screen as the subsystems give them: the charts, the drill-down
+// and the report.
+class SpwkCommands : public spw::ChartCommands {
+ public:
+  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
+  spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
+  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
+                 std::string& launchProgram) override {
+    return spw::DrillDown(state, directory, colors, launchProgram);
+  }
+
+ private:
+  spw::Printer& printer_;
+};
+
+// The unattended report runs without a terminal too (from a scheduler).
+bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::kPrintParameter; }
+
 // The host folder of the current drive's current directory: where the shell goes on.
 std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   const std::string host = drives.CurrentHostDirectory(drives.CurrentDrive());
   return host.empty() ? "." : host;
 }
+
 
 }  // namespace
 
@@ -112,7 +134,7 @@ int main(int argc, char** argv) {
     System sys{con, drives, clock, env, exec};
     return RunBatchBuild(sys, request->Operand.value_or(std::string()));
   }
-  if (!HostHasTerminal()) {
+  if (NeedsTerminal(*request) && !HostHasTerminal()) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
     return 1;
   }
@@ -122,7 +144,8 @@ int main(int argc, char** argv) {
   System sys{con, drives, clock, env, exec};
   std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
   Graphics graphics(env, *presenter);
-  ChartCommands commands(graphics);
+  HostPrinter printer(env);
+  SpwkCommands commands(graphics, printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
@@ -130,5 +153,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
 }

@@ -10,6 +10,8 @@
 #include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
+#include "platform/console/type_ahead.h"
+#include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
@@ -18,7 +20,7 @@ namespace spw {
 
 namespace {
 
-constexpr const char* kPrintParameter = "PRINT";
+constexpr int kPrintFailedExitCode = 1;
 
 InputBoxLayout LaunchParameterBox() {
   InputBoxLayout layout;
@@ -27,6 +29,7 @@ InputBoxLayout LaunchParameterBox() {
   layout.Line2 = "Enter command line parameters (if any).";
   layout.Line3 = "(Esc to Cancel Program Launch)";
   layout.FieldWidth = 12;
+  layout.Case = FieldCase::AsTyped;  // a program's arguments keep the case typed
   layout.Box = BoxGeometry{18, 5, 65, 12};
   layout.Colors = BoxColors{15, 2, 3, 4, 14};
   return layout;
@@ -101,7 +104,8 @@ ProgramEnd EndProgram(BrowserState& s) {
       con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
     }
   }
-  if (s.End.Launch) s.Sys.Con.StuffKeys(s.End.Program + " " + s.End.Parameters + "\r");
+  // The launch line goes to the shell whole: the keyboard queue would cut it at 15 keys.
+  if (s.End.Launch) end.LaunchLine = LaunchLineOf(s.End.Program, s.End.Parameters);
   return end;
 }
 
@@ -123,6 +127,24 @@ TreeStep RunTreeScreen(BrowserState& s) {
 
 }  // namespace
 
+namespace {
+
+// The name in single quotes, which every shell reads; a name holding a control byte (a line
+// end) in the one-line quotes of bash and zsh, so that the launch stays one line.
+std::string QuotedProgramName(const std::string& program) {
+  for (const char c : program)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ShellQuoteOneLine(program);
+  return ShellQuote(program);
+}
+
+}  // namespace
+
+std::string LaunchLineOf(const std::string& program, const std::string& parameters) {
+  std::string line = "./" + QuotedProgramName(program);
+  if (!parameters.empty()) line += " " + Utf8From437(parameters);
+  return line;
+}
+
 ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
   BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
@@ -130,9 +152,12 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
   StartUp(s);
   OpenStep(s);
   if (firstParameter && *firstParameter == kPrintParameter) {
-    commands.PrintTreeReport(s);
+    // No one is there to acknowledge a box: a report that failed says so after the screen
+    // is given back, and the exit code tells a scheduled run.
+    const PrintOutcome printed = commands.PrintTreeReport(s);
     RestoreAndRelease(s);
-    return ProgramEnd{};
+    if (printed.Failure.empty()) return ProgramEnd{};
+    return ProgramEnd{kPrintFailedExitCode, printed.Failure, std::string()};
   }
   for (;;) {
     const TreeStep step = RunTreeScreen(s);

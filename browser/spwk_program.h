@@ -7,6 +7,9 @@ namespace spw {
 struct System;
 class TreeCommands;
 
+// The first parameter that prints the tree report unattended and ends the program.
+inline constexpr char kPrintParameter[] = "PRINT";
+
 // How the disk map ended. The queued keys (chaining, a launch) are in the console's
 // type-ahead queue and the current drive and directory are the exit directory; notice is
 // a message (code page 437) for the user's terminal after the screen is given back (a
@@ -14,7 +17,14 @@ class TreeCommands;
 struct ProgramEnd {
   int ExitCode = 0;
   std::string Notice;
+  // A program chosen in the drill-down: the whole command line (UTF-8) for the shell to
+  // run in the exit directory, "./NAME PARAMETERS" with the name quoted; empty otherwise.
+  std::string LaunchLine;
 };
+
+// The command line that runs the file of that host name in the exit directory with the
+// parameters as typed (code page 437).
+std::string LaunchLineOf(const std::string& program, const std::string& parameters);
 
 // The disk map from start to end: the first command-line parameter (a drive "D:", a
 // colour scheme "1" to "5" or PRINT), the open step, the main loop and the four ways out.

@@ -10,6 +10,12 @@ struct BrowserState;
 // Which directories a pie chart shows.
 enum class ChartMode { AllDirectories, FirstLevel, Branch };
 
+// How a printed report ended: Failure holds the message of a report that did not go out
+// whole (the printer not online, a write error), empty when it did (a cancelled one too).
+struct PrintOutcome {
+  std::string Failure;
+};
+
 // The commands of the tree screen that open the screens of their own: the drill-down
 // windows, the charts and the printed report. The tree screen dispatches to them;
 // NoTreeCommands answers each without a screen.
@@ -23,14 +29,14 @@ class TreeCommands {
   virtual bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
                          std::string& launchProgram) = 0;
   // The whole tree on the printer.
-  virtual void PrintTreeReport(BrowserState& state) = 0;
+  virtual PrintOutcome PrintTreeReport(BrowserState& state) = 0;
 };
 
 class NoTreeCommands : public TreeCommands {
  public:
   void PieChart(BrowserState&, ChartMode) override {}
   bool DrillDown(BrowserState&, const std::string&, const DrillColors&, std::string&) override { return false; }
-  void PrintTreeReport(BrowserState&) override {}
+  PrintOutcome PrintTreeReport(BrowserState&) override { return {}; }
 };
 
 }  // namespace spw

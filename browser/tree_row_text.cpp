@@ -20,13 +20,13 @@ constexpr size_t kDirsGap = 3;     // blanks between "%" and the directory count
 constexpr size_t kMinGap = 1;
 constexpr size_t kTotalsColumns = 74;  // inside the frame
 
-std::string CumulativeText(const TreeRecord& rec, const DirectoryFacts& facts) {
+}  // namespace
+
+std::string CumulativeSizeText(const TreeRecord& rec, const DirectoryFacts& facts) {
   if (!facts.Exact) return rec.CumSizeText;
   if (facts.BranchTotal == facts.OwnSize) return std::string(kSizeWidth, ' ');
   return NumberText(facts.BranchTotal, kSizeWidth);
 }
-
-}  // namespace
 
 std::string AttributeMark(const std::string& attrChar) {
   if (attrChar.size() != 1) return " ?";
@@ -72,7 +72,7 @@ std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width) {
 }
 
 std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
-  const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeText(rec, facts) + " " +
+  const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeSizeText(rec, facts) + " " +
                               NumberText(facts.FileCount, kFilesWidth);
   const std::string percent = PercentText(facts.OwnSize, diskSize) + "%";
   const bool hasDirs = facts.BranchDirCount > 1;

@@ -21,6 +21,10 @@ std::string PercentText(int64_t ownSize, int64_t diskSize);
 // ("12" C3h C4h), so that the name stays in sight.
 std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts);
 
+// The cumulative size column (12 columns): the record's text, or for exact facts the total,
+// blank when it equals the own size.
+std::string CumulativeSizeText(const TreeRecord& rec, const DirectoryFacts& facts);
+
 // One list row as written from column 4 of the screen: name and mark in 20 columns, own
 // size, cumulative size, file count, percent of disk, branch directory count; the figures
 // are the facts' (exact when the companion file matched). The cumulative size is the

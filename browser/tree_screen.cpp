@@ -59,10 +59,13 @@ void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, co
   WriteText(con, col < 1 ? 1 : col, kFrameBottom, line, scheme.TitleFg, scheme.TitleBg);
 }
 
-void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate) {
+std::string MapDateText(uint16_t dosDate) {
   DosDateTime t = UnpackDosDateTime(dosDate, 0);
-  std::string text = "(AO " + TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + TwoDigits(t.Year) + ") ";
-  WriteText(con, kDateColumn, kTitlesRow, text, scheme.MainFg, scheme.MainBg);
+  return "(AO " + TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + TwoDigits(t.Year) + ") ";
+}
+
+void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate) {
+  WriteText(con, kDateColumn, kTitlesRow, MapDateText(dosDate), scheme.MainFg, scheme.MainBg);
 }
 
 void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount) {

@@ -64,7 +64,7 @@ class SavedTextScreen {
 
 void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
   Console& con = s.Sys.Con;
-  TreeMapChartRecords records(s.Tree.File);
+  TreeMapChartRecords records(s.Tree);
   const int64_t highlighted = s.Browse.View.Highlighted();
   const ChartTable table = CollectChartData(records, mode, highlighted);
   SavedTextScreen text(con);

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "tree/tree_map_file.h"
+#include "browser/browser_state.h"
+#include "tree/directory_facts.h"
 
 namespace spw {
 namespace {
@@ -14,26 +15,32 @@ bool CountKnown(int64_t stored) { return stored > 0 && stored < std::numeric_lim
 
 }  // namespace
 
-int64_t TreeMapChartRecords::Count() const { return file_.RecordCount(); }
+int64_t TreeMapChartRecords::Count() const { return tree_.Records.Count(); }
 
 void TreeMapChartRecords::Read(int64_t n, ChartRecordFigures& figures) {
   TreeRecord rec;
-  file_.ReadTreeRecord(n, rec);  // read ahead in blocks by the file
-  figures.OwnSize = rec.OwnSize;
-  figures.BranchDirCount = CountKnown(rec.BranchDirCount) ? rec.BranchDirCount : 0;
-  figures.Path = rec.Path;
+  DirectoryFacts facts;
+  tree_.Records.Read(n, rec, facts);
+  figures.OwnSize = facts.OwnSize;
+  figures.BranchDirCount = facts.Exact || CountKnown(facts.BranchDirCount) ? facts.BranchDirCount : 0;
+  figures.Path = facts.DosPath;
 }
 
 int64_t TreeMapChartRecords::BranchTotal(int64_t n) {
   TreeRecord ref;
-  file_.ReadTreeRecord(n, ref);
+  DirectoryFacts facts;
+  tree_.Records.Read(n, ref, facts);
+  if (facts.Exact) return facts.BranchTotal;
   int64_t total = 0, count = 0;
-  file_.BranchTotal(n, ref, total, count);
+  tree_.File.BranchTotal(n, ref, total, count);
   return total;
 }
 
 std::string TreeMapChartRecords::Name(int64_t n) {
-  return file_.RelativeDirName(n);
+  TreeRecord rec;
+  DirectoryFacts facts;
+  tree_.Records.Read(n, rec, facts);
+  return facts.IsRoot() ? std::string("(ROOT)") : facts.DosPath.substr(3);
 }
 
 }  // namespace spw

@@ -4,7 +4,7 @@
 
 namespace spw {
 
-class TreeMapFile;
+struct OpenTree;
 
 // What the charts read of one directory of the tree-map.
 struct ChartRecordFigures {
@@ -28,18 +28,19 @@ class ChartRecords {
   virtual std::string Name(int64_t n) = 0;
 };
 
-// The records of the open tree-map file: the stored sizes and paths, the branch total as the
-// tree screen's Cum. Size column computes it.
+// The directories of the open tree-map: exact figures and full paths from its companion file
+// when it matches, otherwise the stored fields, with the branch total summed over the branch
+// as the tree screen's Cum. Size column does.
 class TreeMapChartRecords : public ChartRecords {
  public:
-  explicit TreeMapChartRecords(TreeMapFile& file) : file_(file) {}
+  explicit TreeMapChartRecords(OpenTree& tree) : tree_(tree) {}
   int64_t Count() const override;
   void Read(int64_t n, ChartRecordFigures& figures) override;
   int64_t BranchTotal(int64_t n) override;
   std::string Name(int64_t n) override;
 
  private:
-  TreeMapFile& file_;
+  OpenTree& tree_;
 };
 
 }  // namespace spw

@@ -20,6 +20,7 @@ enum KeyCode : int {
 
 struct KeyRead {
   uint8_t Char = 0;       // upper-cased character (or the scan code when extended)
+  uint8_t Typed = 0;      // the character as typed, before upper-casing (Char when extended)
   bool Extended = false;
   KeyCode Code = kKeyNone;
 };

@@ -22,9 +22,10 @@ void ApplyShape(Console& con, char shape) {
 KeyRead KeyReader::ReadKeyCode(Console& con, char shape) {
   ApplyShape(con, shape);
   KeyRead key;
-  key.Char = UpperLetter(con.ReadKeyChar());
+  key.Typed = con.ReadKeyChar();
+  key.Char = UpperLetter(key.Typed);
   if (key.Char == 0 && con.KeyWaiting()) {
-    key.Char = con.ReadKeyChar();
+    key.Char = key.Typed = con.ReadKeyChar();
     key.Extended = true;
   }
   key.Code = ClassifyKey(key.Char, key.Extended, key.Char);

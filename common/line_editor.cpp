@@ -32,7 +32,7 @@ class FieldEditor {
               const EditField& field)
       : con_(con), colors_(colors), keys_(keys), width_(std::min(field.Width, field.MaxLen)),
         maxLen_(field.MaxLen), col_(field.Col), row_(field.Row), numeric_(field.Kind == FieldKind::Numeric),
-        fill_(field.Fill) {
+        fill_(field.Fill), asTyped_(field.Case == FieldCase::AsTyped) {
     text_ = text.substr(0, static_cast<size_t>(maxLen_));
     text_.resize(static_cast<size_t>(maxLen_), fill_);
     startText_ = text_;
@@ -51,7 +51,7 @@ class FieldEditor {
       KeyCode code = key.Code;
       if (numeric_) code = NumericFilter(code, key.Char);
       if (!IsTyped(code) && code != kKeyNone) untouched_ = false;
-      if (!Apply(code, key.Char, early)) return kKeyNone;
+      if (!Apply(code, asTyped_ ? key.Typed : key.Char, early)) return kKeyNone;
       if (EndsEditing(code)) return code;
     }
   }
@@ -197,6 +197,7 @@ class FieldEditor {
   int width_, maxLen_, col_, row_;
   bool numeric_;
   char fill_;
+  bool asTyped_;
   std::string text_, startText_, startView_;
   int pos_ = 1, first_ = 1;
   bool insert_ = false;

@@ -10,6 +10,9 @@ class Console;
 
 // What a field takes: any character, or only digits, "-" and ".".
 enum class FieldKind { Text, Numeric };
+// Whether typed letters are taken in upper case (as DOS names are) or as typed (arguments
+// for a program of this system, where case matters).
+enum class FieldCase { Upper, AsTyped };
 
 // A one-line field: Width cells (MaxLen when wider) from (Col, Row) showing the text of up to
 // MaxLen characters, its unused places holding Fill.
@@ -18,6 +21,7 @@ struct EditField {
   int Width = 1, MaxLen = 1;
   FieldKind Kind = FieldKind::Text;
   char Fill = ' ';
+  FieldCase Case = FieldCase::Upper;
 };
 
 // Edits text in the field. Returns the key code that ended the editing.

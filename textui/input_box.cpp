@@ -75,6 +75,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
       field.Col = box.ScreenCol(fieldCol);
       field.Row = box.ScreenRow(kFieldRow);
       field.Width = field.MaxLen = layout.FieldWidth;
+      field.Case = layout.Case;
       exitCode = EditLine(con, services, keys, text, field);
       con.ShowPointer();  // the hide above is undone, so that the box leaves the pointer shown
       break;

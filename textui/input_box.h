@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/key_code.h"
+#include "common/line_editor.h"
 #include "textui/box_frame.h"
 
 namespace spw {
@@ -15,6 +16,7 @@ struct InputBoxLayout {
   bool MouseAllowed = true;
   std::string Line1, Line2, Line3;
   int FieldWidth = 12;
+  FieldCase Case = FieldCase::Upper;
   BoxGeometry Box;
   BoxColors Colors;
 };

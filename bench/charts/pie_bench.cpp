@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "browser/browser_state.h"
 #include "charts/chart_records.h"
 #include "charts/chart_table.h"
 #include "charts/pie_screen.h"
@@ -80,9 +81,11 @@ int main() {
   FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
   HostLauncher exec;
   System sys{con, drives, time, env, exec};
-  TreeMapFile file(sys);
+  OpenTree tree(sys);
+  TreeMapFile& file = tree.File;
   file.SetName("C:\\SPWK\\SPW32.TRE");
   if (file.Open() != 0) return 1;
+  tree.Facts.Attach();
 
   std::printf("tree-map of %lld directories\n", static_cast<long long>(file.RecordCount()));
   for (ChartMode mode : {ChartMode::AllDirectories, ChartMode::FirstLevel, ChartMode::Branch}) {
@@ -92,7 +95,7 @@ int main() {
       terminal.SetTerminalSize(160, 50, 1600, 1000);
       TerminalPresenter presenter(terminal, env);
       Graphics graphics(env, presenter);
-      TreeMapChartRecords records(file);
+      TreeMapChartRecords records(tree);
       const auto t0 = Timer::now();
       const ChartTable table = CollectChartData(records, mode, 0);
       const double collected = Ms(t0);

@@ -97,8 +97,9 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 }
 
 void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, int exitCode) {
+                    const Environment& env, int exitCode, const std::string& launchLine) {
   std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
+  if (!launchLine.empty()) lines.push_back(launchLine);
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");
   if (!file.empty()) {

@@ -39,7 +39,8 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 // - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
 //   /bin/sh -c with the lines;
 // - otherwise exits with exitCode.
+// A launch line, when given, is run after the queued lines, whole.
 [[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                                 const Environment& env, int exitCode = 0);
+                                 const Environment& env, int exitCode = 0, const std::string& launchLine = {});
 
 }  // namespace spw

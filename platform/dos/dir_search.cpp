@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <functional>
+#include <thread>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dir_handle.h"
@@ -20,6 +23,7 @@ namespace {
 
 constexpr uint8_t kSpecialBits = kAttrHidden | kAttrSystem | kAttrVolume | kAttrDirectory;
 constexpr size_t kBatchBytes = 32768;
+constexpr size_t kParallelStatMin = 256;  // names of a batch worth sharing out
 
 struct DirCloser {
   int Fd;
@@ -151,10 +155,40 @@ int SearchErrorFromErrno(int err) {
   }
 }
 
+struct EntryStat {
+  struct stat St;
+  bool Ok;
+};
+
+// The status of each name of one batch of a directory (links not followed); with more than
+// one thread, a large batch is shared out between them.
+void StatRange(int fd, const std::vector<const char*>& names, std::vector<EntryStat>& stats, size_t from,
+               size_t to) {
+  for (size_t i = from; i < to; ++i) stats[i].Ok = fstatat(fd, names[i], &stats[i].St, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void StatAll(int fd, const std::vector<const char*>& names, std::vector<EntryStat>& stats, unsigned threads) {
+  stats.resize(names.size());
+  const size_t n = names.size();
+  if (threads <= 1 || n < kParallelStatMin) {
+    StatRange(fd, names, stats, 0, n);
+    return;
+  }
+  std::vector<std::thread> helpers;
+  const size_t share = (n + threads - 1) / threads;
+  for (unsigned t = 1; t < threads; ++t) {
+    const size_t from = std::min(n, share * t), to = std::min(n, share * (t + 1));
+    if (from < to) helpers.emplace_back(StatRange, fd, std::cref(names), std::ref(stats), from, to);
+  }
+  StatRange(fd, names, stats, 0, std::min(n, share));
+  for (std::thread& h : helpers) h.join();
+}
+
 // Fills the caller's vector in place: entries already there are reused, so a walker that
 // keeps one vector per depth does not allocate per entry.
 class EntrySink {
  public:
+  static constexpr unsigned kStatThreads = 1;  // the tree walks read folders in parallel already
   explicit EntrySink(std::vector<DirEntry>& out) : out_(out) {}
   ~EntrySink() { out_.resize(count_); }
   DirEntry& Next() {
@@ -162,6 +196,7 @@ class EntrySink {
     return out_[count_++];
   }
   void Drop() { --count_; }
+  void Keep() {}
   void Clear() { count_ = 0; }
 
  private:
@@ -169,7 +204,24 @@ class EntrySink {
   size_t count_ = 0;
 };
 
-void AddDotEntry(EntrySink& sink, const char* name, const struct stat& dirStat) {
+// Hands each entry to the visitor as soon as it is complete: one entry in memory at a time.
+class VisitSink {
+ public:
+  // One large folder read alone: its entries' status is asked for by several threads.
+  static constexpr unsigned kStatThreads = 4;
+  explicit VisitSink(const EntryVisitor& visit) : visit_(visit) {}
+  DirEntry& Next() { return entry_; }
+  void Drop() {}
+  void Keep() { visit_(entry_); }
+  void Clear() {}
+
+ private:
+  const EntryVisitor& visit_;
+  DirEntry entry_;
+};
+
+template <typename Sink>
+void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
   DirEntry& e = sink.Next();
   e.Name = name;
   e.HostName.clear();
@@ -177,6 +229,7 @@ void AddDotEntry(EntrySink& sink, const char* name, const struct stat& dirStat) 
   e.Size = 0;
   e.Inode = 0;
   StampEntry(e, dirStat.st_mtim.tv_sec);
+  sink.Keep();
 }
 
 }  // namespace
@@ -197,9 +250,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& dosName) {
 
 namespace {
 
-// Reads the open directory fd (hostDir names it, without a trailing "/").
+// Reads the open directory fd (hostDir names it, without a trailing "/") into the sink.
+template <typename Sink>
 int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
-                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+                      const std::string& pattern, uint8_t mask, Sink& sink);
 
 // The folder without trailing "/" (overlay keys and the drive lookup take it so).
 std::string TrimmedHostDir(const std::string& hostDir) {
@@ -216,23 +270,31 @@ int OverlayFailure(const DriveSystem& drives, const std::string& hostDir) {
   return failing != overlay->FailingDirs.end() ? failing->second : 0;
 }
 
-}  // namespace
-
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
-                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+// Opens the folder by its host path and reads it into the sink.
+template <typename Sink>
+int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
+                 const std::string& pattern, uint8_t mask, Sink& sink) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
-  if (const int failure = OverlayFailure(drives, hostDir)) {
-    out.clear();
-    return failure;
-  }
+  if (const int failure = OverlayFailure(drives, hostDir)) return failure;
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
   const int fd = OpenDirectory(hostDir, flags);
-  if (fd < 0) {
-    out.clear();
-    return SearchErrorFromErrno(errno);
-  }
+  if (fd < 0) return SearchErrorFromErrno(errno);
   const DirCloser closer{fd};
-  return ReadOpenDirectory(drives, fd, hostDir, isDriveRoot, pattern, mask, out);
+  return ReadOpenDirectory(drives, fd, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+}  // namespace
+
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  EntrySink sink(out);
+  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+}
+
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                   const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
+  VisitSink sink(visit);
+  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
 }
 
 int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven, bool isDriveRoot,
@@ -246,14 +308,15 @@ int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::st
     out.clear();
     return kDosBadHandle;
   }
-  return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, out);
+  EntrySink sink(out);
+  return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, sink);
 }
 
 namespace {
 
+template <typename Sink>
 int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
-                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
-  EntrySink sink(out);
+                      const std::string& pattern, uint8_t mask, Sink& sink) {
   const VolumeOverlay* overlay = drives.Overlay();
   struct stat dirStat {};
   fstat(fd, &dirStat);
@@ -279,6 +342,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
         e.Date = x.Date;
         e.Time = x.Time;
         e.Inode = 0;
+        sink.Keep();
       }
     }
   }
@@ -297,6 +361,8 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
   // The entries are read in batches straight from the kernel (getdents64): no DIR stream
   // with its allocation and extra calls per folder.
   alignas(8) char batch[kBatchBytes];
+  thread_local std::vector<const char*> names;
+  thread_local std::vector<EntryStat> stats;
   while (!foreign) {
     const ssize_t got = getdents64(fd, batch, sizeof batch);
     if (got == 0) break;
@@ -306,13 +372,19 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       sink.Clear();
       return SearchErrorFromErrno(err);
     }
+    names.clear();
     for (ssize_t at = 0; at < got;) {
       const auto* d = reinterpret_cast<const struct dirent64*>(batch + at);
       at += d->d_reclen;
       const char* name = d->d_name;
       if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-      struct stat st {};
-      if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished meanwhile
+      names.push_back(name);
+    }
+    StatAll(fd, names, stats, Sink::kStatThreads);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const char* name = names[i];
+      const struct stat& st = stats[i].St;
+      if (!stats[i].Ok) continue;  // vanished meanwhile
       uint8_t attr = AttributeOf(st, name);
       uint64_t size = SizeOf(st);
       const EntryOverride* over = nullptr;
@@ -341,6 +413,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       StampEntry(e, st.st_mtim.tv_sec);
       if (over && over->Date) e.Date = *over->Date;
       if (over && over->Time) e.Time = *over->Time;
+      sink.Keep();
     }
   }
   return kDosOk;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,13 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool is
 // length does not matter.
 int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+
+// ReadDirectory that hands each entry to the visitor as it is read instead of keeping
+// them: memory stays the same however large the directory. The entry handed over is
+// reused for the next one. A read error after some entries were visited returns its code.
+using EntryVisitor = std::function<void(const DirEntry&)>;
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                   const std::string& pattern, uint8_t mask, const EntryVisitor& visit);
 
 // True when the DOS name matches the DOS wildcard pattern.
 bool MatchesPattern(const std::string& pattern, const std::string& dosName);

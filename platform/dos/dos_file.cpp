@@ -223,6 +223,10 @@ int DosFile::Close() {
 int DeleteFile(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
+  return DeleteHostFile(drives, host);
+}
+
+int DeleteHostFile(const DriveSystem& drives, const std::string& host) {
   struct stat st {};
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, host, st)))

@@ -59,6 +59,9 @@ class DosFile {
 };
 
 int DeleteFile(const DriveSystem& drives, const std::string& dosPath);
+// Deletes the entry itself (a symbolic link as the link, never its target): 2 when it is
+// gone, 5 for a directory or a read-only file (owner-write bit clear), else the host error.
+int DeleteHostFile(const DriveSystem& drives, const std::string& hostPath);
 int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 // Moves a file onto another name of the same folder in one step, replacing the file there
 // (never a folder). 0, or the DOS error.

@@ -80,7 +80,9 @@ bool HostPrinter::CommandRuns() {
   return !queue || LpQueueAccepts(*queue);
 }
 
-// lpstat runs with the command's own settings, in the C locale whose answers it reads.
+// lpstat runs with the command's own settings, in the C locale whose answers it reads. A
+// queue found accepting jobs is not asked again; a refusal is, so that trying again can
+// succeed once the queue takes jobs.
 bool HostPrinter::LpQueueAccepts(const LpQueue& queue) {
   if (!queueAccepts_) {
     const std::string lpstat = FindExecutable(LpstatBeside(queue.Program), searchPath_);
@@ -89,7 +91,9 @@ bool HostPrinter::LpQueueAccepts(const LpQueue& queue) {
     queueAccepts_ = !lpstat.empty() &&
                     QueueAcceptsJobs(CaptureOutput(lpstat, LpstatArguments(queue), settings, kLpstatTimeoutMs), queue);
   }
-  return *queueAccepts_;
+  const bool accepts = *queueAccepts_;
+  if (!accepts) queueAccepts_.reset();
+  return accepts;
 }
 
 PrintResult HostPrinter::OpenJob() {

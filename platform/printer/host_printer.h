@@ -15,7 +15,8 @@ struct LpQueue;
 // LPT1 on the host: SPW_LPT1 is read once, when the printer is made. A file target is
 // opened for appending; a pipe target runs its command with /bin/sh -c for each job (one
 // job, one pipe; closing the job waits for the command). The status of a pipe to lp asks
-// the scheduler once (lpstat -a) and keeps the answer for the program's run.
+// the scheduler (lpstat -a) until it answers that the queue accepts jobs, and keeps that
+// answer for the program's run.
 class HostPrinter : public Printer {
  public:
   explicit HostPrinter(const Environment& env);

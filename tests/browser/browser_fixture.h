@@ -45,7 +45,10 @@ class RecordingCommands : public TreeCommands {
   void PieChart(BrowserState&, ChartMode mode) override { Charts.push_back(mode); }
   bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
                  std::string& launchProgram) override;
-  void PrintTreeReport(BrowserState&) override { ++Prints; }
+  PrintOutcome PrintTreeReport(BrowserState&) override {
+    ++Prints;
+    return {};
+  }
 
   std::vector<ChartMode> Charts;
   std::vector<std::string> DrillDirs;

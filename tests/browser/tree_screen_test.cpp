@@ -219,14 +219,25 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
   fx.Commands.Launch = "EDIT";
   PushExtended(fx, scan::kHome);
   PushEnter(fx);
-  fx.Backend.PushText("x.txt\r");  // the parameter box
-  RunBrowser(fx, shots);
+  fx.Backend.PushText("x.Txt\r");  // the parameter box
+  ProgramEnd end = RunBrowser(fx, shots);
   EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:"});
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\");
-  std::string queued;
-  for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
-  // The line editor upper-cases letters as they arrive.
-  EXPECT_EQ(queued, "EDIT X.TXT\r");
+  // The program itself runs, whole, with its arguments as typed; nothing goes through the
+  // 15-key queue.
+  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_EQ(end.LaunchLine, "./'EDIT' x.Txt");
+}
+
+TEST(LaunchLineTest, TheProgramItselfWithItsArgumentsOnOneLine) {
+  struct Case {
+    const char *Program, *Parameters, *Line;
+  } cases[] = {
+      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
+      {"it's here", "", "./'it'\\''s here'"},
+      {"two\nlines", "-v", "./$'two\\012lines' -v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf(c.Program, c.Parameters), c.Line) << c.Program;
 }
 
 TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {

@@ -8,6 +8,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/spwk_program.h"
+#include "tree/tree_builder.h"
 #include "charts/chart_commands.h"
 #include "charts/chart_input.h"
 #include "charts/chart_records.h"
@@ -192,10 +193,11 @@ namespace {
 TEST(ChartScreens, TreeMapRecordsGiveTheFilesFigures) {
   BrowserFixture fx;
   fx.WriteTreeMap(fx.FixtureTree());
-  TreeMapFile file(*fx.Sys);
-  file.SetName("C:\\SPWK\\SPW32.TRE");
-  ASSERT_EQ(file.Open(), 0);
-  TreeMapChartRecords records(file);
+  OpenTree tree(*fx.Sys);
+  tree.File.SetName("C:\\SPWK\\SPW32.TRE");
+  ASSERT_EQ(tree.File.Open(), 0);
+  tree.Facts.Attach();
+  TreeMapChartRecords records(tree);
   const ChartTable t = CollectChartData(records, ChartMode::FirstLevel, 0);
   EXPECT_EQ(t.ChartCount(), 7);
   EXPECT_EQ(t.ChartTotal, 12345 + 1000000 + 250 + 1256);
@@ -204,6 +206,38 @@ TEST(ChartScreens, TreeMapRecordsGiveTheFilesFigures) {
   EXPECT_EQ(t.Entries[3], (ChartEntry{3, 250})) << "Games with its branch";
   EXPECT_EQ(records.Name(4), "Games\\ch\x01ss");
   EXPECT_EQ(records.Name(0), "(ROOT)");
+}
+
+// With the companion file the charts take exact sizes, whole branches and full names that
+// the fixed records cannot hold.
+TEST(ChartScreens, TreeMapRecordsTakeExactFiguresAndFullNames) {
+  BrowserFixture fx(true, 4'000'000'000'000, 2'000'000'000'000);
+  const std::string longName = "a_directory_name_far_longer_than_the_record_keeps_" + std::string(40, 'x');
+  fx.MakeFile("vm/disk.img", 5'000'000'000);
+  fx.MakeFile("archive/a/part1", 750'000'000'000);
+  fx.MakeFile("archive/b/part2", 750'000'000'000);
+  fx.MakeFile(longName + "/f", 10);
+  OpenTree tree(*fx.Sys);
+  tree.File.SetName(DataDirTreeMapName('C'));
+  NullBuildProgress quiet;
+  BuildTreeMap(*fx.Sys, tree.File, FatalContext{}, BuildOptions{}, quiet);
+  tree.File.Close();
+  ASSERT_EQ(tree.File.Open(), 0);
+  tree.Facts.Attach();
+  ASSERT_TRUE(tree.Facts.Exact());
+  TreeMapChartRecords records(tree);
+  bool sawDisk = false, sawArchive = false, sawLong = false;
+  for (int64_t n = 0; n < records.Count(); ++n) {
+    ChartRecordFigures f;
+    records.Read(n, f);
+    const std::string name = records.Name(n);
+    if (name == "vm") sawDisk = f.OwnSize == 5'000'000'000;
+    if (name == "archive") sawArchive = records.BranchTotal(n) == 1'500'000'000'000 && f.BranchDirCount == 3;
+    if (name == longName) sawLong = f.Path == "C:\\" + longName;
+  }
+  EXPECT_TRUE(sawDisk);
+  EXPECT_TRUE(sawArchive);
+  EXPECT_TRUE(sawLong);
 }
 
 TEST(ChartScreens, AClickFromBeforeTheWaitDoesNotEndIt) {

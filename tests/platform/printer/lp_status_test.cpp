@@ -53,6 +53,16 @@ TEST_F(LpStatusTest, SchedulerIsAskedOncePerRun) {
   EXPECT_EQ(ReadHostFile(Calls()), "C: -a OFFICE\n");
 }
 
+// A refusal is not kept: the user who was told to try again finds the queue taking jobs.
+TEST_F(LpStatusTest, SchedulerIsAskedAgainAfterARefusal) {
+  HostPrinter printer = PrinterFor("|lp -d DRAFT -o raw");
+  EXPECT_EQ(printer.PrinterStatus(kLpt1), kPrinterOffline);
+  AddScript("lpstat", "echo \"$*\" >> " + Calls() + "\necho 'DRAFT accepting requests since Mon 01 Jan 2024'");
+  EXPECT_EQ(printer.PrinterStatus(kLpt1), kPrinterOnline);
+  EXPECT_EQ(printer.PrinterStatus(kLpt1), kPrinterOnline);
+  EXPECT_EQ(ReadHostFile(Calls()), "C: -a DRAFT\n-a DRAFT\n");
+}
+
 TEST_F(LpStatusTest, LpstatBesideLpOrNone) {
   MapEnvironment system;
   system.Set("PATH", "/nonexistent");

@@ -1,0 +1,85 @@
+// Times the drill-down of one directory from Enter to the extension window shown, on the
+// headless console, and reports the peak memory of the process.
+//   drill_bench DIRECTORY [RUNS]
+// DIRECTORY becomes drive C:'s root; each run gathers and sorts its entries and stops at
+// the first wait for the user (the window is on the screen), then Esc closes it.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/screen_frame.h"
+#include "common/system.h"
+#include "drill/drill_down.h"
+#include "drill/drill_session.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/launcher.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// The peak resident set of the process in KiB (VmHWM).
+long PeakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace spw;
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: drill_bench DIRECTORY [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  MapEnvironment env;
+  DriveEntry drive;
+  drive.Letter = 'C';
+  drive.Root = argv[1];
+  DriveSystem drives({drive}, env);
+  drives.SetCurrentDrive('C');
+  FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
+  HostLauncher exec;
+  std::vector<double> ms;
+  int lines = 0;
+  const long before = PeakKiB();
+  for (int run = 0; run < runs; ++run) {
+    HeadlessBackend backend;
+    backend.PaceInput(1);
+    Console con(backend);
+    System sys{con, drives, time, env, exec};
+    ServiceColors services;
+    KeyReader keys;
+    DrillSession s(sys, services, keys);
+    s.Colors = DrillColors{15, 4, 0, 2};
+    s.Dir.Dos = "C:";
+    s.Dir.Host = argv[1];
+    WallClock::time_point start = WallClock::now(), shown{};
+    backend.OnWait = [&] {
+      if (shown == WallClock::time_point{}) shown = WallClock::now();
+    };
+    backend.PushText("\x1b");
+    RunDrillDown(s);
+    ms.push_back(std::chrono::duration<double, std::milli>(shown - start).count());
+    lines = s.Extensions.Count();
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("extension window shown after %.1f ms (median of %d; best %.1f, worst %.1f), %d lines\n",
+              ms[ms.size() / 2], runs, ms.front(), ms.back(), lines);
+  std::printf("peak memory %ld KiB (%ld KiB before the first run)\n", PeakKiB(), before);
+  return 0;
+}

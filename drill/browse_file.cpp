@@ -1,0 +1,85 @@
+#include "drill/browse_file.h"
+
+#include "common/screen_services.h"
+#include "drill/drill_session.h"
+#include "drill/find_on_path.h"
+#include "drill/swap_launcher.h"
+#include "drill/waiting_key.h"
+#include "platform/console/console.h"
+#include "platform/dos/drive_system.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/environment.h"
+#include "platform/dos/host_path.h"
+#include "platform/dos/launcher.h"
+
+namespace spw {
+
+namespace {
+
+const char* const kDefaultBrowser = "less";
+const char* const kSwapBaseName = "swapfile";
+
+// Host text (a path, a name) as code page 437 glyphs.
+void WriteHostLine(Console& con, const std::string& text) {
+  con.WriteGlyphs(DosNameFromHost(text));
+  con.WriteLine();
+}
+
+void ClearScreen(Console& con) {
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.ClearWindow();
+}
+
+void WaitForEnter(Console& con) {
+  while (NextKey(con) != '\r') {
+  }
+}
+
+int Launch(System& sys, const std::string& program, const std::string& target) {
+  sys.Con.Suspend();
+  int exitCode = 0;
+  int code = sys.Exec.Run(program, {target}, exitCode);
+  if (code != kDosOk) code = RunWithSwap(sys, program, target, kSwapBaseName);
+  sys.Con.Resume();
+  return code;
+}
+
+void LaunchFailedScreen(Console& con, const std::string& browser, const std::string& program,
+                        const std::string& target, int code) {
+  ClearScreen(con);
+  WriteHostLine(con, "Unsuccessfully tried to execute \"" + browser + "\"");
+  WriteHostLine(con, "in " + program + " for " + target);
+  con.WriteLine("Dos error = " + std::to_string(code));
+  con.WriteLine();
+  con.WriteLine();
+  con.WriteLine("Hit enter to continue.");
+  WaitForEnter(con);
+}
+
+void NotFoundScreen(Console& con, const std::string& browser) {
+  ClearScreen(con);
+  WriteHostLine(con, "Could not locate \"" + browser + "\" along your path");
+  WriteHostLine(con, "Please put " + browser + " in a directory in your path.");
+  con.WriteLine("Hit enter to continue...");
+  WaitForEnter(con);
+}
+
+}  // namespace
+
+std::string BrowserName(const std::string& setting) { return setting.empty() ? kDefaultBrowser : setting; }
+
+void BrowseFile(DrillSession& s, const FileEntry& entry) {
+  Console& con = s.Sys.Con;
+  const std::string browser = BrowserName(s.Sys.Env.EnvValue("SPWBR"));
+  ClearScreen(con);
+  const std::string target = JoinHostPath(s.Dir.Host, entry.HostName);
+  std::string program;
+  if (!FindOnPath(s.Sys, browser, program)) {
+    NotFoundScreen(con, browser);
+    return;
+  }
+  const int code = Launch(s.Sys, program, target);
+  if (code != kDosOk) LaunchFailedScreen(con, browser, program, target, code);
+}
+
+}  // namespace spw

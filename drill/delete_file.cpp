@@ -1,0 +1,64 @@
+#include "drill/delete_file.h"
+
+#include "common/screen_services.h"
+#include "drill/drill_session.h"
+#include "platform/console/console.h"
+#include "platform/dos/dir_search.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/host_path.h"
+#include "textui/prompt_box.h"
+#include "textui/yes_no_box.h"
+
+namespace spw {
+
+namespace {
+
+constexpr size_t kShownDirMax = 38;
+constexpr size_t kShownDirKept = 37;
+constexpr int kResultPauseMs = 999;
+const BoxGeometry kQuestionBox{3, 5, 77, 12};
+const BoxGeometry kResultBox{11, 5, 60, 12};
+const BoxGeometry kFailedBox{5, 5, 75, 12};
+const BoxColors kBoxColors{15, 7, 0, 2, 14};
+
+int RemoveEntry(const DrillSession& s, const FileEntry& entry) {
+  if ((entry.Attr & kAttrDirectory) != 0) return kDosAccessDenied;
+  return DeleteHostFile(s.Sys.Drives, JoinHostPath(s.Dir.Host, entry.HostName));
+}
+
+// A directory counted among the entries is refused as DOS refuses it (access denied), but
+// it is not a read-only file: the failed box tells so with its code.
+void TellResult(Console& con, int code, const std::string& shown, bool directory) {
+  if (code == kDosOk) {
+    PromptBox(con, shown + " deleted", " ", " ", kResultBox, kBoxColors);
+  } else if (code == kDosAccessDenied && !directory) {
+    PromptBox(con, shown + " is READ ONLY", "Delete attempt was unsuccessful!", " ", kResultBox, kBoxColors);
+  } else {
+    PromptBox(con, "Delete attempt for " + shown + " failed!", "Received error code " + std::to_string(code), " ",
+              kFailedBox, kBoxColors);
+  }
+}
+
+}  // namespace
+
+std::string ShownName(const std::string& directory, const std::string& name) {
+  std::string shown = directory;
+  if (shown.size() > kShownDirMax) shown = shown.substr(0, kShownDirKept) + "...";
+  return shown + "\\" + name;
+}
+
+void DeleteFile(DrillSession& s, const FileEntry& entry) {
+  Console& con = s.Sys.Con;
+  SaveScreen(con, s.QuestionScreen);
+  const std::string shown = ShownName(s.Dir.Dos, entry.DosName);
+  if (YesNoBox(con, "Ok to delete " + shown, kQuestionBox, kBoxColors)) {
+    const int code = RemoveEntry(s, entry);
+    TellResult(con, code, shown, (entry.Attr & kAttrDirectory) != 0);
+    if (code == kDosOk) s.Deleted = true;
+    con.Pause(kResultPauseMs);
+  }
+  RestoreScreen(con, s.QuestionScreen);
+}
+
+}  // namespace spw

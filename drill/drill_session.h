@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "browser/color_scheme.h"
+#include "common/key_code.h"
+#include "common/screen_frame.h"
+#include "common/system.h"
+#include "drill/drilled_directory.h"
+#include "drill/extension_table.h"
+#include "drill/file_table.h"
+#include "textui/pick_list.h"
+
+namespace spw {
+
+// The working storage of one drill-down, from Enter on a directory until the tree screen
+// comes back: nothing of it survives the call.
+struct DrillSession {
+  DrillSession(System& sys, const ServiceColors& services, KeyReader& keys) : Sys(sys), Services(services), Keys(keys) {}
+
+  System& Sys;
+  const ServiceColors& Services;
+  KeyReader& Keys;
+  DrilledDirectory Dir;
+  DrillColors Colors{};
+
+  ExtensionTable Extensions;
+  std::vector<std::string> ExtensionLines;
+  FileTable Files;
+  std::vector<std::string> FileLines;
+  ListPosition FilePosition;  // the position the file window shares with the pick list
+
+  std::vector<uint8_t> TreeScreen;     // the screen when the drill-down began
+  std::vector<uint8_t> ExtensionScreen;  // the screen when the file window opened
+  std::vector<uint8_t> QuestionScreen;   // the screen under the delete question
+
+  bool Deleted = false;
+  bool Run = false;
+  std::string Program;  // the host name of the file to run
+};
+
+// The bar colour of a window whose text colour is text: a bright colour's dim form.
+inline int BarBackground(int text) { return text > 8 ? text - 8 : text; }
+
+}  // namespace spw

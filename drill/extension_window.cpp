@@ -1,0 +1,91 @@
+#include "drill/extension_window.h"
+
+#include <algorithm>
+
+#include "common/screen_frame.h"
+#include "common/screen_services.h"
+#include "drill/drill_session.h"
+#include "drill/file_window.h"
+#include "drill/waiting_key.h"
+#include "drill/standby_notice.h"
+#include "drill/walk_directory.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kListTop = 9, kListLeft = 55, kListWidth = 21, kMaxRows = 10;
+constexpr int kAreaLeft = 54, kAreaRight = 76;
+constexpr int kCommandCol = 18;
+const char* const kTitle = " Ext.  Count    Size";
+const char* const kCommands = "F3=Sort by EXT   F4=Sort by Count  F5=Sort by Size";
+
+std::string StatusText() { return " ESC=Exit EXTENSION Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
+
+int VisibleRows(const DrillSession& s) { return std::min(s.Extensions.Count(), kMaxRows); }
+
+void BlankListArea(DrillSession& s) {
+  Console& con = s.Sys.Con;
+  con.SetWindow(kAreaLeft, kListTop, kAreaRight, kListTop + VisibleRows(s) - 1);
+  con.ClearWindow();
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+}
+
+PickListLayout Layout(const DrillSession& s) {
+  PickListLayout layout;
+  layout.Title = kTitle;
+  layout.Top = kListTop;
+  layout.Left = kListLeft;
+  layout.Rows = VisibleRows(s);
+  layout.Width = kListWidth;
+  layout.TextFg = s.Colors[0];
+  layout.TextBg = s.Colors[1];
+  layout.BarFg = s.Colors[1];
+  layout.BarBg = BarBackground(s.Colors[0]);
+  return layout;
+}
+
+ExtensionSortKey SortKeyOf(KeyCode code) {
+  if (code == kKeyF4) return ExtensionSortKey::Count;
+  if (code == kKeyF5) return ExtensionSortKey::Size;
+  return ExtensionSortKey::Extension;
+}
+
+}  // namespace
+
+void SortExtensionsOf(DrillSession& s, ExtensionSortKey kind) {
+  StandbyNotice(s.Sys.Con);
+  s.Extensions.Sort(kind);
+  BottomLine(s.Sys.Con, s.Services, StatusText());
+}
+
+void RunExtensionWindow(DrillSession& s) {
+  Console& con = s.Sys.Con;
+  con.HidePointer();
+  BottomLine(con, s.Services, StatusText());
+  WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  ListPosition pos;
+  for (;;) {
+    const KeyCode code = PickList(con, s.Keys, Layout(s), s.ExtensionLines, pos);
+    const int selected = pos.Selected();
+    if (code == kKeyF3 || code == kKeyF4 || code == kKeyF5) {
+      SortExtensionsOf(s, SortKeyOf(code));
+      if (selected > 0) {
+        s.ExtensionLines = ExtensionLines(s.Extensions);
+        BlankListArea(s);
+      }
+    } else if (code == kKeyEnter && selected >= 1 && selected <= s.Extensions.Count()) {
+      OpenFileList(s, s.Extensions.Slot(selected).Key);
+      BottomLine(con, s.Services, StatusText());
+      if (s.Deleted || s.Run) break;
+    } else if (code == kKeyEsc) {
+      break;
+    }
+  }
+  DropWaitingKey(con);
+  RestoreScreen(con, s.TreeScreen);
+  con.ShowPointer();
+}
+
+}  // namespace spw

@@ -1,0 +1,68 @@
+#include "drill/file_table.h"
+
+#include <cstdint>
+#include <numeric>
+
+#include "common/number_text.h"
+#include "common/sort.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kSizeWidth = 11;
+
+struct SortContext {
+  const std::vector<FileEntry>* Entries;
+  FileSortKey Kind;
+};
+
+bool EntryComesBefore(const void* a, const void* b, void* context) {
+  const auto& ctx = *static_cast<const SortContext*>(context);
+  const FileEntry& x = (*ctx.Entries)[*static_cast<const uint16_t*>(a)];
+  const FileEntry& y = (*ctx.Entries)[*static_cast<const uint16_t*>(b)];
+  if (ctx.Kind == FileSortKey::Size) return x.Size < y.Size;
+  return x.DosName.compare(y.DosName) < 0;
+}
+
+}  // namespace
+
+FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName, uint64_t size, uint8_t attr) {
+  std::string text = dosName.substr(0, std::min(dosName.size(), kFileNameColumns));
+  text.resize(kFileNameColumns, ' ');
+  text += NumberText(static_cast<int64_t>(size), kSizeWidth);
+  text.resize(kFileEntryWidth, ' ');
+  return FileEntry{text, dosName, hostName, size, attr};
+}
+
+bool FileTable::Add(FileEntry entry) {
+  if (Count() >= kFileSlots) return false;
+  entries_.push_back(std::move(entry));
+  return true;
+}
+
+void FileTable::Sort(FileSortKey kind) {
+  // The shared sort moves fixed-size elements: it orders the entries' numbers, and the
+  // entries follow.
+  std::vector<uint16_t> order(entries_.size());
+  std::iota(order.begin(), order.end(), uint16_t{0});
+  SortContext ctx{&entries_, kind};
+  SortArray(order.data(), static_cast<uint32_t>(order.size()), sizeof(uint16_t), EntryComesBefore, &ctx);
+  std::vector<FileEntry> sorted;
+  sorted.reserve(entries_.size());
+  for (uint16_t i : order) sorted.push_back(std::move(entries_[i]));
+  entries_ = std::move(sorted);
+}
+
+std::vector<std::string> FileLines(const FileTable& table) {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(table.Count()));
+  for (int i = 1; i <= table.Count(); ++i) {
+    std::string line = " " + table.Entry(i).Text;
+    line.resize(kDisplayLineMax, ' ');
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace spw

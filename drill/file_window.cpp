@@ -1,0 +1,144 @@
+#include "drill/file_window.h"
+
+#include <algorithm>
+
+#include "common/screen_frame.h"
+#include "common/screen_services.h"
+#include "drill/browse_file.h"
+#include "drill/choose_launch.h"
+#include "drill/delete_file.h"
+#include "drill/drill_session.h"
+#include "drill/standby_notice.h"
+#include "drill/waiting_key.h"
+#include "drill/walk_directory.h"
+#include "platform/console/console.h"
+#include "platform/dos/drive_system.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kListTop = 7, kListLeft = 5, kListWidth = 30, kMaxRows = 12;
+constexpr int kAreaLeft = 4, kAreaRight = 36;
+constexpr int kCommandCol = 18;
+const char* const kTitle = " Filename          Size";
+const char* const kCommands = "F3=Sort by NAME  Del=Delete File   F5=Sort by Size";
+// The notice when a key has more entries than the table holds.
+constexpr int kNoticeFg = 4, kNoticeBg = 2, kAfterNoticeFg = 15, kAfterNoticeBg = 4;
+constexpr int kNoticeHz = 222, kNoticeMs = 222;
+constexpr int kBottomRow = 25;
+
+std::string StatusText() { return " ESC=Exit Filenames Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
+
+int VisibleRows(const DrillSession& s) { return std::min(s.Files.Count(), kMaxRows); }
+
+PickListLayout Layout(const DrillSession& s) {
+  PickListLayout layout;
+  layout.Title = kTitle;
+  layout.Top = kListTop;
+  layout.Left = kListLeft;
+  layout.Rows = VisibleRows(s);
+  layout.Width = kListWidth;
+  layout.TextFg = s.Colors[2];
+  layout.TextBg = s.Colors[3];
+  layout.BarFg = s.Colors[3];
+  layout.BarBg = BarBackground(s.Colors[2]);
+  return layout;
+}
+
+void BlankListArea(DrillSession& s) {
+  Console& con = s.Sys.Con;
+  con.SetWindow(kAreaLeft, kListTop, kAreaRight, kListTop + VisibleRows(s) - 1);
+  con.ClearWindow();
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+}
+
+void TooManyFilesNotice(Console& con) {
+  con.SetForeground(kNoticeFg);
+  con.SetBackground(kNoticeBg);
+  con.GotoCell(1, kBottomRow);
+  con.Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
+            " will be displayed...hit any key <<<<<<");
+  Beep(con, kNoticeHz, kNoticeMs);
+  NextKey(con);
+  con.SetForeground(kAfterNoticeFg);
+  con.SetBackground(kAfterNoticeBg);
+}
+
+bool Selectable(const DrillSession& s, int selected) { return selected >= 1 && selected <= s.Files.Count(); }
+
+// Enter on an entry: a program chosen to be run ends the window (true); anything else is
+// browsed and the window goes on.
+bool LaunchOrBrowse(DrillSession& s, int selected) {
+  const FileEntry entry = s.Files.Entry(selected);
+  ChooseLaunch(s, entry);
+  if (s.Run) return true;
+  BrowseFile(s, entry);
+  DropWaitingKey(s.Sys.Con);
+  RestoreScreen(s.Sys.Con, s.ExtensionScreen);
+  // The saved screen holds the extension window's commands: the file window's come back.
+  WriteHighlighted(s.Sys.Con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  return false;
+}
+
+}  // namespace
+
+void SortFilesOf(DrillSession& s, FileSortKey kind) {
+  s.Sys.Con.GotoCell(1, kBottomRow);
+  StandbyNotice(s.Sys.Con);
+  s.Files.Sort(kind);
+  BottomLine(s.Sys.Con, s.Services, StatusText());
+}
+
+void OpenFileList(DrillSession& s, const ExtensionKey& key) {
+  Console& con = s.Sys.Con;
+  StandbyNotice(con);
+  s.Files.Clear();
+  bool noticeShown = false;
+  const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
+    if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
+    const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
+    if (s.Files.Add(MakeFileEntry(e.Name, host, e.Size, e.Attr)) || noticeShown) return;
+    noticeShown = true;
+    TooManyFilesNotice(con);
+  });
+  if (code != 0) DosErrorText(con, code);
+  SortFilesOf(s, FileSortKey::Name);
+  s.FileLines = FileLines(s.Files);
+  RunFileWindow(s);
+}
+
+void RunFileWindow(DrillSession& s) {
+  Console& con = s.Sys.Con;
+  con.HidePointer();
+  BottomLine(con, s.Services, StatusText());
+  SaveScreen(con, s.ExtensionScreen);
+  WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  s.FilePosition = ListPosition{};
+  for (;;) {
+    const KeyCode code = PickList(con, s.Keys, Layout(s), s.FileLines, s.FilePosition);
+    const int selected = s.FilePosition.Selected();
+    if (code == kKeyF3 || code == kKeyF5) {
+      SortFilesOf(s, code == kKeyF3 ? FileSortKey::Name : FileSortKey::Size);
+      if (selected > 0) {
+        s.FileLines = FileLines(s.Files);
+        BlankListArea(s);
+      }
+      continue;
+    }
+    if (code == kKeyDel && Selectable(s, selected)) {
+      DeleteFile(s, s.Files.Entry(selected));
+      break;
+    }
+    if (code == kKeyEnter && Selectable(s, selected)) {
+      if (LaunchOrBrowse(s, selected)) break;
+      continue;
+    }
+    break;
+  }
+  DropWaitingKey(con);
+  RestoreScreen(con, s.ExtensionScreen);
+  con.ShowPointer();
+}
+
+}  // namespace spw

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace spw {
+
+class Console;
+
+// "   Standby...   " in blinking bright white on black at column 32 of the bottom row; those
+// colours stay set.
+void StandbyNotice(Console& con);
+
+}  // namespace spw

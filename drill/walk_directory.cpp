@@ -1,0 +1,43 @@
+#include "drill/walk_directory.h"
+
+#include "drill/drilled_directory.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
+
+namespace spw {
+
+int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const std::string& pattern, uint8_t attrs,
+                  const EntryVisitor& visit) {
+  bool visited = false;
+  const DriveEntry* drive = drives.DriveOfHost(dir.Host);
+  const bool isRoot = drive != nullptr && dir.Dos.size() == 2;
+  const int code = VisitDirectory(drives, dir.Host, isRoot, pattern, attrs, [&](const DirEntry& e) {
+    visited = true;
+    visit(e);
+  });
+  if (code != kDosOk) return code;
+  return visited ? kDosOk : kDosNoMoreFiles;
+}
+
+std::string DosErrorMessage(int code) {
+  switch (code) {
+    case kDosOk:
+    case kDosNoMoreFiles: return {};
+    case kDosFileNotFound: return "file not found";
+    case kDosPathNotFound: return "path not found";
+    case kDosAccessDenied: return "access denied";
+    case kDosBadHandle: return "invalid handle";
+    case kDosNotEnoughMemory: return "not enough memory";
+    case 10: return "invalid environment";
+    case 11: return "invalid format";
+    default: return "error #" + std::to_string(code);
+  }
+}
+
+void DosErrorText(Console& con, int code) {
+  if (code == kDosOk || code == kDosNoMoreFiles) return;
+  con.WriteLine(DosErrorMessage(code));
+}
+
+}  // namespace spw

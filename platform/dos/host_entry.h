@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace spw {
+
+// True when something of that host path exists (a directory too; a link is followed).
+bool HostEntryExists(const std::string& hostPath);
+
+// What a host file is as a program: a regular file (a link is followed) with the user's
+// execute bit, and whether it starts with "#!" (a script for an interpreter).
+struct ProgramFacts {
+  bool Executable = false;
+  bool Script = false;
+};
+ProgramFacts InspectProgram(const std::string& hostPath);
+
+}  // namespace spw

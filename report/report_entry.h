@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace spw {
+
+struct BrowserState;
+
+// One directory as the printed report shows it: the record's name and attribute, and the
+// figures of the directory and its branch (exact when the tree-map's companion matches).
+struct ReportEntry {
+  std::string Name;         // the record's Name as stored: code page 437, tree-drawing prefix included
+  std::string AttrChar;     // the record's attribute byte
+  int64_t OwnSize = 0;      // bytes of the directory's own files
+  std::string CumSizeText;  // the branch total in 12 columns, as the tree screen shows it
+  int64_t FileCount = 0;
+  int64_t BranchDirCount = 0;
+};
+
+// The directories of the open tree in tree order, as the report reads them.
+class ReportEntries {
+ public:
+  explicit ReportEntries(BrowserState& s) : s_(s) {}
+  int64_t Count() const;
+  // Directory n (0 <= n < Count()).
+  ReportEntry Read(int64_t n);
+
+ private:
+  BrowserState& s_;
+};
+
+}  // namespace spw

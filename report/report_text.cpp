@@ -1,0 +1,122 @@
+#include "report/report_text.h"
+
+#include <cstdio>
+
+#include "browser/tree_row_text.h"
+#include "common/number_text.h"
+#include "common/text_format.h"
+#include "tree/tree_prefix.h"
+
+namespace spw {
+
+namespace {
+
+constexpr int kDateStyle = 0;  // MM/DD/YY
+constexpr int kCountWidth = 9;
+constexpr int kSizeWidth = 12;
+constexpr size_t kFilesTotalWidth = 8;
+constexpr size_t kNameColumns = 20;
+constexpr int kFilesWidth = 6;
+constexpr int kDirsWidth = 4;
+constexpr size_t kBeforeSizeTotal = 1 + 9;   // blanks between the count and the size total
+constexpr size_t kBeforeFilesTotal = 6 + 9;  // blanks between the size total and the files
+constexpr uint8_t kLastControl = 0x1F;
+constexpr uint8_t kDelete = 0x7F;
+
+constexpr char kTitleGap[] = "                    Spanwicke-Survey                     ";
+constexpr char kMachineLabel[] = "       Mach. Id: ";
+constexpr char kTimeGap[] = "       ";
+constexpr char kColumnTitles[] = "  Directory             Dir. Size    Cum. Size  Files    % of Disk   Dirs";
+constexpr char kColumnRule[] = "  ---------             ---------    ---------  -----    ---------   ----";
+constexpr char kTotalsRule[] = "  ---------           -----------             -------    -------";
+
+// The text with blanks after it up to width; a longer text stays whole.
+std::string PaddedTo(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+// The text padded with blanks and cut to width.
+std::string FittedTo(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> HeadingLines(const ReportHeading& heading) {
+  const DosDateTime& now = heading.Now;
+  return {
+      std::string("Drive ") + heading.Drive + kTitleGap + DateText(now.Year, now.Month, now.Day, kDateStyle),
+      "As of " + heading.MapDate + kMachineLabel + FittedTo(heading.MachineId, kMachineIdWidth) + kTimeGap +
+          TimeOfDayText(now.Hour, now.Minute),
+      " ",
+      kColumnTitles,
+      kColumnRule,
+      " ",
+  };
+}
+
+std::string PlainLineChars(const std::string& name) {
+  std::string out;
+  for (size_t k = 0; k < name.size(); ++k) {
+    const char ch = name[k];
+    if (ch == kLineVertical) {
+      out += '|';
+    } else if (ch == kLineHorizontal) {
+      out += '-';
+    } else if (ch == kLineTee && k + 1 < name.size() && name[k + 1] == kLineHorizontal) {
+      out += "|-";
+      ++k;
+    } else if (ch == kLineCorner) {
+      out += '`';
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+double DiskShare(int64_t ownSize, int64_t diskSize) {
+  if (diskSize <= 0) return 0;
+  return static_cast<double>(ownSize) / static_cast<double>(diskSize) * 100.0;
+}
+
+void AddToTotals(RunningTotals& totals, const ReportEntry& entry, int64_t diskSize) {
+  ++totals.Count;
+  totals.OwnSize += entry.OwnSize;
+  totals.Files += entry.FileCount;
+  totals.ShareSum += DiskShare(entry.OwnSize, diskSize);
+}
+
+std::string DirectoryLine(const ReportEntry& entry, int64_t diskSize, LineChars chars) {
+  const std::string name = chars == LineChars::Plain ? PlainLineChars(entry.Name) : entry.Name;
+  const std::string dirs = entry.BranchDirCount > 1 ? NumberText(entry.BranchDirCount, kDirsWidth)
+                                                    : std::string(kDirsWidth, ' ');
+  return " " + FittedTo(name + AttributeMark(entry.AttrChar), kNameColumns) + NumberText(entry.OwnSize, kSizeWidth) +
+         " " + entry.CumSizeText + " " + NumberText(entry.FileCount, kFilesWidth) + "     " +
+         PercentText(entry.OwnSize, diskSize) + "%   " + dirs;
+}
+
+std::vector<std::string> TotalsLines(const RunningTotals& totals) {
+  char share[64];
+  std::snprintf(share, sizeof share, "%3.2f", totals.ShareSum);
+  const std::string files = PaddedTo(FormatThousands(std::to_string(totals.Files)), kFilesTotalWidth);
+  return {
+      " ",
+      kTotalsRule,
+      "  " + NumberText(totals.Count, kCountWidth) + std::string(kBeforeSizeTotal, ' ') +
+          NumberText(totals.OwnSize, kSizeWidth) + std::string(kBeforeFilesTotal, ' ') + files + "  " + share + "% full",
+  };
+}
+
+std::string PrintableText(const std::string& text) {
+  std::string out = text;
+  for (char& ch : out) {
+    const auto byte = static_cast<uint8_t>(ch);
+    if (byte <= kLastControl || byte == kDelete) ch = '?';
+  }
+  return out;
+}
+
+}  // namespace spw

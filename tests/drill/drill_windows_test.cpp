@@ -1,0 +1,205 @@
+// The drill-down windows on a test drive: the extension window and its sorts, the file
+// window of one key, the 400-entry limit and the end of the drill-down.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "browser/browser_state.h"
+#include "browser/tree_commands.h"
+#include "drill/drill_down.h"
+#include "drill/drilled_directory.h"
+#include "drill/file_window.h"
+#include "tests/drill/drill_fixture.h"
+
+namespace spw::test {
+namespace {
+
+// C:\P: README, the folder BIN, A.C, B.C, X.COM, data.json and x.jsonl, and two volume
+// labels of the test volume: one with the archive bit (28h, passed over) and one without.
+void MakeDirectoryP(DrillFixture& fx) {
+  fx.MakeFile("P/README", 6);
+  fx.MakeDir("P/BIN");
+  fx.MakeFile("P/A.C", 3);
+  fx.MakeFile("P/B.C", 4);
+  fx.MakeFile("P/X.COM", 1000);
+  fx.MakeFile("P/data.json", 10);
+  fx.MakeFile("P/x.jsonl", 20);
+  fx.Overlay.Extras[fx.Host("P")] = {ExtraEntry{"ARCHIVED.LBL", 0x28}, ExtraEntry{"VOL.ID", 0x08}};
+}
+
+std::vector<std::string> Rows(const std::string& screen, int first, int last, size_t col, size_t width) {
+  std::vector<std::string> rows;
+  size_t at = 0;
+  for (int row = 1; row <= last; ++row) {
+    const size_t end = screen.find('\n', at);
+    if (row >= first) rows.push_back(screen.substr(at + col - 1, width));
+    at = end + 1;
+  }
+  return rows;
+}
+
+std::vector<std::string> KeysOf(const ExtensionTable& t) {
+  std::vector<std::string> keys;
+  for (const ExtensionSlot& s : t.Slots()) keys.push_back(KeyText(s.Key));
+  return keys;
+}
+
+TEST(ExtensionWindowTest, RowsSortsAndTheTreeScreenBack) {
+  DrillFixture fx;
+  MakeDirectoryP(fx);
+  fx.Con.GotoCell(1, 1);
+  fx.Con.Write("the tree screen");
+  const std::string before = fx.ScreenText();
+  fx.PushExtended(kF5);
+  fx.PushExtended(kF4);
+  fx.Backend.PushText("\x1b");
+  fx.Run("C:\\P");
+  const std::string window = fx.ScreenWith(" Ext.  Count    Size");
+  ASSERT_FALSE(window.empty());
+  // In code order: the key of .C before .COM, ".___" (README and BIN) before lower case.
+  EXPECT_EQ(Rows(window, 9, 13, 55, 21), (std::vector<std::string>{
+                                             " .C     2           7",
+                                             " .COM   1       1,000",
+                                             " .ID    1           0",
+                                             " .___   2           6",
+                                             " .jso   2          30",
+                                         }));
+  EXPECT_NE(window.find("F3=Sort by EXT   F4=Sort by Count  F5=Sort by Size"), std::string::npos);
+  EXPECT_NE(window.find(" ESC=Exit EXTENSION Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"),
+            std::string::npos);
+  // By size (0, 6, 7, 30, 1,000), then by count: equal counts stay in size order.
+  EXPECT_EQ(KeysOf(fx.Session->Extensions), (std::vector<std::string>{".ID ", ".COM", ".___", ".C  ", ".jso"}));
+  EXPECT_EQ(fx.ScreenText(), before);
+}
+
+TEST(ExtensionWindowTest, AnEmptyOrMissingDirectoryShowsNoWindow) {
+  for (const bool missing : {false, true}) {
+    DrillFixture fx;
+    fx.MakeDir("E");
+    const std::string before = fx.ScreenText();
+    fx.Run(missing ? "C:\\GONE" : "C:\\E");
+    EXPECT_TRUE(fx.Screens.empty()) << missing;  // nothing waited for the user
+    EXPECT_EQ(fx.ScreenText(), before) << missing;
+    EXPECT_EQ(fx.Session->Extensions.Count(), 0);
+  }
+}
+
+TEST(FileWindowTest, ListsTheEntriesOfTheSelectedKey) {
+  struct Case {
+    const char* Name;
+    std::string Letter;           // typed in the extension window
+    std::vector<uint8_t> Scans;   // then these keys
+    std::vector<std::string> Names;
+  } cases[] = {
+      {"the key of .C, not .COM", "", {}, {"A.C", "B.C"}},
+      {".json and .jsonl, counted under .jso", "j", {}, {"data.json", "x.jsonl"}},
+      {".___: a file and a folder without an extension", "", {0x4F, 0x48}, {"BIN", "README"}},  // End, Up
+  };
+  for (const Case& c : cases) {
+    DrillFixture fx;
+    MakeDirectoryP(fx);
+    fx.Backend.PushText(c.Letter);
+    for (uint8_t scan : c.Scans) fx.PushExtended(scan);
+    fx.Backend.PushText("\r\x1b\x1b");
+    fx.Run("C:\\P");
+    const std::string window = fx.ScreenWith(" Filename          Size");
+    ASSERT_FALSE(window.empty()) << c.Name;
+    std::vector<std::string> shown;
+    for (const std::string& row : Rows(window, 7, 6 + static_cast<int>(c.Names.size()), 6, 13))
+      shown.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
+    EXPECT_EQ(shown, c.Names) << c.Name;
+    EXPECT_NE(window.find("F3=Sort by NAME  Del=Delete File   F5=Sort by Size"), std::string::npos);
+  }
+}
+
+TEST(FileWindowTest, NamesShowAsGlyphs) {
+  DrillFixture fx;
+  fx.MakeFile("Q/ch\x01ss.txt", 1);
+  fx.MakeFile("Q/bad\xff.txt", 2);
+  fx.Backend.PushText("\r\x1b\x1b");
+  fx.Run("C:\\Q");
+  const std::string window = fx.ScreenWith(" Filename          Size");
+  // A control character is its code page 437 glyph; a byte that is no UTF-8 shows as "?".
+  EXPECT_EQ(Rows(window, 7, 8, 6, 9), (std::vector<std::string>{"bad?.txt ", "ch\x01ss.txt"}));
+}
+
+TEST(FileWindowTest, FourHundredEntriesAndTheNoticeAtFourHundredAndOne) {
+  for (const int files : {400, 401}) {
+    DrillFixture fx;
+    for (int i = 0; i < files; ++i) fx.MakeFile("M/f" + std::to_string(1000 + i) + ".t", 1);
+    fx.Backend.PushText(files > 400 ? "\rx\x1b\x1b" : "\r\x1b\x1b");
+    fx.Run("C:\\M");
+    const bool notice =
+        !fx.ScreenWith(">>>>>> Too many files.. only 400 will be displayed...hit any key <<<<<<").empty();
+    EXPECT_EQ(notice, files > 400) << files;
+    EXPECT_EQ(fx.Backend.Bells(), files > 400 ? 1 : 0) << files;
+    EXPECT_EQ(fx.Session->Files.Count(), 400) << files;
+    EXPECT_EQ(fx.Session->Files.Entry(1).HostName, "f1000.t") << files;
+  }
+}
+
+TEST(DrillDownTest, ADeleteOrARunEndsTheDrillDown) {
+  {
+    DrillFixture fx;
+    MakeDirectoryP(fx);
+    const std::string before = fx.ScreenText();
+    fx.Backend.PushText("\r");                 // .C: A.C, B.C
+    fx.PushExtended(0x50);                     // Down to B.C
+    fx.PushExtended(0x53);                     // Del
+    fx.Backend.PushText("y\r");                // yes, then Ok
+    fx.Run("C:\\P");
+    EXPECT_FALSE(fx.Exists("P/B.C"));
+    EXPECT_TRUE(fx.Exists("P/A.C"));
+    EXPECT_TRUE(fx.Session->Deleted);
+    EXPECT_EQ(fx.ScreenText(), before);
+    EXPECT_EQ(fx.Backend.Pending(), 0u);
+  }
+  {
+    DrillFixture fx;
+    MakeDirectoryP(fx);
+    fx.WriteHost("P/prog", "\x7F" "ELF");
+    chmod(fx.Host("P/prog").c_str(), 0755);
+    fx.PushExtended(0x4F);        // End: .jso
+    fx.PushExtended(0x48);        // Up: .___
+    fx.Backend.PushText("\r");
+    fx.PushExtended(0x4F);        // End: prog (BIN, README, prog)
+    fx.Backend.PushText("\r");
+    DrillSession& s = fx.Open("C:\\P");
+    RunDrillDown(s);
+    EXPECT_TRUE(s.Run);
+    EXPECT_EQ(s.Program, "prog");
+    EXPECT_EQ(fx.Backend.Pending(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+// The drilled directory comes from the companion file's host path when the map has one:
+// at any depth, and whatever the DOS names of its components.
+TEST(DrilledDirectoryTest, HostPathOfTheCompanionFileElseTheDosPath) {
+  DrillFixture fx;
+  const std::string deep = "a folder named at length/" + std::string(70, 'x') + "/caf\xC3\xA9";
+  fx.MakeDir(deep);
+  fx.MakeDir("DOS");
+  NoTreeCommands commands;
+  BrowserState state(*fx.Sys, commands);
+  DrilledDirectory dir;
+  state.End.HostKnown = true;
+  state.End.HostDirectory = deep;
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\a folder named at length\\xxx\\caf\x82", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Host(deep));
+  state.End.HostDirectory.clear();
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Root());
+  state.End.HostKnown = false;
+  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\dos", dir), 0);
+  EXPECT_EQ(dir.Host, fx.Host("DOS"));
+  EXPECT_EQ(dir.Dos, "C:\\dos");
+}
+
+}  // namespace
+}  // namespace spw::test

@@ -1,0 +1,208 @@
+// Delete, the run or browse choice, the search along PATH and the browser launch.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drill/browse_file.h"
+#include "drill/choose_launch.h"
+#include "drill/delete_file.h"
+#include "drill/find_on_path.h"
+#include "tests/drill/drill_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace spw::test {
+namespace {
+
+FileEntry EntryOf(const std::string& name, uint8_t attr = 0x20) { return MakeFileEntry(name, name, 1, attr); }
+
+bool AnyScreenShows(const DrillFixture& fx, const std::string& text) { return !fx.ScreenWith(text).empty(); }
+
+TEST(DeleteFileTest, Cases) {
+  const std::string longDir = "a directory with a rather long name/sub";  // C:\... is 41 characters
+  struct Case {
+    const char* Name;
+    std::string Dir, File;
+    uint8_t Attr;
+    std::function<void(DrillFixture&)> Setup;
+    std::string Keys;
+    bool Gone, Deleted;
+    std::vector<std::string> Shown;  // texts some screen showed
+  } cases[] = {
+      {"yes", "P", "B.C", 0x20, [](DrillFixture& fx) { fx.MakeFile("P/B.C", 4); }, "y\r", true, true,
+       {"Ok to delete C:\\P\\B.C", "C:\\P\\B.C deleted"}},
+      {"no", "P", "B.C", 0x20, [](DrillFixture& fx) { fx.MakeFile("P/B.C", 4); }, "n", false, false,
+       {"Ok to delete C:\\P\\B.C"}},
+      {"read-only", "P", "B.C", 0x21,
+       [](DrillFixture& fx) {
+         fx.MakeFile("P/B.C", 4);
+         chmod(fx.Host("P/B.C").c_str(), 0444);
+       },
+       "y\r", false, false, {"C:\\P\\B.C is READ ONLY", "Delete attempt was unsuccessful!"}},
+      {"vanished", "P", "GONE.C", 0x20, [](DrillFixture& fx) { fx.MakeDir("P"); }, "y\r", true, false,
+       {"Delete attempt for C:\\P\\GONE.C failed!", "Received error code 2"}},
+      {"a folder", "P", "BIN", 0x10, [](DrillFixture& fx) { fx.MakeDir("P/BIN"); }, "y\r", false, false,
+       {"Delete attempt for C:\\P\\BIN failed!", "Received error code 5"}},
+      {"a link, not its target", "P", "L.C", 0x24,
+       [](DrillFixture& fx) {
+         fx.MakeFile("P/B.C", 4);
+         fs::create_symlink("B.C", fx.Host("P/L.C"));
+       },
+       "y\r", true, true, {"C:\\P\\L.C deleted"}},
+      {"a long name by its whole name", "P", "a very long file name indeed.txt", 0x20,
+       [](DrillFixture& fx) {
+         fx.MakeFile("P/a very long file name indeed.txt", 4);
+         fx.MakeFile("P/a very long file name indeed.md", 4);
+       },
+       "y\r", true, true, {"C:\\P\\a very long file name indeed.txt deleted"}},
+      {"a long path shortened in the question only", longDir, "B.C", 0x20,
+       [&](DrillFixture& fx) { fx.MakeFile(longDir + "/B.C", 4); }, "y\r", true, true,
+       {"Ok to delete C:\\a directory with a rather long nam...\\B.C"}},
+  };
+  for (const Case& c : cases) {
+    DrillFixture fx;
+    c.Setup(fx);
+    const std::string before = fx.ScreenText();
+    fx.Backend.PushText(c.Keys);
+    std::string dos = "C:\\" + c.Dir;
+    for (char& ch : dos) if (ch == '/') ch = '\\';
+    DrillSession& s = fx.Open(dos);
+    DeleteFile(s, EntryOf(c.File, c.Attr));
+    EXPECT_EQ(!fs::exists(fs::symlink_status(fx.Host(c.Dir + "/" + c.File))), c.Gone) << c.Name;
+    EXPECT_EQ(s.Deleted, c.Deleted) << c.Name;
+    for (const std::string& text : c.Shown) EXPECT_TRUE(AnyScreenShows(fx, text)) << c.Name << ": " << text;
+    EXPECT_EQ(fx.ScreenText(), before) << c.Name;
+  }
+}
+
+TEST(DeleteFileTest, TheOtherLongNameAndTheLinkTargetStay) {
+  DrillFixture fx;
+  fx.MakeFile("P/a very long file name indeed.txt", 4);
+  fx.MakeFile("P/a very long file name indeed.md", 4);
+  fx.MakeFile("P/B.C", 4);
+  fs::create_symlink("B.C", fx.Host("P/L.C"));
+  fx.Backend.PushText("y\ry\r");
+  DrillSession& s = fx.Open("C:\\P");
+  DeleteFile(s, EntryOf("a very long file name indeed.txt"));
+  DeleteFile(s, EntryOf("L.C", 0x24));
+  EXPECT_TRUE(fx.Exists("P/a very long file name indeed.md"));
+  EXPECT_TRUE(fx.Exists("P/B.C"));
+}
+
+TEST(ChooseLaunchTest, Cases) {
+  struct Case {
+    const char* Name;
+    std::string File, Content;
+    mode_t Mode;
+    std::string Keys;  // the batch question's answer, if asked
+    bool Run;
+  } cases[] = {
+      {"a script, yes", "run.sh", "#!/bin/sh\n", 0755, "y", true},
+      {"a script, no: browsed", "run.sh", "#!/bin/sh\n", 0755, "n", false},
+      {"a program runs at once", "prog", "\x7F" "ELF", 0755, "", true},
+      {"an executable .BAT asks", "GO.bat", "echo\n", 0755, "y", true},
+      {"a .EXE that cannot run here is browsed", "OLD.EXE", "MZ", 0644, "", false},
+      {"a text file is browsed", "notes.txt", "hello", 0644, "", false},
+  };
+  for (const Case& c : cases) {
+    DrillFixture fx;
+    fx.MakeDir("P");
+    fx.WriteHost("P/" + c.File, c.Content);
+    chmod(fx.Host("P/" + c.File).c_str(), c.Mode);
+    fx.Backend.PushText(c.Keys);
+    DrillSession& s = fx.Open("C:\\P");
+    ChooseLaunch(s, EntryOf(c.File));
+    EXPECT_EQ(s.Run, c.Run) << c.Name;
+    EXPECT_EQ(s.Program, c.Run ? c.File : "") << c.Name;
+    EXPECT_EQ(fx.Backend.Pending(), 0u) << c.Name;  // asked exactly when expected
+    EXPECT_EQ(AnyScreenShows(fx, "Run Bat File? (Choose \"YES\" to Run, \"NO\" to Browse)"), !c.Keys.empty())
+        << c.Name;
+  }
+}
+
+TEST(FindOnPathTest, Cases) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Holders;  // folders (under the base; "drive" is the current one) holding br
+    std::string Path;                  // PATH, with @ for the base folder
+    std::string Program;
+    std::string Found;  // folder of the result, empty when not found
+  } cases[] = {
+      {"the current directory first", {"drive", "bin1"}, "@/bin1", "br", "drive"},
+      {"PATH from left to right", {"bin1", "bin2"}, "@/bin2:@/bin1", "br", "bin2"},
+      {"empty entries stand for the current directory", {"drive", "bin1"}, ":@/bin1:", "br", "drive"},
+      {"a directory given with the name is not searched", {"bin2"}, "@/bin2", "/nowhere/br", "bin2"},
+      {"a name only in the given directory is not found", {"elsewhere"}, "@/bin2", "@/elsewhere/br", ""},
+      {"PATH empty: only the current directory", {"bin1"}, "", "br", ""},
+      {"not found", {}, "@/bin1:@/bin2", "br", ""},
+  };
+  for (const Case& c : cases) {
+    DrillFixture fx;
+    auto expand = [&](std::string text) {
+      for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, fx.Base());
+      return text;
+    };
+    for (const std::string& dir : c.Holders) {
+      fs::create_directories(fx.Base() + "/" + dir);
+      std::ofstream(fx.Base() + "/" + dir + "/br").close();
+    }
+    fx.Env.Set("PATH", expand(c.Path));
+    std::string full;
+    const bool found = FindOnPath(*fx.Sys, expand(c.Program), full);
+    EXPECT_EQ(found, !c.Found.empty()) << c.Name;
+    EXPECT_EQ(full, c.Found.empty() ? "" : fx.Base() + "/" + c.Found + "/br") << c.Name;
+  }
+  EXPECT_EQ(JoinPath("/usr/bin", "less"), "/usr/bin/less");
+  EXPECT_EQ(JoinPath("/", "less"), "/less");
+}
+
+TEST(BrowseFileTest, Cases) {
+  struct Case {
+    const char* Name;
+    std::string Browser;
+    std::vector<int> Results;  // of the launches in turn
+    size_t Launches;
+    std::string Shown;  // a text of the screen that waited for Enter
+  } cases[] = {
+      {"started with the file's host path", "br", {0}, 1, ""},
+      {"a failed first launch goes through the swapping launcher", "br", {8, 0}, 2, ""},
+      {"both launches fail", "br", {8, 8}, 2, "Dos error = 8"},
+      {"not found", "nope", {}, 0, "Could not locate \"nope\" along your path"},
+  };
+  for (const Case& c : cases) {
+    DrillFixture fx;
+    fs::create_directories(fx.Base() + "/bin");
+    std::ofstream(fx.Base() + "/bin/br").close();
+    fx.Env.Set("PATH", fx.Base() + "/bin");
+    fx.Env.Set("SPWBR", c.Browser);
+    fx.MakeFile("P/notes.txt", 5);
+    fx.Exec.Results = c.Results;
+    std::vector<bool> checkFile;
+    fx.Exec.OnRun = [&] { checkFile.push_back(fx.Exists("SPWKSWAP.TMP")); };
+    if (!c.Shown.empty()) fx.Backend.PushText("x\r");
+    DrillSession& s = fx.Open("C:\\P");
+    BrowseFile(s, EntryOf("notes.txt"));
+    ASSERT_EQ(fx.Exec.Calls.size(), c.Launches) << c.Name;
+    for (const auto& call : fx.Exec.Calls) {
+      EXPECT_EQ(call.Program, fx.Base() + "/bin/br") << c.Name;
+      EXPECT_EQ(call.Args, std::vector<std::string>{fx.Host("P/notes.txt")}) << c.Name;
+    }
+    // The check file is there only while the swapping launcher runs the program.
+    if (c.Launches == 2) {
+      EXPECT_EQ(checkFile, (std::vector<bool>{false, true})) << c.Name;
+    }
+    EXPECT_FALSE(fx.Exists("SPWKSWAP.TMP")) << c.Name;
+    if (!c.Shown.empty()) {
+      EXPECT_TRUE(AnyScreenShows(fx, c.Shown)) << c.Name;
+    }
+    EXPECT_EQ(fx.Backend.Pending(), 0u) << c.Name;
+  }
+  EXPECT_EQ(BrowserName(""), "less");
+}
+
+}  // namespace
+}  // namespace spw::test
