@@ -96,7 +96,7 @@ std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
   if (value.empty()) return options;
   if (value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   const int threads = std::stoi(value);
-  if (threads < 1 || threads > spw::TaskPool<int>::kMaxThreads) return std::nullopt;
+  if (threads < 1 || threads > spw::kMaxPoolThreads) return std::nullopt;
   options.Threads = threads;
   return options;
 }
@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
   }
   const std::optional<spw::EngineOptions> options = WalkOptions(env.EnvValue("SPW_THREADS"));
   if (!options) {
-    return CommandLineError(kRules, "SPW_THREADS: \"" + env.EnvValue("SPW_THREADS") + "\" is not a whole number from 1 to 32",
+    return CommandLineError(kRules, "SPW_THREADS: \"" + env.EnvValue("SPW_THREADS") + "\" is not a whole number from 1 to " +
+                                          std::to_string(kMaxPoolThreads),
                             std::cerr);
   }
   HostClock clock(env.EnvValue("SPW_CLOCK"));

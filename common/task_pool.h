@@ -11,6 +11,16 @@
 
 namespace spw {
 
+inline constexpr int kMaxPoolThreads = 32;
+
+// The threads a pool takes for wanted: wanted (at most kMaxPoolThreads), 0 for one per
+// processor.
+inline int PoolThreads(int wanted) {
+  if (wanted > 0) return std::min(wanted, kMaxPoolThreads);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, kMaxPoolThreads);
+}
+
 // The walks' pool of threads: tasks that make further tasks (a directory read finds its
 // subdirectories) run on a number of threads over one shared stack, the tasks a task made
 // next (depth first), until none is left. The calling thread waits and runs the tick about
@@ -22,15 +32,6 @@ class TaskPool {
   // Runs one task; more receives the tasks it makes, in the order they are to run. worker
   // (0 to threads-1) tells the thread, for scratch space kept per thread.
   using Work = std::function<void(Task& task, std::vector<Task>& more, int worker)>;
-
-  static constexpr int kMaxThreads = 32;
-
-  // The threads a pool takes for wanted: wanted (at most kMaxThreads), 0 for one per processor.
-  static int ThreadCount(int wanted) {
-    if (wanted > 0) return std::min(wanted, kMaxThreads);
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores, 1, kMaxThreads);
-  }
 
   static void Run(int threads, Task first, const Work& work, std::chrono::milliseconds tickEvery,
                   const std::function<void()>& tick) {

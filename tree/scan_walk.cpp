@@ -90,7 +90,7 @@ class Walk {
 DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const OwnFileIds& own,
                  const WalkSettings& settings) {
   DirNode root;
-  const int threads = TaskPool<Task>::ThreadCount(settings.Threads);
+  const int threads = PoolThreads(settings.Threads);
   Walk walk(drives, own, static_cast<bool>(settings.Found), threads);
   TaskPool<Task>::Run(
       threads, Task{&root, rootHost, 0},

@@ -19,6 +19,10 @@ namespace spw {
 
 namespace {
 
+// How often the waiting thread wakes during a walk on threads (the passes tell the progress
+// themselves, from the threads).
+constexpr std::chrono::milliseconds kWalkTickInterval{40};
+
 // Deletes what an earlier run that did not finish left behind.
 void DeleteWorkFiles(DriveSystem& drives, char drive) {
   for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
@@ -43,7 +47,8 @@ void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, c
 // The passes on a pool of threads; the sort puts the records in their order afterwards.
 void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record, const std::string& rootDos,
                    const std::string& hostRoot, int threads) {
-  const ParallelWalk walk{ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter), threads, std::chrono::milliseconds(40), {}};
+  const ParallelWalk walk{ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter), threads,
+                          kWalkTickInterval, {}};
   ParallelCountPass count(ctx.Progress, state);
   walk.Walk(rootDos, hostRoot, count);
   ctx.Progress.CountingDone(state);
@@ -60,7 +65,7 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   CompanionWriter companion(companionFile);
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
   RecordPass record(progress, state, walkFile, companion);
-  const int threads = TaskPool<int>::ThreadCount(ctx.Options.Threads);
+  const int threads = PoolThreads(ctx.Options.Threads);
   if (threads == 1) {
     WalkInOrder(ctx, state, record, rootDos, hostRoot);
   } else {
