@@ -18,6 +18,7 @@
 #include "common/command_line.h"
 #include "common/screen_frame.h"
 #include "common/system.h"
+#include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/available_memory.h"
@@ -90,6 +91,18 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
 
 }  // namespace
 
+// SPW_THREADS: the walk threads of a run (1 walks in the order of the entries); unset or
+// empty, one per processor. Nothing when the value is no whole number from 1 to 32.
+std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
+  spw::EngineOptions options;
+  if (value.empty()) return options;
+  if (value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int threads = std::stoi(value);
+  if (threads < 1 || threads > spw::kMaxPoolThreads) return std::nullopt;
+  options.Threads = threads;
+  return options;
+}
+
 int main(int argc, char** argv) {
   using namespace spw;
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -99,6 +112,7 @@ int main(int argc, char** argv) {
   if (request->Ask && !HostHasTerminal()) return CommandLineError(kRules, "--ask needs a terminal", std::cerr);
   const bool ask = request->Ask;
 
+  ShareHeapPools();
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
@@ -108,6 +122,12 @@ int main(int argc, char** argv) {
   if (request->Windowed && !HostHasTerminal()) {
     std::fputs("spwtrk: needs a terminal (standard input and output)\n", stderr);
     return 1;
+  }
+  const std::optional<spw::EngineOptions> options = WalkOptions(env.EnvValue("SPW_THREADS"));
+  if (!options) {
+    return CommandLineError(kRules, "SPW_THREADS: \"" + env.EnvValue("SPW_THREADS") + "\" is not a whole number from 1 to " +
+                                          std::to_string(kMaxPoolThreads),
+                            std::cerr);
   }
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
@@ -137,7 +157,7 @@ int main(int argc, char** argv) {
   }
   RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   ProgramExit(0);

@@ -1,14 +1,16 @@
 # Shared by the benchmarks: the reproducible tree they time and its generator, which lives in
 # the shared folder beside the checkout (SPW_BENCH_TOOLS names another folder).
 # SPW_BENCH_TREE picks the size: big (the default: 500,000 files in 50,000 directories) or
-# small (20,000 files in 2,000 directories, made in seconds, to try a script out).
+# small (20,000 files in 2,000 directories, made in seconds, to try a script out) or huge
+# (1,000,000 files in 100,000 directories, to see how the time grows).
 # Before sourcing set REPO (the checkout). Sets SHARED, TREE_NAME and make_tree.
 SHARED=${SPW_BENCH_TOOLS:-$REPO/../shared/bench}
 TREE_NAME=${SPW_BENCH_TREE:-big}
 case $TREE_NAME in
   big) TREE_ARGS=(--dirs 50000 --files 500000 --seed 2) ;;
   small) TREE_ARGS=(--dirs 2000 --files 20000 --seed 1) ;;
-  *) echo "SPW_BENCH_TREE is big or small, not \"$TREE_NAME\"" >&2; exit 2 ;;
+  huge) TREE_ARGS=(--dirs 100000 --files 1000000 --seed 3) ;;
+  *) echo "SPW_BENCH_TREE is big, small or huge, not \"$TREE_NAME\"" >&2; exit 2 ;;
 esac
 for script in gentree.py mutate.py; do
   [ -f "$SHARED/$script" ] || { echo "no $SHARED/$script: set SPW_BENCH_TOOLS to the generator's folder" >&2; exit 1; }

@@ -4,14 +4,13 @@
 #include <cstdio>
 
 #include "common/number_text.h"
-#include "tree/tree_prefix.h"
+#include "tree/shown_name.h"
 
 namespace spw {
 
 namespace {
 
-constexpr size_t kNameColumns = 20;
-constexpr size_t kLeastNameShown = 8;  // fewer visible characters shorten a deep prefix
+constexpr size_t kNameColumns = kShownNameColumns;
 constexpr int kSizeWidth = 12;
 constexpr int kFilesWidth = 6;
 constexpr int kDirsWidth = 4;
@@ -51,12 +50,7 @@ std::string PercentText(int64_t ownSize, int64_t diskSize) {
 }
 
 std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts) {
-  const std::string mark = AttributeMark(rec.AttrChar);
-  std::string prefix = RecordPrefix(rec, facts.Depth);
-  const size_t left = kNameColumns - std::min(kNameColumns, prefix.size() + mark.size());
-  if (!facts.IsRoot() && left < kLeastNameShown && facts.Name.size() > left)
-    prefix = std::to_string(facts.Depth) + (facts.LaterSibling ? kLineTee : kLineCorner) + kLineHorizontal;
-  return prefix + facts.Name + mark;
+  return ShownName(rec, facts) + AttributeMark(rec.AttrChar);
 }
 
 std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize) {

@@ -15,10 +15,8 @@ std::string AttributeMark(const std::string& attrChar);
 // 0.00 when the disk size is not known (0).
 std::string PercentText(int64_t ownSize, int64_t diskSize);
 
-// The name part of a row: the tree prefix, the full name and the attribute mark. When the
-// prefix of a deep directory would leave fewer than 8 columns of the 20 to a name that does
-// not fit, the prefix becomes the depth in digits and the directory's own connector
-// ("12" C3h C4h), so that the name stays in sight.
+// The name part of a row: the directory's shown name (deep prefixes shortened) and its
+// attribute mark.
 std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts);
 
 // The cumulative size column (12 columns): the record's text, or for exact facts the total,

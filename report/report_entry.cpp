@@ -2,6 +2,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/tree_row_text.h"
+#include "tree/shown_name.h"
 
 namespace spw {
 
@@ -11,8 +12,8 @@ ReportEntry ReportEntries::Read(int64_t n) {
   TreeRecord rec;
   DirectoryFacts facts;
   s_.Tree.Records.Read(n, rec, facts);
-  return ReportEntry{rec.Name,       rec.AttrChar,      facts.OwnSize, CumulativeSizeText(rec, facts),
-                     facts.FileCount, facts.BranchDirCount};
+  return ReportEntry{ShownName(rec, facts), rec.AttrChar,     facts.OwnSize, CumulativeSizeText(rec, facts),
+                     facts.FileCount,       facts.BranchDirCount};
 }
 
 }  // namespace spw

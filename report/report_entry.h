@@ -9,7 +9,7 @@ struct BrowserState;
 // One directory as the printed report shows it: the record's name and attribute, and the
 // figures of the directory and its branch (exact when the tree-map's companion matches).
 struct ReportEntry {
-  std::string Name;         // the record's Name as stored: code page 437, tree-drawing prefix included
+  std::string Name;         // code page 437: the tree prefix and the full name as the tree screen shows them
   std::string AttrChar;     // the record's attribute byte
   int64_t OwnSize = 0;      // bytes of the directory's own files
   std::string CumSizeText;  // the branch total in 12 columns, as the tree screen shows it

@@ -5,6 +5,7 @@
 #include "browser/tree_row_text.h"
 #include "common/number_text.h"
 #include "common/text_format.h"
+#include "tree/shown_name.h"
 #include "tree/tree_prefix.h"
 
 namespace spw {
@@ -15,7 +16,6 @@ constexpr int kDateStyle = 0;  // MM/DD/YY
 constexpr int kCountWidth = 9;
 constexpr int kSizeWidth = 12;
 constexpr size_t kFilesTotalWidth = 8;
-constexpr size_t kNameColumns = 20;
 constexpr int kFilesWidth = 6;
 constexpr int kDirsWidth = 4;
 constexpr size_t kBeforeSizeTotal = 1 + 9;   // blanks between the count and the size total
@@ -93,7 +93,7 @@ std::string DirectoryLine(const ReportEntry& entry, int64_t diskSize, LineChars 
   const std::string name = chars == LineChars::Plain ? PlainLineChars(entry.Name) : entry.Name;
   const std::string dirs = entry.BranchDirCount > 1 ? NumberText(entry.BranchDirCount, kDirsWidth)
                                                     : std::string(kDirsWidth, ' ');
-  return " " + FittedTo(name + AttributeMark(entry.AttrChar), kNameColumns) + NumberText(entry.OwnSize, kSizeWidth) +
+  return " " + FittedTo(name + AttributeMark(entry.AttrChar), kShownNameColumns) + NumberText(entry.OwnSize, kSizeWidth) +
          " " + entry.CumSizeText + " " + NumberText(entry.FileCount, kFilesWidth) + "     " +
          PercentText(entry.OwnSize, diskSize) + "%   " + dirs;
 }

@@ -44,8 +44,8 @@ double DiskShare(int64_t ownSize, int64_t diskSize);
 // Adds the directory to the sums.
 void AddToTotals(RunningTotals& totals, const ReportEntry& entry, int64_t diskSize);
 
-// A directory's line: the fields of its tree screen row at their full widths (name and
-// attribute mark cut to 20 columns, the name with the line characters as chars says).
+// A directory's line: the fields of its tree screen row at their full widths (the shown
+// name and attribute mark cut to 20 columns, with the line characters as chars says).
 std::string DirectoryLine(const ReportEntry& entry, int64_t diskSize, LineChars chars);
 
 // The totals block after the last directory: a blank line, the rule and the sums.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
+#include "common/task_pool.h"
 #include "tree/dir_summary.h"
 
 namespace spw {
@@ -14,7 +13,6 @@ namespace {
 
 constexpr auto kTickInterval = std::chrono::milliseconds(50);
 constexpr size_t kRecentNames = 32;   // found names kept for the next tick
-constexpr int kMaxThreads = 32;
 
 struct Task {
   DirNode* Node;
@@ -27,66 +25,14 @@ struct FoundName {
   std::string Name;
 };
 
+// What the walk found lately, for the progress list, and the reading of one directory.
 class Walk {
  public:
-  Walk(const DriveSystem& drives, const OwnFileIds& own, bool wantNames)
-      : drives_(drives), own_(own), wantNames_(wantNames) {}
+  Walk(const DriveSystem& drives, const OwnFileIds& own, bool wantNames, int threads)
+      : drives_(drives), own_(own), wantNames_(wantNames), entries_(static_cast<size_t>(threads)) {}
 
-  void Start(DirNode* root, const std::string& rootHost) {
-    tasks_.push_back(Task{root, rootHost, 0});
-    pending_ = 1;
-  }
-
-  void Work() {
-    std::vector<DirEntry> entries;
-    std::vector<Task> found;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      ready_.wait(lock, [&] { return !tasks_.empty() || pending_ == 0; });
-      if (tasks_.empty()) return;
-      Task task = std::move(tasks_.back());
-      tasks_.pop_back();
-      lock.unlock();
-      Read(task, entries, found);
-      lock.lock();
-      // Children go on the stack last first, so the first child is read next (depth first).
-      for (auto it = found.rbegin(); it != found.rend(); ++it) tasks_.push_back(std::move(*it));
-      pending_ += found.size();
-      --pending_;
-      if (pending_ == 0) {
-        ready_.notify_all();
-        done_.notify_all();
-      } else if (!found.empty()) {
-        found.size() > 1 ? ready_.notify_all() : ready_.notify_one();
-      }
-      found.clear();
-    }
-  }
-
-  // Waits for the end, running the tick and handing found names over about every 50 ms.
-  void Wait(const WalkSettings& settings) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (pending_ != 0) {
-      done_.wait_for(lock, kTickInterval, [&] { return pending_ == 0; });
-      lock.unlock();
-      HandOver(settings);
-      lock.lock();
-    }
-  }
-
-  void HandOver(const WalkSettings& settings) {
-    std::deque<FoundName> names;
-    {
-      std::lock_guard<std::mutex> guard(recentMutex_);
-      names.swap(recent_);
-    }
-    if (settings.Found)
-      for (const FoundName& f : names) settings.Found(f.Depth, f.Name);
-    if (settings.Tick) settings.Tick();
-  }
-
- private:
-  void Read(const Task& task, std::vector<DirEntry>& entries, std::vector<Task>& found) {
+  void Read(Task& task, std::vector<Task>& found, int worker) {
+    std::vector<DirEntry>& entries = entries_[static_cast<size_t>(worker)];
     DirNode& node = *task.Node;
     ReadScanEntries(drives_, task.Host, task.Depth == 0, own_, entries);
     size_t subdirs = 0;
@@ -109,6 +55,19 @@ class Walk {
     if (wantNames_ && subdirs > 0) Offer(node, task.Depth + 1);
   }
 
+  // Hands the names found lately over and runs the tick.
+  void HandOver(const WalkSettings& settings) {
+    std::deque<FoundName> names;
+    {
+      std::lock_guard<std::mutex> guard(recentMutex_);
+      names.swap(recent_);
+    }
+    if (settings.Found)
+      for (const FoundName& f : names) settings.Found(f.Depth, f.Name);
+    if (settings.Tick) settings.Tick();
+  }
+
+ private:
   void Offer(const DirNode& node, int depth) {
     std::unique_lock<std::mutex> guard(recentMutex_, std::try_to_lock);
     if (!guard.owns_lock()) return;  // the list only shows what was found lately
@@ -121,32 +80,22 @@ class Walk {
   const DriveSystem& drives_;
   const OwnFileIds& own_;
   const bool wantNames_;
-  std::mutex mutex_;
-  std::condition_variable ready_, done_;
-  std::vector<Task> tasks_;
-  size_t pending_ = 0;
+  std::vector<std::vector<DirEntry>> entries_;  // one per thread, reused
   std::mutex recentMutex_;
   std::deque<FoundName> recent_;
 };
-
-int ThreadCount(int wanted) {
-  if (wanted > 0) return std::min(wanted, kMaxThreads);
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores, 1, kMaxThreads);
-}
 
 }  // namespace
 
 DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const OwnFileIds& own,
                  const WalkSettings& settings) {
   DirNode root;
-  Walk walk(drives, own, static_cast<bool>(settings.Found));
-  walk.Start(&root, rootHost);
-  std::vector<std::thread> workers;
-  const int threads = ThreadCount(settings.Threads);
-  for (int i = 0; i < threads; ++i) workers.emplace_back([&walk] { walk.Work(); });
-  walk.Wait(settings);
-  for (std::thread& t : workers) t.join();
+  const int threads = PoolThreads(settings.Threads);
+  Walk walk(drives, own, static_cast<bool>(settings.Found), threads);
+  TaskPool<Task>::Run(
+      threads, Task{&root, rootHost, 0},
+      [&walk](Task& task, std::vector<Task>& found, int worker) { walk.Read(task, found, worker); }, kTickInterval,
+      [&walk, &settings] { walk.HandOver(settings); });
   walk.HandOver(settings);
   return root;
 }

@@ -6,7 +6,9 @@
 # times in the same run:
 #   first:  spwtrk --new-stats (first run)          vs  find -printf | LC_ALL=C sort
 #   second: spwtrk --new-stats after ~1% changes    vs  find -printf | LC_ALL=C sort + comm
-# and prints the ratios and the peak memory of a second run. Uses hyperfine when installed.
+#   second, one thread: the same with SPW_THREADS=1
+# each the median of RUNS rounds in which the commands take turns, and prints the ratios,
+# the load average and the peak memory of a second run.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 REPO=$(cd "$HERE/../.." && pwd)
@@ -47,28 +49,42 @@ second_prepare="rm -rf '$WORK/data' && cp -a '$WORK/after-first' '$WORK/data'"
 pipeline_first="$FIND > '$WORK/new.txt'"
 pipeline_second="$FIND > '$WORK/new.txt' && comm -3 '$WORK/old.txt' '$WORK/new.txt' > '$WORK/diff.txt'"
 
-mean() {  # mean seconds of a hyperfine JSON export
-  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["mean"])' "$1" "$2"
+# median of the numbers on standard input
+median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+
+seconds() {  # prepare command -> the seconds command took (prepare not timed)
+  bash -c "$1"
+  local s e
+  s=$(date +%s.%N); bash -c "$2"; e=$(date +%s.%N)
+  echo "$e - $s" | bc
 }
 
-time_pair() {  # name prepareA commandA commandB -> prints both means
-  local name=$1 prep=$2 a=$3 b=$4
-  if command -v hyperfine >/dev/null; then
-    hyperfine -N --style basic --runs "$RUNS" --warmup 1 --export-json "$WORK/$name.json" \
-      --prepare "bash -c \"$prep\"" -n "spwtrk $name" "bash -c \"$a\"" \
-      --prepare true -n "find|sort $name" "bash -c \"$b\"" >&2
-    echo "$(mean "$WORK/$name.json" 0) $(mean "$WORK/$name.json" 1)"
-  else
-    local ta tb s
-    bash -c "$prep"; s=$(date +%s.%N); bash -c "$a"; ta=$(echo "$(date +%s.%N) - $s" | bc)
-    s=$(date +%s.%N); bash -c "$b"; tb=$(echo "$(date +%s.%N) - $s" | bc)
-    echo "$ta $tb"
-  fi
+# time_set name prepareA commandA commandB [commandC]: RUNS rounds after a warm-up round,
+# the commands taking turns within each round (the machine may be shared: interleaved, so
+# that a change of load falls on all of them); prints the median of each.
+time_set() {
+  local name=$1 prep=$2 i c
+  shift 2
+  local commands=("$@")
+  for c in "${!commands[@]}"; do : > "$WORK/$name.$c"; done
+  for i in $(seq 0 "$RUNS"); do
+    for c in "${!commands[@]}"; do
+      local p=true
+      [ "$c" != 1 ] && p=$prep   # the reference pipeline (command 1) needs no preparation
+      local t; t=$(seconds "$p" "${commands[$c]}")
+      [ "$i" -gt 0 ] && echo "$t" >> "$WORK/$name.$c"
+    done
+  done
+  for c in "${!commands[@]}"; do printf '%s ' "$(median < "$WORK/$name.$c")"; done
+  echo
 }
 
-read -r spw1 find1 < <(time_pair first "$first_prepare" "$SPW >/dev/null" "$pipeline_first")
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+read -r spw1 find1 < <(time_set first "$first_prepare" "$SPW >/dev/null" "$pipeline_first")
 python3 "$SHARED/mutate.py" apply "$ROOT" --frac 0.01 --seed 5 --journal "$JOURNAL" >/dev/null
-read -r spw2 find2 < <(time_pair second "$second_prepare" "$SPW >/dev/null" "$pipeline_second")
+read -r spw2 find2 one2 < <(time_set second "$second_prepare" "$SPW >/dev/null" "$pipeline_second" \
+  "SPW_THREADS=1 $SPW >/dev/null")
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 bash -c "$second_prepare"
 peak=$(/usr/bin/time -f %M $SPW 2>&1 >/dev/null | tail -1)
@@ -76,6 +92,8 @@ echo
 echo "summary of the second run:"
 cat "$WORK/data/SPWX.SUM" | tr -d '\r' | iconv -f CP437 -t UTF-8
 echo
-printf 'first run : spwtrk %.2f s, find|sort      %.2f s, ratio %.2f\n' "$spw1" "$find1" "$(echo "$spw1 / $find1" | bc -l)"
-printf 'second run: spwtrk %.2f s, find|sort|comm %.2f s, ratio %.2f (goal <= 1.5)\n' "$spw2" "$find2" "$(echo "$spw2 / $find2" | bc -l)"
+echo "medians of $RUNS interleaved runs; load average before $load_before, after $load_after"
+printf 'first run : spwtrk %.2f s, find|sort      %.2f s, ratio %.2f (goal <= 0.5)\n' "$spw1" "$find1" "$(echo "$spw1 / $find1" | bc -l)"
+printf 'second run: spwtrk %.2f s, find|sort|comm %.2f s, ratio %.2f (goal <= 0.5)\n' "$spw2" "$find2" "$(echo "$spw2 / $find2" | bc -l)"
+printf 'second run on one thread (SPW_THREADS=1): %.2f s, ratio %.2f\n' "$one2" "$(echo "$one2 / $find2" | bc -l)"
 echo "peak memory of a second run: $((peak / 1024)) MB"

@@ -1,5 +1,7 @@
 #include "platform/dos/available_memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -48,5 +50,11 @@ uint64_t HostMemoryGauge::AvailableBytes() const {
   text << in.rdbuf();
   return MemAvailableBytes(text.str());
 }
+
+namespace {
+constexpr int kHeapPools = 2;
+}  // namespace
+
+void ShareHeapPools() { mallopt(M_ARENA_MAX, kHeapPools); }
 
 }  // namespace spw

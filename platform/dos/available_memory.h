@@ -28,6 +28,12 @@ class FixedMemoryGauge : public MemoryGauge {
   uint64_t bytes_;
 };
 
+// Has the program's threads share two heap pools instead of one each. A pool keeps the
+// memory its threads freed (a walk's scratch space) for the rest of the run; with few pools
+// that memory serves the work after the walk instead of adding to it. Called once, before
+// any thread starts.
+void ShareHeapPools();
+
 // MemAvailable of a /proc/meminfo text ("MemAvailable:   123 kB") in bytes; 0 when the
 // line is missing or malformed.
 uint64_t MemAvailableBytes(std::string_view meminfo);

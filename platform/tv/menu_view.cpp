@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/tv/application.h"
+#include "platform/tv/commands.h"
 #include "platform/tv/key_codes.h"
 
 namespace spw::tv {
@@ -207,6 +208,16 @@ MenuView::Action MenuView::OnKey(Event& e, int& result) {
   return Action::None;
 }
 
+// A command reaching a menu came from a status line key or click: the menus close and the
+// command is put back for the program. The menu command itself leaves the boxes, one level
+// at a time, and the bar stays entered.
+MenuView::Action MenuView::OnCommand(const Event& e, int& result) {
+  if (e.Message.Command == cm::kMenu && !parent_) return Action::None;
+  PutEvent(e);
+  result = e.Message.Command == cm::kMenu ? menu_result::kClosed : menu_result::kCloseAll;
+  return Action::Return;
+}
+
 int MenuView::Execute() {
   if (current_ < 0) Step(1);
   for (;;) {
@@ -227,6 +238,8 @@ int MenuView::Execute() {
       a = OnMouse(e, result);
     else if (e.What == ev::kKeyDown)
       a = OnKey(e, result);
+    else if (e.What == ev::kCommand)
+      a = OnCommand(e, result);
     if (a == Action::Return) return result;
     if (a != Action::Select || !ItemEnabled(current_)) continue;
     const MenuItem& item = menu_->Items[static_cast<size_t>(current_)];

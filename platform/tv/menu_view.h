@@ -50,6 +50,7 @@ class MenuView : public View {
   enum class Action { None, Select, Return };
   Action OnMouse(Event& e, int& result);
   Action OnKey(Event& e, int& result);
+  Action OnCommand(const Event& e, int& result);
   int AfterSubMenu(int r, bool& reopen);
 };
 

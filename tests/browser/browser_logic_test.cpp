@@ -131,8 +131,9 @@ TEST(TreeRowTextTest, ExactFactsAndDeepNames) {
   TreeRecord cut = MakeRecord("\xC0\xC4" "a_really_long", "C:\\a_really_long", 1, std::string(12, ' '), 0x10, 0, 1);
   EXPECT_EQ(RowName(cut, factsOf(cut, 1, 1, 0, 1, "a_really_long_directory_name")),
             "\xC0\xC4" "a_really_long_directory_name ");
-  // Deep directories: while 8 columns are left the prefix stays; below that a name that does
-  // not fit gets the depth and its own connector in front of it.
+  // Deep directories: while the prefix leaves 8 of the 20 columns it stays (the row cuts a
+  // longer name); below that a name that does not fit in what is left gets the depth and its
+  // own connector in front of it. The attribute mark does not count.
   struct Case {
     int Depth;
     bool Later;
@@ -140,7 +141,10 @@ TEST(TreeRowTextTest, ExactFactsAndDeepNames) {
   } cases[] = {
       {5, false, "abcdefghij", std::string("\xB3 \xB3 \xB3 \xB3 \xC0\xC4") + "abcdefghij "},
       {6, true, "bin", std::string("\xB3 \xB3 \xB3 \xB3 \xB3 \xC3\xC4") + "bin "},
-      {6, true, "abcdefghij", std::string("6\xC3\xC4") + "abcdefghij "},
+      {6, false, "internal", std::string("\xB3 \xB3 \xB3 \xB3 \xB3 \xC0\xC4") + "internal "},
+      {6, true, "abcdefghij", std::string("\xB3 \xB3 \xB3 \xB3 \xB3 \xC3\xC4") + "abcdefghij "},
+      {7, false, "abcdef", std::string("\xB3 \xB3 \xB3 \xB3 \xB3 \xB3 \xC0\xC4") + "abcdef "},
+      {7, true, "abcdefg", std::string("7\xC3\xC4") + "abcdefg "},
       {40, false, "deepest", std::string("40\xC0\xC4") + "deepest "},
   };
   for (const Case& c : cases) {

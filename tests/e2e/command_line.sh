@@ -60,6 +60,10 @@ run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" --new-stats q:
 run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" q:
 run 2 "" "usage: spwtrk [D:]" "$BIN/spwtrk" --ask
 run 1 "" "spwtrk: needs a terminal" "$BIN/spwtrk"
+for threads in 0 33 x 1x; do
+  SPW_THREADS=$threads run 2 "" "spwtrk: SPW_THREADS: \"$threads\" is not a whole number from 1 to 32" \
+    "$BIN/spwtrk" --new-stats
+done
 [ -e "$DRIVE/SPWK" ] && fail "a refused command line made $DRIVE/SPWK"
 
 # Bad settings: one line that names the fault, exit code 2, nothing written anywhere.

@@ -75,6 +75,25 @@ shows "F3       = Take a \"snapshot\""
 T send-keys -t a Escape
 expect_not "Take a \"snapshot\""
 
+# While the menus are up the status line still answers: File clicked open, Esc back to
+# the bar, then a click on F1; Alt+F, Esc, then the F1 key.
+click 10 1
+shows "View 1 File"
+T send-keys -t a Escape
+expect_not "View 1 File"
+click 13 25
+shows "F3       = Take a \"snapshot\""
+T send-keys -t a Escape
+expect_not "Take a \"snapshot\""
+T send-keys -t a M-f
+shows "View 1 File"
+T send-keys -t a Escape
+expect_not "View 1 File"
+T send-keys -t a F1
+shows "F3       = Take a \"snapshot\""
+T send-keys -t a Escape
+expect_not "Take a \"snapshot\""
+
 # Shift+F3: the tracker ends and the disk map starts (it builds its tree-map first).
 T send-keys -t a S-F3
 shows "Hit any key or click to continue"

@@ -247,5 +247,24 @@ TEST(TreeReportExactTest, FiguresPastTheRecordFieldsPrintExactly) {
   EXPECT_NE(job.find("\r\n          3          3,000,00"), std::string::npos) << job;
 }
 
+// Deep directories print under the tree screen's names: the prefix stays while it leaves 8
+// columns, and a deeper one becomes the depth and connector in front of the full name, also
+// where the record's Name field holds nothing but tree lines.
+TEST(TreeReportExactTest, DeepDirectoriesPrintTheirNames) {
+  BrowserFixture fx(true, 100'000'000'000, 50'000'000'000);
+  std::string path = "a/b/c/d/e/internal";
+  fx.MakeDir(path);
+  for (int depth = 7; depth < 33; ++depth) fx.MakeDir(path += "/x");
+  fx.MakeDir(path + "/bottom_of_the_tree");
+  fx.Backend.PushText("x");
+  MemoryPrinter printer;
+  PrintingCommands commands(printer);
+  EXPECT_EQ(RunSpwk(*fx.Sys, commands, std::string(kPrintParameter)).ExitCode, 0);
+  ASSERT_EQ(printer.Jobs().size(), 1u);
+  const std::string& job = printer.Jobs()[0];
+  EXPECT_NE(job.find("\r\n |         `-internal           0"), std::string::npos) << job;
+  EXPECT_NE(job.find("\r\n 33`-bottom_of_the_tr           0"), std::string::npos) << job;
+}
+
 }  // namespace
 }  // namespace spw::test

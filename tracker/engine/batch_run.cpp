@@ -13,10 +13,11 @@
 
 namespace spw {
 
-bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary) {
+bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary,
+                           const EngineOptions& options) {
   summary.clear();
   DirectoryLock lock;
-  EngineContext ctx{sys, progress, {}, &lock};
+  EngineContext ctx{sys, progress, options, &lock};
   const char drive = sys.Drives.CurrentDrive();
   HoldDataDirectory(ctx, drive);
   // The generations move only when the run commits.

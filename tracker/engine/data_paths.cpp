@@ -1,5 +1,7 @@
 #include "tracker/engine/data_paths.h"
 
+#include <algorithm>
+
 #include "platform/dos/dos_name.h"
 
 namespace spw {
@@ -15,10 +17,8 @@ std::string DataFilePath(char drive, const std::string& name) {
 }
 
 std::string WorkName(const std::string& name) {
-  std::string work = name;
-  const size_t dot = work.find('.');
-  work.insert(dot == std::string::npos ? work.size() : dot, "N");
-  return work;
+  const size_t dot = std::min(name.find('.'), name.size());
+  return name.substr(0, dot) + "N" + name.substr(dot);
 }
 
 std::string CompanionName(const std::string& recordFile) {

@@ -13,6 +13,7 @@ inline constexpr uint32_t kWalkBufferRecords = 800;          // SPWX.TMP grows i
 
 struct EngineOptions {
   uint32_t ChunkRecords = kDefaultChunkRecords;  // records sorted in memory at a time
+  int Threads = 0;  // walk threads; 0: one per processor, 1: the passes in the order of the entries
 };
 
 // The services and settings a run of the engine works with; Progress hears of every step.

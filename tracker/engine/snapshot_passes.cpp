@@ -24,24 +24,76 @@ void RecordPass::LeaveDirectory() {
   openHost_.pop_back();
 }
 
+namespace {
+
+// The path of a file of the directory at dirPath (relative to the drive root) into out.
+void AppendFilePath(std::string_view dirPath, const DirEntry& e, std::string& out) {
+  out += dirPath;
+  if (!dirPath.empty()) out += '/';
+  out += e.HostName.empty() ? e.Name : e.HostName;
+}
+
+}  // namespace
+
 void RecordPass::File(const DirEntry& e) {
   SnapshotRecord record;
   MakeFileRecord(open_.back(), e.Name, e.Size, e.Date, e.Time, record);
-  state_.SpaceInUse += static_cast<int64_t>(e.Size);
+  path_.clear();
+  AppendFilePath(openHost_.back(), e, path_);
+  Recorded(record, path_, e.Size);
+}
+
+void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size) {
+  state_.SpaceInUse += static_cast<int64_t>(size);
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);
-  path_ = openHost_.back();
-  if (!path_.empty()) path_ += '/';
-  path_ += e.HostName.empty() ? e.Name : e.HostName;
-  companion_.Put(record, path_, e.Size);
-  state_.PathBytes += static_cast<int64_t>(path_.size());
+  companion_.Put(record, path, size);
+  state_.PathBytes += static_cast<int64_t>(path.size());
   AppendRecord(record);
 }
 
 void RecordPass::AppendRecord(const SnapshotRecord& r) {
   buffer_[fill_++] = r;
   if (fill_ == buffer_.size()) FlushRecords();
+}
+
+void ParallelCountPass::Directory(const std::string&, const std::string&, const std::vector<DirEntry>& entries,
+                                  int) {
+  size_t files = 0;
+  for (const DirEntry& e : entries) files += IsDirectoryAttr(e.Attr) ? 0 : 1;
+  if (files == 0) return;
+  std::lock_guard<std::mutex> guard(mutex_);
+  for (size_t i = 0; i < files; ++i) {
+    ++state_.FilesCounted;
+    progress_.FileCounted(state_);
+  }
+}
+
+void ParallelRecordPass::Directory(const std::string& dosDir, const std::string& hostPath,
+                                   const std::vector<DirEntry>& entries, int worker) {
+  Made& made = scratch_[static_cast<size_t>(worker)];
+  made.Records.clear();
+  made.Sizes.clear();
+  made.PathEnds.clear();
+  made.Paths.clear();
+  const DirectoryField field(dosDir);
+  for (const DirEntry& e : entries) {
+    if (IsDirectoryAttr(e.Attr)) continue;
+    made.Records.emplace_back();
+    MakeFileRecord(field, e.Name, e.Size, e.Date, e.Time, made.Records.back());
+    made.Sizes.push_back(e.Size);
+    AppendFilePath(hostPath, e, made.Paths);
+    made.PathEnds.push_back(made.Paths.size());
+  }
+  if (made.Records.empty()) return;
+  std::lock_guard<std::mutex> guard(mutex_);
+  size_t start = 0;
+  for (size_t i = 0; i < made.Records.size(); ++i) {
+    const std::string_view path(made.Paths.data() + start, made.PathEnds[i] - start);
+    record_.Recorded(made.Records[i], path, made.Sizes[i]);
+    start = made.PathEnds[i];
+  }
 }
 
 void RecordPass::FlushRecords() {

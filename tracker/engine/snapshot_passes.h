@@ -1,8 +1,11 @@
 #pragma once
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tracker/engine/engine_context.h"
+#include "tracker/engine/parallel_snapshot_walk.h"
 #include "tracker/engine/snapshot_record.h"
 #include "tracker/engine/snapshot_walk.h"
 
@@ -33,6 +36,9 @@ class RecordPass : public WalkVisitor {
   void LeaveDirectory() override;
   // Writes what the buffer holds.
   void FlushRecords();
+  // One file recorded: counted, shown, its entry and record written. path is relative to
+  // the drive root.
+  void Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size);
 
  private:
   void AppendRecord(const SnapshotRecord& r);
@@ -46,6 +52,42 @@ class RecordPass : public WalkVisitor {
   std::string path_;                   // the host path of the file being recorded
   std::vector<SnapshotRecord> buffer_;
   size_t fill_ = 0;
+};
+
+// The counting pass on many threads: each directory's files counted into FilesCounted
+// one by one, under a lock, so that the progress hears of every file as before.
+class ParallelCountPass : public DirectoryVisitor {
+ public:
+  ParallelCountPass(RunProgress& progress, SnapshotState& state) : progress_(progress), state_(state) {}
+  void Directory(const std::string& dosDir, const std::string& hostPath, const std::vector<DirEntry>& entries,
+                 int worker) override;
+
+ private:
+  RunProgress& progress_;
+  SnapshotState& state_;
+  std::mutex mutex_;
+};
+
+// The recording pass on many threads: each directory's records and paths are made on the
+// thread that read it, then handed to the RecordPass under a lock, a directory at a time.
+class ParallelRecordPass : public DirectoryVisitor {
+ public:
+  ParallelRecordPass(RecordPass& record, int threads) : record_(record), scratch_(static_cast<size_t>(threads)) {}
+  void Directory(const std::string& dosDir, const std::string& hostPath, const std::vector<DirEntry>& entries,
+                 int worker) override;
+
+ private:
+  // One directory's files as made on one thread: the paths end to end in one block.
+  struct Made {
+    std::vector<SnapshotRecord> Records;
+    std::vector<uint64_t> Sizes;
+    std::vector<size_t> PathEnds;
+    std::string Paths;
+  };
+
+  RecordPass& record_;
+  std::vector<Made> scratch_;  // one per thread
+  std::mutex mutex_;
 };
 
 }  // namespace spw

@@ -1,5 +1,6 @@
 #include "tracker/engine/take_snapshot.h"
 
+#include "common/task_pool.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
@@ -7,6 +8,7 @@
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
+#include "tracker/engine/parallel_snapshot_walk.h"
 #include "tracker/engine/run_lock.h"
 #include "tracker/engine/run_steps.h"
 #include "tracker/engine/snapshot_passes.h"
@@ -16,6 +18,10 @@
 namespace spw {
 
 namespace {
+
+// How often the waiting thread wakes during a walk on threads (the passes tell the progress
+// themselves, from the threads).
+constexpr std::chrono::milliseconds kWalkTickInterval{40};
 
 // Deletes what an earlier run that did not finish left behind.
 void DeleteWorkFiles(DriveSystem& drives, char drive) {
@@ -28,6 +34,28 @@ void DeleteWorkFiles(DriveSystem& drives, char drive) {
   }
 }
 
+// The passes one after the other on the calling thread, in the order of the entries.
+void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, const std::string& rootDos,
+                 const std::string& hostRoot) {
+  SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
+  CountPass count(ctx.Progress, state);
+  walker.Walk(rootDos, hostRoot, true, count);
+  ctx.Progress.CountingDone(state);
+  walker.Walk(rootDos, hostRoot, true, record);
+}
+
+// The passes on a pool of threads; the sort puts the records in their order afterwards.
+void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record, const std::string& rootDos,
+                   const std::string& hostRoot, int threads) {
+  const ParallelWalk walk{ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter), threads,
+                          kWalkTickInterval, {}};
+  ParallelCountPass count(ctx.Progress, state);
+  walk.Walk(rootDos, hostRoot, count);
+  ctx.Progress.CountingDone(state);
+  ParallelRecordPass parallelRecord(record, threads);
+  walk.Walk(rootDos, hostRoot, parallelRecord);
+}
+
 // The counting pass, then the recording pass into walkFile and its companion, which are
 // closed afterwards.
 void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot) {
@@ -36,12 +64,13 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   CheckIo(companionFile.Create(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(DataFilePath(state.DriveLetter, kWalkFile))));
   CompanionWriter companion(companionFile);
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
-  SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
-  CountPass count(progress, state);
-  walker.Walk(rootDos, hostRoot, true, count);
-  progress.CountingDone(state);
   RecordPass record(progress, state, walkFile, companion);
-  walker.Walk(rootDos, hostRoot, true, record);
+  const int threads = PoolThreads(ctx.Options.Threads);
+  if (threads == 1) {
+    WalkInOrder(ctx, state, record, rootDos, hostRoot);
+  } else {
+    WalkOnThreads(ctx, state, record, rootDos, hostRoot, threads);
+  }
   progress.RecordingDone(state);
   record.FlushRecords();
   companion.Finish();

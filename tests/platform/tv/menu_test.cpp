@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/tv/commands.h"
+#include "platform/tv/desktop.h"
 #include "platform/tv/menu_bar.h"
+#include "platform/tv/status_line.h"
 #include "tests/platform/tv/recorder.h"
 #include "tests/platform/tv/tv_fixture.h"
 
 namespace spw::tv {
 namespace {
 
-constexpr int kOpen = 100, kSave = 101;
+constexpr int kOpen = 100, kSave = 101, kHelp = 102;
 
 // File (Open F3, Save disabled, a separator, Exit Alt-X) and Window (Tile, Cascade).
 struct MenuFixture : test::TvFixture {
@@ -115,6 +117,98 @@ TEST(MenuBar, MouseChoices) {
     f.Run();
     EXPECT_EQ(f.Recorder->Commands, c.Commands) << c.Name;
     EXPECT_EQ(f.Char(2, 2), 0xB0) << c.Name << ": no box left open\n" << f.Screen();
+  }
+}
+
+// Counts the presses that reach it on the desktop.
+struct PressCounter : View {
+  PressCounter() : View(Rect(30, 8, 50, 16)) {}
+  void HandleEvent(Event& e) override {
+    if (e.What == ev::kMouseDown) ++Presses, ClearEvent(e);
+  }
+  int Presses = 0;
+};
+
+// The menus above with a status line " F1 Help  F10 Menu " and a view on the desktop.
+struct MenuAndStatusFixture : MenuFixture {
+  MenuAndStatusFixture() {
+    App.SetStatusLine(std::make_unique<StatusLine>(
+        App.StatusLineBounds(),
+        std::vector<StatusItem>{{"~F1~ Help", kb::F(1), kHelp}, {"~F10~ Menu", kb::F(10), cm::kMenu}}));
+    Counter = App.Desk().Insert(std::make_unique<PressCounter>());
+  }
+  PressCounter* Counter;
+};
+
+// While the menus are up, the status line's keys and clicks still give their commands (the
+// menus close first), a press anywhere else closes them without reaching the view under it,
+// and keys the menus do not know leave them as they are.
+TEST(MenuBar, StatusLineAndOutsidePressesWhileTheMenusAreUp) {
+  enum class After { Left, Entered, BoxOpen };
+  struct Case {
+    const char* Name;
+    std::function<void(MenuAndStatusFixture&)> Input;
+    std::vector<int> Commands;
+    After State;
+    int Presses;
+  };
+  const uint16_t altF = AltCode('F');
+  const std::vector<Case> cases = {
+      {"Esc in the box, then a status key", [&](auto& f) { f.Keys({altF, kb::kEsc, kb::F(1)}); }, {kHelp}, After::Left, 0},
+      {"Esc in the box, then a status click",
+       [&](auto& f) {
+         f.Keys({altF, kb::kEsc});
+         f.Click(2, 24);
+       },
+       {kHelp}, After::Left, 0},
+      {"a title clicked open, Esc, then a status click",
+       [&](auto& f) {
+         f.Click(2, 0);
+         f.Key(kb::kEsc);
+         f.Click(2, 24);
+       },
+       {kHelp}, After::Left, 0},
+      {"a status key with the box open", [&](auto& f) { f.Keys({altF, kb::F(1)}); }, {kHelp}, After::Left, 0},
+      {"a status click with the box open",
+       [&](auto& f) {
+         f.Key(altF);
+         f.Click(2, 24);
+       },
+       {kHelp}, After::Left, 0},
+      {"F10, then a status key", [&](auto& f) { f.Keys({kb::F(10), kb::F(1)}); }, {kHelp}, After::Left, 0},
+      {"the menu key in a box goes back to the bar", [&](auto& f) { f.Keys({altF, kb::F(10)}); }, {}, After::Entered, 0},
+      {"the menu key on the entered bar keeps it", [&](auto& f) { f.Keys({kb::F(10), kb::F(10)}); }, {}, After::Entered, 0},
+      {"a key the menus do not know", [&](auto& f) { f.Keys({altF, kb::kEsc, 'q', kb::F(12)}); }, {}, After::Entered, 0},
+      {"a key the box does not know", [&](auto& f) { f.Keys({altF, 'q'}); }, {}, After::BoxOpen, 0},
+      {"a desktop press after Esc closes the bar",
+       [&](auto& f) {
+         f.Keys({altF, kb::kEsc});
+         f.Click(40, 12);
+       },
+       {}, After::Left, 0},
+      {"a desktop press with the box open closes it",
+       [&](auto& f) {
+         f.Key(altF);
+         f.Click(40, 12);
+       },
+       {}, After::Left, 0},
+      {"without the menus the press reaches the view", [&](auto& f) { f.Click(40, 12); }, {}, After::Left, 1},
+  };
+  for (const Case& c : cases) {
+    MenuAndStatusFixture f;
+    c.Input(f);
+    f.Run();
+    EXPECT_EQ(f.Recorder->Commands, c.Commands) << c.Name;
+    EXPECT_EQ(f.Counter->Presses, c.Presses) << c.Name;
+    EXPECT_EQ(f.Cells(0, 0, 16), "  File  Window  ") << c.Name;
+    const bool entered = c.State != After::Left;
+    EXPECT_EQ(f.Attr(1, 0), entered ? 0x20 : 0x70) << c.Name << ": the File title\n" << f.Screen();
+    EXPECT_EQ(f.Attr(2, 0), entered ? 0x24 : 0x74) << c.Name;
+    EXPECT_EQ(f.Attr(7, 0), 0x70) << c.Name << ": the Window title";
+    EXPECT_EQ(f.Char(2, 1), c.State == After::BoxOpen ? 0xDA : 0xB0) << c.Name << ": the File box\n" << f.Screen();
+    EXPECT_EQ(f.Cells(0, 24, 19), " F1 Help  F10 Menu ") << c.Name;
+    EXPECT_EQ(f.Attr(1, 24), 0x74) << c.Name << ": no status item left drawn pressed";
+    EXPECT_EQ(f.Attr(3, 24), 0x70) << c.Name;
   }
 }
 

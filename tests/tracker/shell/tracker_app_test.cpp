@@ -189,6 +189,30 @@ TEST(TrackerAppTest, MessagesOfTheMiscAndGraphsMenus) {
   }
 }
 
+// The help through its status key while the menus are up: after Esc in the File box, with
+// the box open, and after F10. The menus are left and the File title drawn normal again.
+TEST(TrackerAppTest, HelpFromTheStatusLineWhileTheMenusAreUp) {
+  struct Case {
+    const char* name;
+    std::vector<uint16_t> keys;
+  };
+  const std::vector<Case> cases = {
+      {"after Esc in the box", {tv::AltCode('F'), kb::kEsc, kb::F(1)}},
+      {"with the box open", {tv::AltCode('F'), kb::F(1)}},
+      {"after F10", {kb::F(10), kb::kRight, kb::F(1)}},
+  };
+  for (const Case& c : cases) {
+    TrackerAppFixture fx;
+    fx.Key(kb::kEsc);  // no run
+    for (uint16_t k : c.keys) fx.Key(k);
+    fx.Run();
+    EXPECT_TRUE(fx.Shows("Shift+F9 = View Graph of File Sizes and Counts by Month")) << c.name << "\n" << fx.Screen();
+    EXPECT_EQ(fx.Row(0).substr(0, 14), "  Misc  File  ") << c.name;
+    EXPECT_EQ(fx.Attr(8, 0), 0x74) << c.name << ": the File title is no longer selected";
+    EXPECT_EQ(fx.Attr(9, 0), 0x70) << c.name;
+  }
+}
+
 TEST(TrackerAppTest, GraphsGoThroughTheirInterface) {
   RunOnceFixture fx;
   fx.WriteHost("SPWK/SPWX.QRY", "files of a month\r\n");
