@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dos/dos_file.h"
+#include "tracker/engine/change_lines.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/full_names.h"
 #include "tracker/engine/record_stream.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kNineteenHundred = 1900, kTwoThousand = 2000;
 constexpr size_t kHeaderRuleWidth = 32;
-constexpr size_t kListingFirst = 39, kListingLast = 79;
 constexpr size_t kLastBackslashSearch = 37;
 constexpr size_t kRootBackslashColumn = 3;
 constexpr char kFutureTag[] = " <=== in future";
@@ -41,7 +41,8 @@ bool OpenForAppending(const DriveSystem& drives, const Clock& clock, const std::
   return false;
 }
 
-// The directory and the listing line of a record. With the snapshot's companion, a
+// The directory and the listing line of a record, control bytes of a damaged snapshot
+// shown as "?". With the snapshot's companion, a
 // directory the field cut is named whole (and groups by its whole name), and a name the
 // field cut follows the line whole.
 struct ListedFile {
@@ -51,8 +52,9 @@ struct ListedFile {
 };
 
 ListedFile FileOf(const SnapshotRecord& r, const SnapshotReader& snapshot, char drive) {
-  const std::string field(r.Columns(1, kDirectoryWidth));
-  ListedFile f{field, ListingDirectory(field), std::string(r.Columns(kListingFirst, kListingLast))};
+  std::string field(r.Columns(1, kDirectoryWidth));
+  for (char& c : field) c = SafeRecordChar(c);
+  ListedFile f{field, ListingDirectory(field), RecordColumnsText(r)};
   if (!snapshot.HasPaths()) return f;
   const std::string& path = snapshot.Path();
   f.Group = FullDosDirectory(drive, path);

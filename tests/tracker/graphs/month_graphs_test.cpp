@@ -196,6 +196,21 @@ TEST(MonthListing, QueryFileWithTagsAndTheSpaceLineBetweenListings) {
   EXPECT_EQ(lines.Count, 7);
 }
 
+// Control bytes of a damaged snapshot's directory and name fields never reach the listing.
+TEST(MonthListing, ControlBytesOfADamagedSnapshotAreListedAsQuestionMarks) {
+  EngineFixture f;
+  SnapshotRecord r = FileRecord("C:\\ESC\\", "BELL.TXT", 5, DosDate(2026, 3, 15), 0);
+  r.Bytes[1 + 3] = 0x1B;
+  r.Bytes[1 + 38 + 1] = 0x07;
+  f.WriteRecords("SPWK/SPWX.DAT", {r});
+  CountedLines lines;
+  WriteMonthListing(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", "C:\\SPWK\\SPWX.QRY", kNow, kNow, lines);
+  const std::vector<std::string> qry = f.DataLines("SPWX.QRY");
+  ASSERT_EQ(qry.size(), 6u);
+  EXPECT_EQ(qry[3], "Directory C:\\?SC " + std::string(31, ' '));
+  EXPECT_EQ(qry[5], "B?LL.TXT              5 03/15/26 00:00:00");
+}
+
 TEST(MonthListing, ARealSnapshotListsCutDirectoriesAndNamesWhole) {
   EngineFixture f;
   const std::string deep = "Projects/quarterly-reports-of-the-year";  // C:\Projects\quarterly-... is 41 characters
