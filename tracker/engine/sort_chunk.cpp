@@ -45,7 +45,7 @@ void SortChunk::Clear() {
 void SortChunk::Add(const SnapshotRecord& r, std::string_view path, uint64_t size) {
   records_[count_] = r;
   if (withPaths_) {
-    std::memcpy(paths_.data() + pathsUsed_, path.data(), path.size());
+    if (!path.empty()) std::memcpy(paths_.data() + pathsUsed_, path.data(), path.size());
     entries_[count_] = Entry{static_cast<uint32_t>(count_), static_cast<uint32_t>(pathsUsed_),
                              static_cast<uint32_t>(path.size()), size};
     pathsUsed_ += path.size();
