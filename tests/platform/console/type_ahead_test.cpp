@@ -1,6 +1,7 @@
 #include "platform/console/type_ahead.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -114,7 +115,7 @@ void WriteText(const std::string& path, const std::string& text) {
 // are, nothing of a name runs or reaches the history, and the queued command does both.
 TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand) {
   if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
-  const std::string base = ::testing::TempDir() + "spw-shell-init";
+  const std::string base = ::testing::TempDir() + "spw-shell-init-" + std::to_string(getpid());
   const std::string bin = base + "/bin", tmp = base + "/tmp", dirs = base + "/dirs";
   ASSERT_EQ(std::system(("rm -rf " + ShellQuote(base) + " && mkdir -p " + ShellQuote(bin) + " " +
                          ShellQuote(tmp) + " " + ShellQuote(dirs)).c_str()), 0);
@@ -157,6 +158,7 @@ TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand
     EXPECT_EQ(std::system(("test -z \"$(find " + ShellQuote(base) + " -name INJ)\"").c_str()), 0);
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + ShellQuote(tmp) + ")\"").c_str()), 0);  // file removed
   }
+  std::system(("rm -rf " + ShellQuote(base)).c_str());
 }
 
 }  // namespace
