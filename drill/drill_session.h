@@ -40,7 +40,4 @@ struct DrillSession {
   std::string Program;  // the host name of the file to run
 };
 
-// The bar colour of a window whose text colour is text: a bright colour's dim form.
-inline int BarBackground(int text) { return text > 8 ? text - 8 : text; }
-
 }  // namespace spw

@@ -9,48 +9,30 @@
 #include "drill/waiting_key.h"
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
+#include "drill/window_place.h"
 #include "platform/console/console.h"
 
 namespace spw {
 
 namespace {
 
-constexpr int kListTop = 9, kListLeft = 55, kListWidth = 21, kMaxRows = 10;
-constexpr int kAreaLeft = 54, kAreaRight = 76;
+constexpr DrillWindowPlace kPlace{" Ext.  Count    Size", 9, 55, 21, 10, 54, 76, 0};
 constexpr int kCommandCol = 18;
-const char* const kTitle = " Ext.  Count    Size";
 const char* const kCommands = "F3=Sort by EXT   F4=Sort by Count  F5=Sort by Size";
 
 std::string StatusText() { return " ESC=Exit EXTENSION Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
-
-int VisibleRows(const DrillSession& s) { return std::min(s.Extensions.Count(), kMaxRows); }
-
-void BlankListArea(DrillSession& s) {
-  Console& con = s.Sys.Con;
-  con.SetWindow(kAreaLeft, kListTop, kAreaRight, kListTop + VisibleRows(s) - 1);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-}
-
-PickListLayout Layout(const DrillSession& s) {
-  PickListLayout layout;
-  layout.Title = kTitle;
-  layout.Top = kListTop;
-  layout.Left = kListLeft;
-  layout.Rows = VisibleRows(s);
-  layout.Width = kListWidth;
-  layout.TextFg = s.Colors[0];
-  layout.TextBg = s.Colors[1];
-  layout.BarFg = s.Colors[1];
-  layout.BarBg = BarBackground(s.Colors[0]);
-  return layout;
-}
 
 ExtensionSortKey SortKeyOf(KeyCode code) {
   if (code == kKeyF4) return ExtensionSortKey::Count;
   if (code == kKeyF5) return ExtensionSortKey::Size;
   return ExtensionSortKey::Extension;
 }
+
+int VisibleRows(const DrillSession& s) { return VisibleRows(kPlace, s.Extensions.Count()); }
+
+PickListLayout Layout(const DrillSession& s) { return LayoutOf(kPlace, VisibleRows(s), s.Colors); }
+
+void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con, kPlace, VisibleRows(s)); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "drill/standby_notice.h"
 #include "drill/waiting_key.h"
 #include "drill/walk_directory.h"
+#include "drill/window_place.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
 
@@ -18,10 +19,8 @@ namespace spw {
 
 namespace {
 
-constexpr int kListTop = 7, kListLeft = 5, kListWidth = 30, kMaxRows = 12;
-constexpr int kAreaLeft = 4, kAreaRight = 36;
+constexpr DrillWindowPlace kPlace{" Filename          Size", 7, 5, 30, 12, 4, 36, 2};
 constexpr int kCommandCol = 18;
-const char* const kTitle = " Filename          Size";
 const char* const kCommands = "F3=Sort by NAME  Del=Delete File   F5=Sort by Size";
 // The notice when a key has more entries than the table holds.
 constexpr int kNoticeFg = 4, kNoticeBg = 2, kAfterNoticeFg = 15, kAfterNoticeBg = 4;
@@ -29,29 +28,6 @@ constexpr int kNoticeHz = 222, kNoticeMs = 222;
 constexpr int kBottomRow = 25;
 
 std::string StatusText() { return " ESC=Exit Filenames Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
-
-int VisibleRows(const DrillSession& s) { return std::min(s.Files.Count(), kMaxRows); }
-
-PickListLayout Layout(const DrillSession& s) {
-  PickListLayout layout;
-  layout.Title = kTitle;
-  layout.Top = kListTop;
-  layout.Left = kListLeft;
-  layout.Rows = VisibleRows(s);
-  layout.Width = kListWidth;
-  layout.TextFg = s.Colors[2];
-  layout.TextBg = s.Colors[3];
-  layout.BarFg = s.Colors[3];
-  layout.BarBg = BarBackground(s.Colors[2]);
-  return layout;
-}
-
-void BlankListArea(DrillSession& s) {
-  Console& con = s.Sys.Con;
-  con.SetWindow(kAreaLeft, kListTop, kAreaRight, kListTop + VisibleRows(s) - 1);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-}
 
 void TooManyFilesNotice(Console& con) {
   con.SetForeground(kNoticeFg);
@@ -80,6 +56,12 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
   WriteHighlighted(s.Sys.Con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
   return false;
 }
+
+int VisibleRows(const DrillSession& s) { return VisibleRows(kPlace, s.Files.Count()); }
+
+PickListLayout Layout(const DrillSession& s) { return LayoutOf(kPlace, VisibleRows(s), s.Colors); }
+
+void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con, kPlace, VisibleRows(s)); }
 
 }  // namespace
 

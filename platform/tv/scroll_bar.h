@@ -24,7 +24,7 @@ class ScrollBar : public View {
   void HandleEvent(Event& e) override;
   Palette GetPalette() const override;
 
-  // Parts of the bar under a point (view coordinates).
+  // The pieces of the bar (arrows, page areas, thumb) under a point, in view coordinates.
   enum class Part { None, ArrowBack, ArrowForward, PageBack, PageForward, Thumb };
   Part PartAt(Point p) const;
   // The thumb's cell along the bar (1 .. length-2).

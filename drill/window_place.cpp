@@ -1,0 +1,39 @@
+#include "drill/window_place.h"
+
+#include <algorithm>
+
+#include "common/screen_services.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+namespace {
+
+// The bar colour of a window whose text colour is text: a bright colour's dim form.
+int BarBackground(int text) { return text > 8 ? text - 8 : text; }
+
+}  // namespace
+
+int VisibleRows(const DrillWindowPlace& place, int entries) { return std::min(entries, place.MaxRows); }
+
+PickListLayout LayoutOf(const DrillWindowPlace& place, int rows, const DrillColors& colors) {
+  PickListLayout layout;
+  layout.Title = place.Title;
+  layout.Top = place.Top;
+  layout.Left = place.Left;
+  layout.Rows = rows;
+  layout.Width = place.Width;
+  layout.TextFg = colors[place.ColorIndex];
+  layout.TextBg = colors[place.ColorIndex + 1];
+  layout.BarFg = colors[place.ColorIndex + 1];
+  layout.BarBg = BarBackground(colors[place.ColorIndex]);
+  return layout;
+}
+
+void BlankListArea(Console& con, const DrillWindowPlace& place, int rows) {
+  con.SetWindow(place.AreaLeft, place.Top, place.AreaRight, place.Top + rows - 1);
+  con.ClearWindow();
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+}
+
+}  // namespace spw
