@@ -60,28 +60,7 @@ after=$(T capture-pane -p -e -t c)
 
 # Every frame decodes: signature, a 640 x 480 header of 4-bit palette colour, the 16 standard
 # colours, and image data of the full size.
-python3 - "$FRAMES" << 'PY' || fail "a frame does not decode"
-import struct, sys, zlib, glob
-standard = bytes.fromhex("000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA"
-                         "555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF".replace(" ", ""))
-files = sorted(glob.glob(sys.argv[1] + "/spwk-*.png"))
-assert len(files) == 4, files
-for name in files:
-    data = open(name, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", name
-    pos, chunks, idat = 8, {}, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IDAT":
-            idat += body
-        chunks.setdefault(kind, body)
-        pos += 12 + length
-    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
-    assert (width, height, depth, colour) == (640, 480, 4, 3), (name, width, height, depth, colour)
-    assert chunks[b"PLTE"] == standard, name
-    assert len(zlib.decompress(idat)) == height * (1 + width // 2), name
-PY
+python3 "$(dirname "$0")/check_frames.py" "$FRAMES" spwk 4 --standard-palette || fail "a frame does not decode"
 
 T send-keys -t c Escape
 expect "EXIT=0"

@@ -66,25 +66,7 @@ expect "Files Dated 3/26"
 expect "MAPS.DAT"
 [ -f "$DATA/SPWX.QRY" ] || fail "no query file"
 
-python3 - "$FRAMES" << 'PY' || fail "a frame does not decode"
-import struct, sys, zlib, glob
-files = sorted(glob.glob(sys.argv[1] + "/spwtrk-*.png"))
-assert len(files) >= 4, files
-for name in files:
-    data = open(name, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", name
-    pos, chunks, idat = 8, {}, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IDAT":
-            idat += body
-        chunks.setdefault(kind, body)
-        pos += 12 + length
-    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
-    assert (width, height, depth, colour) == (640, 480, 4, 3), (name, width, height, depth, colour)
-    assert len(zlib.decompress(idat)) == height * (1 + width // 2), name
-PY
+python3 "$(dirname "$0")/check_frames.py" "$FRAMES" spwtrk 4 --at-least || fail "a frame does not decode"
 
 T send-keys -t g M-x
 expect "EXIT=0"
