@@ -8,6 +8,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
@@ -27,14 +28,9 @@ constexpr int kNoFreeSpaceCode = 150;
                      "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
 }
 
-// The names a build writes under until it is complete: the tree-map's and its companion's
-// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
-// one step each.
-std::string WorkName(const std::string& name) { return name + ".NEW"; }
-
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, WorkName(finalName));
-  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+  DeleteFile(sys.Drives, BuildWorkName(finalName));
+  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -52,7 +48,7 @@ int RootReadable(System& sys, char drive) {
 void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
                      const FatalContext& fatal) {
   int code = tree.Create();
-  if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
+  if (code == kDosOk) code = companion.Create(BuildWorkName(CompanionName(finalName)));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
@@ -65,12 +61,21 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
   CreateFailed(fatal, code);
 }
 
-// The finished work files take the place of the old map: the companion first, so that a
-// stop between the two steps leaves a companion that does not match, never a wrong one.
+// The finished work files, synced, take the place of the old map: the map first, then its
+// companion, the signals that end the program waiting until both have moved. The old
+// companion stays until the map is replaced; a stop between the two steps leaves the new
+// map with its companion under the work name, which the next opening puts in place
+// (TreeFacts::Attach), as it matches the map.
 void ReplaceMap(System& sys, const std::string& finalName) {
-  if (int err = ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)))
-    RuntimeErrorExit(err);
-  if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
+  const std::string companion = CompanionName(finalName);
+  for (const std::string& work : {BuildWorkName(finalName), BuildWorkName(companion)})
+    if (int err = SyncFile(sys.Drives, work)) RuntimeErrorExit(err);
+  const CatchableSignalsHeld held;
+  StopPoint(sys.Env, "tree-replace-map");
+  if (int err = ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName)) RuntimeErrorExit(err);
+  StopPoint(sys.Env, "tree-replace-companion");
+  if (int err = ReplaceFile(sys.Drives, BuildWorkName(companion), companion)) RuntimeErrorExit(err);
+  SyncFolder(sys.Drives, TreeMapFolder(finalName));
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
@@ -79,10 +84,8 @@ void ReplaceMap(System& sys, const std::string& finalName) {
 // 75. A folder that cannot be locked at all is built in without the lock.
 void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
                        std::chrono::milliseconds patience, DirectoryLock& lock) {
-  const std::string& name = tree.Name();
-  const size_t cut = name.rfind('\\');
-  if (cut == std::string::npos) return;
-  const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
+  const std::string folder = TreeMapFolder(tree.Name());
+  if (folder.empty()) return;
   if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
   FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
                                              "Try again when it has ended."}},
@@ -112,6 +115,14 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
 }
 
 }  // namespace
+
+std::string BuildWorkName(const std::string& name) { return name + ".NEW"; }
+
+std::string TreeMapFolder(const std::string& name) {
+  const size_t cut = name.rfind('\\');
+  if (cut == std::string::npos) return {};
+  return name.substr(0, cut == 2 ? cut + 1 : cut);
+}
 
 TreeRecord RootRecord(char drive, uint64_t ownSize) {
   TreeRecord rec;
@@ -150,7 +161,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, con
   progress.Started();
   const std::string finalName = tree.Name();
   tree.Close();
-  tree.SetName(WorkName(finalName));
+  tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
   CreateWorkFiles(sys, tree, companion, finalName, fatal);
   OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};

@@ -6,4 +6,8 @@ namespace spw {
 
 void FailIo(int dosError) { RuntimeErrorExit(dosError); }
 
+void FailIoOn(int dosError, const std::string& file, const std::string& reason) {
+  MessageExit("Runtime error " + std::to_string(dosError) + "\n" + file + ": " + reason, dosError);
+}
+
 }  // namespace spw
