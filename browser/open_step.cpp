@@ -46,7 +46,7 @@ void OpenStep(BrowserState& s) {
   Console& con = s.Sys.Con;
   DriveSystem& drives = s.Sys.Drives;
   int buttons = 0;
-  s.MouseEnabled = con.MouseReset(buttons) == 0;
+  s.MouseEnabled = con.Mouse().MouseReset(buttons) == 0;
 
   if (s.Tree.Drive == 0) s.Tree.Drive = drives.CurrentDrive();
   s.Tree.Drive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.Tree.Drive)));
@@ -59,7 +59,7 @@ void OpenStep(BrowserState& s) {
   ResetView(s.Browse.View);
   s.End = ExitRequest{};
   s.Browse.SearchText.clear();
-  con.HideCursor();
+  con.Screen().HideCursor();
 
   s.Colors = ColorSchemeFor(ChooseSchemeNumber(s.FirstParameter ? &*s.FirstParameter : nullptr,
                                                s.Sys.Env.EnvValue("SPWK")));
@@ -78,7 +78,7 @@ void OpenStep(BrowserState& s) {
   ClearListArea(con, s.Colors);
   DrawStatusLine(con, s.Colors, s.Browse.SearchText);
   PlaceOnDirectory(s.Tree.Records, s.Browse.NotedDirectory, s.Browse.View);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

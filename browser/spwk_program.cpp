@@ -37,14 +37,14 @@ InputBoxLayout LaunchParameterBox() {
 
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
+  con.Mouse().HidePointer();
   SaveScreen(con, s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   s.Tree.Drive = 0;
 }
 
@@ -53,7 +53,7 @@ void AskLaunchParameters(BrowserState& s) {
   s.End.Parameters.clear();
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
     s.End.Launch = false;
 }
@@ -77,12 +77,12 @@ void ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
 // were given.
 TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   bool root = path.size() == 3 && path[2] == '\\';
   std::string directory = root ? path.substr(0, 2) : path;
   s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
+  con.Screen().SetForeground(s.Colors.MainFg);
+  con.Screen().SetBackground(s.Colors.MainBg);
   DrawStatusLine(con, s.Colors, s.Browse.SearchText);
   if (s.End.Launch) AskLaunchParameters(s);
   return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
@@ -101,7 +101,7 @@ ProgramEnd EndProgram(BrowserState& s) {
       end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
       // Written as cells: control characters of a name show as their glyphs.
       Console& con = s.Sys.Con;
-      con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
+      con.Screen().WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Screen().Foreground(), con.Screen().Background());
     }
   }
   // The launch line goes to the shell whole: the keyboard queue would cut it at 15 keys.
@@ -148,7 +148,7 @@ std::string LaunchLineOf(const std::string& program, const std::string& paramete
 ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
   BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
   StartUp(s);
   OpenStep(s);
   if (firstParameter && *firstParameter == kPrintParameter) {

@@ -35,16 +35,16 @@ constexpr int kFirstDigit = 4;
 constexpr int kPollMs = 20;
 
 void FillBox(Console& con, int left, int top, int right, int bottom, int fg, int bg) {
-  con.SetWindow(left, top, right, bottom);
-  con.SetForeground(fg);
-  con.SetBackground(bg);
-  con.ClearWindow();
-  con.SetWindow(1, 1, 80, 25);
+  con.Screen().SetWindow(left, top, right, bottom);
+  con.Screen().SetForeground(fg);
+  con.Screen().SetBackground(bg);
+  con.Screen().ClearWindow();
+  con.Screen().SetWindow(1, 1, 80, 25);
   DoubleBox(con, left, top, right, bottom);
 }
 
 void WriteText(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+  con.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
 }  // namespace
@@ -55,13 +55,13 @@ TitleScreen::TitleScreen(Console& con, const TitleColors& colors, ProgressRefres
       progress_(con, kListLeft, kListTop, kListRight, kListBottom, kPanelFg, kPanelBg, refresh) {}
 
 void TitleScreen::Open() {
-  con_.HidePointer();
-  con_.HideCursor();
-  con_.SaveRegion(1, 1, 80, 25, saved_);
-  con_.SetWindow(1, 1, 80, 25);
-  con_.SetForeground(7);
-  con_.SetBackground(0);
-  con_.ClearWindow();
+  con_.Mouse().HidePointer();
+  con_.Screen().HideCursor();
+  con_.Screen().SaveRegion(1, 1, 80, 25, saved_);
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  con_.Screen().SetForeground(7);
+  con_.Screen().SetBackground(0);
+  con_.Screen().ClearWindow();
   DrawProductLines();
   DrawFeaturePanel();
   DrawProgressPanel();
@@ -98,7 +98,7 @@ void TitleScreen::ShowDigit(int digit) {
 bool TitleScreen::ButtonReleased() {
   ButtonEventStatus status;
   for (int button : {kLeftButton, kRightButton})
-    if (con_.ButtonEvents(ButtonEventKind::Releases, button, status) == 0 && status.Count > 0) return true;
+    if (con_.Mouse().ButtonEvents(ButtonEventKind::Releases, button, status) == 0 && status.Count > 0) return true;
   return false;
 }
 
@@ -108,7 +108,7 @@ void TitleScreen::Countdown(const Clock& clock) {
   int digit = kFirstDigit;
   ShowDigit(digit);
   int second = clock.Now().Second;
-  while (!con_.KeyWaiting() && !ButtonReleased()) {
+  while (!con_.Keys().KeyWaiting() && !ButtonReleased()) {
     const int now = clock.Now().Second;
     if (now != second) {
       second = now;
@@ -117,12 +117,12 @@ void TitleScreen::Countdown(const Clock& clock) {
     }
     con_.Pause(kPollMs);
   }
-  while (con_.KeyWaiting()) con_.ReadKeyChar();
+  while (con_.Keys().KeyWaiting()) con_.Keys().ReadKeyChar();
 }
 
 void TitleScreen::Close() {
-  con_.RestoreRegion(1, 1, 80, 25, saved_);
-  con_.ShowPointer();
+  con_.Screen().RestoreRegion(1, 1, 80, 25, saved_);
+  con_.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -73,7 +73,7 @@ void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Brows
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
 TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
-  s.Sys.Con.StuffKeys(std::string(program) + "\r");
+  s.Sys.Con.Keys().StuffKeys(std::string(program) + "\r");
   return TreeStep{TreeStepKind::Chain, {}};
 }
 
@@ -148,7 +148,7 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
 // The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
 bool TakeWheelStep(BrowserState& s, TreeAction& action) {
   int steps = 0;
-  s.Sys.Con.MouseWheel(steps);
+  s.Sys.Con.Mouse().MouseWheel(steps);
   s.Browse.WheelSteps += steps;
   if (s.Browse.WheelSteps == 0) return false;
   const bool down = s.Browse.WheelSteps > 0;
@@ -165,9 +165,9 @@ void BeginAction(BrowserState& s) {
   s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
   if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), tree_screen::kStatusRow);
-  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
-  con.ShowCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), tree_screen::kStatusRow);
+  con.Screen().GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
+  con.Screen().ShowCursor();
 }
 
 TreeAction WaitForAction(BrowserState& s) {
@@ -205,13 +205,13 @@ TreeAction WaitForAction(BrowserState& s) {
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
-      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
+      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.Screen().CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == tree_screen::kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
     }
-    if (con.KeyWaiting()) {
-      con.ReadKeyWithScan(action.Char, action.Scan);
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyWithScan(action.Char, action.Scan);
       action.IsKey = true;
       if (action.Char == '*') action.Command = StatusCommand::Print;
       return action;
@@ -251,7 +251,7 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   }
 
   ClampView(count, s.Browse.View);
-  con.HideCursor();
+  con.Screen().HideCursor();
   const std::string host = ReadHighlighted(s);
   const bool leaves = kind == TreeStepKind::ChangeDirExit || kind == TreeStepKind::DrillDown;
   return TreeStep{kind, leaves ? host : std::string()};

@@ -28,7 +28,7 @@ constexpr int kSearchFg = 15, kSearchBg = 7;
 constexpr int kScreenColumns = 80;
 
 void WriteText(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+  con.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
 std::string TwoDigits(int v) {
@@ -38,18 +38,18 @@ std::string TwoDigits(int v) {
 
 }  // namespace
 
-void SelectListWindow(Console& con) { con.SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
+void SelectListWindow(Console& con) { con.Screen().SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
 
 void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine) {
-  con.SetWindow(1, 1, kScreenColumns, kStatusRow);
+  con.Screen().SetWindow(1, 1, kScreenColumns, kStatusRow);
   for (int row = 1; row <= kStatusRow; ++row) {
     int width = row == kStatusRow ? kScreenColumns - 1 : kScreenColumns;
     WriteText(con, 1, row, std::string(static_cast<size_t>(width), kShadeChar), scheme.MainFg, scheme.MainBg);
   }
   WriteText(con, 2, 1, std::string(" Drive ") + drive + " ", scheme.TitleFg, scheme.TitleBg);
   WriteText(con, kTitleColumn, 1, kTitle, scheme.TitleFg, scheme.TitleBg);
-  con.SetForeground(scheme.MainFg);
-  con.SetBackground(scheme.MainBg);
+  con.Screen().SetForeground(scheme.MainFg);
+  con.Screen().SetBackground(scheme.MainBg);
   DoubleBox(con, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
   WriteText(con, kFrameLeft, kTitlesRow, kColumnTitles, scheme.MainFg, scheme.MainBg);
   WriteText(con, kFrameLeft, kRuleRow, "\xC7" + std::string(kRuleInner, '-') + "\xB6", scheme.MainFg,
@@ -77,22 +77,22 @@ void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount) {
 }
 
 void DrawShadow(Console& con) {
-  for (int row = kTitlesRow; row <= kFrameBottom; ++row) con.PaintAttributes(kShadowColumn, row, 1, kShadowFg, kShadowBg);
-  con.PaintAttributes(kListLeft, kShadowRow, kShadowColumn - kListLeft + 1, kShadowFg, kShadowBg);
+  for (int row = kTitlesRow; row <= kFrameBottom; ++row) con.Screen().PaintAttributes(kShadowColumn, row, 1, kShadowFg, kShadowBg);
+  con.Screen().PaintAttributes(kListLeft, kShadowRow, kShadowColumn - kListLeft + 1, kShadowFg, kShadowBg);
 }
 
 void ClearListArea(Console& con, const ColorScheme& scheme) {
   SelectListWindow(con);
-  con.SetForeground(scheme.MainFg);
-  con.SetBackground(scheme.MainBg);
-  con.ClearWindow();
+  con.Screen().SetForeground(scheme.MainFg);
+  con.Screen().SetBackground(scheme.MainBg);
+  con.Screen().ClearWindow();
 }
 
 void DrawStatusLine(Console& con, const ColorScheme& scheme, std::string& searchText) {
   searchText.clear();
-  con.SetWindow(1, 1, kScreenColumns, kStatusRow);
+  con.Screen().SetWindow(1, 1, kScreenColumns, kStatusRow);
   WriteText(con, 1, kStatusRow, kStatusLineText, scheme.StatusFg, scheme.StatusBg);
-  con.PaintAttributes(1, kStatusRow, kScreenColumns, scheme.StatusFg, scheme.StatusBg);
+  con.Screen().PaintAttributes(1, kStatusRow, kScreenColumns, scheme.StatusFg, scheme.StatusBg);
   SelectListWindow(con);
 }
 
@@ -100,22 +100,22 @@ void ShowSearchLine(Console& con, const ColorScheme& scheme, const std::string& 
   std::string line = "Seeking " + searchText;
   line.resize(kScreenColumns, ' ');
   WriteText(con, 1, kStatusRow, line, scheme.MainFg, scheme.MainBg);
-  con.PaintAttributes(1, kStatusRow, kSearchPaintWidth, kSearchFg, kSearchBg);
+  con.Screen().PaintAttributes(1, kStatusRow, kSearchPaintWidth, kSearchFg, kSearchBg);
 }
 
 void PaintHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow) {
   if (cursorRow < 1 || cursorRow > kListRows) return;
-  con.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.TitleFg, scheme.TitleBg);
+  con.Screen().PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.TitleFg, scheme.TitleBg);
 }
 
 void RemoveHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow) {
   if (cursorRow < 1 || cursorRow > kListRows) return;
-  con.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.MainFg, scheme.MainBg);
+  con.Screen().PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.MainFg, scheme.MainBg);
 }
 
 void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
                   int64_t diskSize) {
-  con.HidePointer();
+  con.Mouse().HidePointer();
   const int64_t count = records.Count();
   DrawScrollBar(con, view, count);
   SelectListWindow(con);
@@ -141,7 +141,7 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
   if (view.TopIndex > 0) WriteText(con, kArrowColumn, kListTop, "\x18", scheme.MainFg, scheme.MainBg);
   if (view.TopIndex + kListRows < count)
     WriteText(con, kArrowColumn, kListBottom, "\x19", scheme.MainFg, scheme.MainBg);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

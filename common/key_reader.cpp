@@ -22,10 +22,10 @@ void ApplyShape(Console& con, char shape) {
 KeyRead KeyReader::ReadKeyCode(Console& con, char shape) {
   ApplyShape(con, shape);
   KeyRead key;
-  key.Typed = con.ReadKeyChar();
+  key.Typed = con.Keys().ReadKeyChar();
   key.Char = UpperLetter(key.Typed);
-  if (key.Char == 0 && con.KeyWaiting()) {
-    key.Char = key.Typed = con.ReadKeyChar();
+  if (key.Char == 0 && con.Keys().KeyWaiting()) {
+    key.Char = key.Typed = con.Keys().ReadKeyChar();
     key.Extended = true;
   }
   key.Code = ClassifyKey(key.Char, key.Extended, key.Char);

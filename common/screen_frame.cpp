@@ -17,16 +17,16 @@ constexpr FrameChars kSingleFrame = {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\x
 constexpr FrameChars kDoubleFrame = {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
 
 void WriteAt(Console& con, int col, int row, const std::string& text) {
-  con.GotoCell(col, row);
-  con.Write(text);
+  con.Screen().GotoCell(col, row);
+  con.Screen().Write(text);
 }
 
 // True when (col, row) is the last cell of the screen and the whole screen is the text
 // window: a write there would scroll the window.
 bool IsScreensLastCell(Console& con, int col, int row) {
-  if (col != con.Columns() || row != kBottomRow) return false;
-  con.GotoCell(col, row);
-  return con.CursorCol() == col && con.CursorRow() == row;
+  if (col != con.Screen().Columns() || row != kBottomRow) return false;
+  con.Screen().GotoCell(col, row);
+  return con.Screen().CursorCol() == col && con.Screen().CursorRow() == row;
 }
 
 void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f) {
@@ -39,7 +39,7 @@ void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f
   }
   WriteAt(con, x1, y2, std::string(1, f.BottomLeft) + line);
   if (IsScreensLastCell(con, x2, y2)) {
-    con.WriteAttrText(x2, y2, std::string(1, f.BottomRight), 1, con.Foreground(), con.Background());
+    con.Screen().WriteAttrText(x2, y2, std::string(1, f.BottomRight), 1, con.Screen().Foreground(), con.Screen().Background());
   } else {
     WriteAt(con, x2, y2, std::string(1, f.BottomRight));
   }
@@ -55,9 +55,9 @@ ServiceColors ServiceColorsFor(bool monochrome) {
 void BottomLine(Console& con, const ServiceColors& colors, const std::string& text) {
   std::string line = text.substr(0, kBottomLineWidth);
   line.resize(kBottomLineWidth, ' ');
-  con.WriteAttrText(1, kBottomRow, line, static_cast<int>(kBottomLineWidth), colors.HighFg, colors.HighBg);
-  con.SetForeground(colors.NormalFg);
-  con.SetBackground(colors.NormalBg);
+  con.Screen().WriteAttrText(1, kBottomRow, line, static_cast<int>(kBottomLineWidth), colors.HighFg, colors.HighBg);
+  con.Screen().SetForeground(colors.NormalFg);
+  con.Screen().SetBackground(colors.NormalBg);
 }
 
 void SingleBox(Console& con, int x1, int y1, int x2, int y2) { DrawFrame(con, x1, y1, x2, y2, kSingleFrame); }

@@ -21,13 +21,13 @@ const char* const kSwapBaseName = "swapfile";
 
 // Host text (a path, a name) as code page 437 glyphs.
 void WriteHostLine(Console& con, const std::string& text) {
-  con.WriteGlyphs(DosNameFromHost(text));
-  con.WriteLine();
+  con.Screen().WriteGlyphs(DosNameFromHost(text));
+  con.Screen().WriteLine();
 }
 
 void ClearScreen(Console& con) {
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.ClearWindow();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Screen().ClearWindow();
 }
 
 void WaitForEnter(Console& con) {
@@ -49,10 +49,10 @@ void LaunchFailedScreen(Console& con, const std::string& browser, const std::str
   ClearScreen(con);
   WriteHostLine(con, "Unsuccessfully tried to execute \"" + browser + "\"");
   WriteHostLine(con, "in " + program + " for " + target);
-  con.WriteLine("Dos error = " + std::to_string(code));
-  con.WriteLine();
-  con.WriteLine();
-  con.WriteLine("Hit enter to continue.");
+  con.Screen().WriteLine("Dos error = " + std::to_string(code));
+  con.Screen().WriteLine();
+  con.Screen().WriteLine();
+  con.Screen().WriteLine("Hit enter to continue.");
   WaitForEnter(con);
 }
 
@@ -60,7 +60,7 @@ void NotFoundScreen(Console& con, const std::string& browser) {
   ClearScreen(con);
   WriteHostLine(con, "Could not locate \"" + browser + "\" along your path");
   WriteHostLine(con, "Please put " + browser + " in a directory in your path.");
-  con.WriteLine("Hit enter to continue...");
+  con.Screen().WriteLine("Hit enter to continue...");
   WaitForEnter(con);
 }
 

@@ -16,18 +16,18 @@ constexpr int kBlankLeft = 15, kBlankTop = 22, kBlankRight = 70, kBlankBottom = 
 constexpr int kBlack = 0, kBlue = 1;
 
 void BlankCommandArea(Console& con) {
-  con.SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
-  con.SetBackground(kBlack);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.SetBackground(kBlue);
+  con.Screen().SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
+  con.Screen().SetBackground(kBlack);
+  con.Screen().ClearWindow();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Screen().SetBackground(kBlue);
 }
 
 }  // namespace
 
 void RunDrillDown(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
+  con.Mouse().HidePointer();
   SaveScreen(con, s.TreeScreen);
   StandbyNotice(con);
   BlankCommandArea(con);
@@ -42,7 +42,7 @@ void RunDrillDown(DrillSession& s) {
   s.ExtensionLines = ExtensionLines(s.Extensions);
   if (s.Extensions.Count() > 0) RunExtensionWindow(s);
   else RestoreScreen(con, s.TreeScreen);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors, std::string& program) {

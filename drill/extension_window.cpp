@@ -44,7 +44,7 @@ void SortExtensionsOf(DrillSession& s, ExtensionSortKey kind) {
 
 void RunExtensionWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
+  con.Mouse().HidePointer();
   BottomLine(con, s.Services, StatusText());
   WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
   ListPosition pos;
@@ -67,7 +67,7 @@ void RunExtensionWindow(DrillSession& s) {
   }
   DropWaitingKey(con);
   RestoreScreen(con, s.TreeScreen);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -30,15 +30,15 @@ constexpr int kBottomRow = 25;
 std::string StatusText() { return " ESC=Exit Filenames Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
 
 void TooManyFilesNotice(Console& con) {
-  con.SetForeground(kNoticeFg);
-  con.SetBackground(kNoticeBg);
-  con.GotoCell(1, kBottomRow);
-  con.Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
+  con.Screen().SetForeground(kNoticeFg);
+  con.Screen().SetBackground(kNoticeBg);
+  con.Screen().GotoCell(1, kBottomRow);
+  con.Screen().Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
             " will be displayed...hit any key <<<<<<");
   Beep(con, kNoticeHz, kNoticeMs);
   NextKey(con);
-  con.SetForeground(kAfterNoticeFg);
-  con.SetBackground(kAfterNoticeBg);
+  con.Screen().SetForeground(kAfterNoticeFg);
+  con.Screen().SetBackground(kAfterNoticeBg);
 }
 
 bool Selectable(const DrillSession& s, int selected) { return selected >= 1 && selected <= s.Files.Count(); }
@@ -66,7 +66,7 @@ void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con, kPlace, VisibleRo
 }  // namespace
 
 void SortFilesOf(DrillSession& s, FileSortKey kind) {
-  s.Sys.Con.GotoCell(1, kBottomRow);
+  s.Sys.Con.Screen().GotoCell(1, kBottomRow);
   StandbyNotice(s.Sys.Con);
   s.Files.Sort(kind);
   BottomLine(s.Sys.Con, s.Services, StatusText());
@@ -92,7 +92,7 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
 
 void RunFileWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
+  con.Mouse().HidePointer();
   BottomLine(con, s.Services, StatusText());
   SaveScreen(con, s.ExtensionScreen);
   WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
@@ -120,7 +120,7 @@ void RunFileWindow(DrillSession& s) {
   }
   DropWaitingKey(con);
   RestoreScreen(con, s.ExtensionScreen);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -12,10 +12,10 @@ constexpr int kStandbyCol = 32, kStandbyRow = 25;
 }  // namespace
 
 void StandbyNotice(Console& con) {
-  con.SetForeground(kStandbyFg);
-  con.SetBackground(kStandbyBg);
+  con.Screen().SetForeground(kStandbyFg);
+  con.Screen().SetBackground(kStandbyBg);
   const std::string text = "   Standby...   ";
-  con.WriteAttrText(kStandbyCol, kStandbyRow, text, static_cast<int>(text.size()), kStandbyFg, kStandbyBg);
+  con.Screen().WriteAttrText(kStandbyCol, kStandbyRow, text, static_cast<int>(text.size()), kStandbyFg, kStandbyBg);
 }
 
 }  // namespace spw

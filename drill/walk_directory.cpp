@@ -37,7 +37,7 @@ std::string DosErrorMessage(int code) {
 
 void DosErrorText(Console& con, int code) {
   if (code == kDosOk || code == kDosNoMoreFiles) return;
-  con.WriteLine(DosErrorMessage(code));
+  con.Screen().WriteLine(DosErrorMessage(code));
 }
 
 }  // namespace spw

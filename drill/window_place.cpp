@@ -31,9 +31,9 @@ PickListLayout LayoutOf(const DrillWindowPlace& place, int rows, const DrillColo
 }
 
 void BlankListArea(Console& con, const DrillWindowPlace& place, int rows) {
-  con.SetWindow(place.AreaLeft, place.Top, place.AreaRight, place.Top + rows - 1);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(place.AreaLeft, place.Top, place.AreaRight, place.Top + rows - 1);
+  con.Screen().ClearWindow();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
 }
 
 }  // namespace spw

@@ -46,7 +46,7 @@ bool Unattended(const BrowserState& s) { return s.FirstParameter && *s.FirstPara
 PrintOutcome Failure(BrowserState& s, const char* message) {
   if (!Unattended(s)) {
     Console& con = s.Sys.Con;
-    con.SetWindow(1, 1, con.Columns(), kScreenRows);
+    con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
     PromptBox(con, message, " ", " ", kNoticeBox, kBoxColors);
   }
   return PrintOutcome{message};
@@ -55,7 +55,7 @@ PrintOutcome Failure(BrowserState& s, const char* message) {
 LineChars AskLineChars(BrowserState& s) {
   if (Unattended(s)) return LineChars::Plain;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   return YesNoBox(con, kLineCharsQuestion, kLineCharsBox, kBoxColors) ? LineChars::Kept : LineChars::Plain;
 }
 
@@ -63,7 +63,7 @@ std::string AskMachineId(BrowserState& s) {
   std::string id;
   if (Unattended(s)) return id;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   InputBox(con, s.Services, s.Keys, MachineIdBox(), id);  // whatever the field holds counts
   return id.substr(0, kMachineIdWidth);
 }
@@ -76,10 +76,10 @@ ReportHeading HeadingOf(BrowserState& s, const std::string& machineId) {
 
 // A key waiting asks for the cancel when it is Q or q; any other key is dropped whole.
 bool CancelAsked(Console& con) {
-  if (!con.KeyWaiting()) return false;
-  const uint8_t ch = con.ReadKeyChar();
+  if (!con.Keys().KeyWaiting()) return false;
+  const uint8_t ch = con.Keys().ReadKeyChar();
   if (ch == 0) {
-    con.ReadKeyChar();  // an extended key's scan code is no character
+    con.Keys().ReadKeyChar();  // an extended key's scan code is no character
     return false;
   }
   return ch == 'Q' || ch == 'q';
@@ -127,8 +127,8 @@ PrintOutcome PrintTreeReport(BrowserState& s, Printer& printer) {
     const bool jobTaken = printer.CloseJob() == PrintResult::kOk;
     if (out.Failed() || !jobTaken) outcome = Failure(s, kPrinterFailed);
   }
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
+  con.Screen().SetForeground(s.Colors.MainFg);
+  con.Screen().SetBackground(s.Colors.MainBg);
   DrawStatusLine(con, s.Colors, s.Browse.SearchText);
   return outcome;
 }

@@ -59,12 +59,12 @@ constexpr int kEnterLeft = 36, kEnterRight = 40;
 constexpr int kBottomTop = 23, kBottomBottom = 25;
 
 void Put(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+  con.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
 void PaintArea(Console& con, const KeyboardHit& hit, int fg, int bg) {
   for (int row = hit.BoxTop; row <= hit.BoxBottom; ++row)
-    con.PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
+    con.Screen().PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
 }
 
 void DrawKeyboard(Console& con) {
@@ -72,11 +72,11 @@ void DrawKeyboard(Console& con) {
     for (size_t i = 0; i < kr.Caps.size(); ++i) {
       int cap = kr.Columns[i];
       SingleBox(con, cap - 1, kr.CapRow - 1, cap + 1, kr.CapRow + 1);
-      con.GotoCell(cap, kr.CapRow);
-      con.Write(std::string(1, kr.Caps[i]));
+      con.Screen().GotoCell(cap, kr.CapRow);
+      con.Screen().Write(std::string(1, kr.Caps[i]));
     }
   }
-  const int fg = con.Foreground(), bg = con.Background();
+  const int fg = con.Screen().Foreground(), bg = con.Screen().Background();
   Put(con, 1, 1, "\xC4\xC4\xC4\xBF", fg, bg);
   Put(con, 1, 2, "ESC\xB3", fg, bg);
   Put(con, 1, 3, "\xC4\xC4\xC4\xD9", fg, bg);
@@ -99,22 +99,22 @@ void ShowText(Console& con, const KeyboardColors& colors, const std::string& tex
 std::string ReadTypedLine(Console& con) {
   std::string line;
   for (;;) {
-    uint8_t ch = con.ReadKeyChar();
+    uint8_t ch = con.Keys().ReadKeyChar();
     if (ch == 0) {
-      con.ReadKeyChar();
+      con.Keys().ReadKeyChar();
       continue;
     }
     if (ch == ascii::kEnter) return line;
     if (ch == ascii::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        con.Write("\b \b");
+        con.Screen().Write("\b \b");
       }
       continue;
     }
     if (ch < 0x20 || line.size() >= kMaxText) continue;
     line.push_back(static_cast<char>(ch));
-    con.WriteGlyphs(std::string(1, static_cast<char>(ch)));
+    con.Screen().WriteGlyphs(std::string(1, static_cast<char>(ch)));
   }
 }
 
@@ -152,21 +152,21 @@ KeyboardHit KeyboardItemAt(int col, int row) {
 }
 
 std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int startCol, int textRow) {
-  con.HideCursor();
-  con.SetWindow(1, 1, con.Columns(), kRows);
+  con.Screen().HideCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
   for (int row = kAreaTop; row <= kAreaBottom; ++row)
     Put(con, kAreaLeft, row, std::string(kAreaRight - kAreaLeft + 1, ' '), colors.TextArea, colors.TextArea & 7);
-  con.SetBackground(colors.Screen);
+  con.Screen().SetBackground(colors.Screen);
   int buttons = 0;
-  if (con.MouseReset(buttons) != 0) {
-    con.SetCursorShape(CursorShape::Underline);
-    con.GotoCell(kTextLeft, textRow);
+  if (con.Mouse().MouseReset(buttons) != 0) {
+    con.Screen().SetCursorShape(CursorShape::Underline);
+    con.Screen().GotoCell(kTextLeft, textRow);
     return ReadTypedLine(con);
   }
   DrawKeyboard(con);
   Put(con, startCol, textRow, "_", colors.TextArea + 128, colors.TextArea & 7);
-  con.PlacePointer(kPointerCol, kPointerRow);
-  con.ShowPointer();
+  con.Mouse().PlacePointer(kPointerCol, kPointerRow);
+  con.Mouse().ShowPointer();
 
   std::string text;
   KeyboardHit lit;  // the item shown highlighted
@@ -202,9 +202,9 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     }
     ShowText(con, colors, text, textRow);
   }
-  con.SetWindow(1, 1, con.Columns(), kRows);
-  con.ClearWindow();
-  con.SetCursorShape(CursorShape::Underline);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
+  con.Screen().ClearWindow();
+  con.Screen().SetCursorShape(CursorShape::Underline);
   return text;
 }
 

@@ -98,7 +98,7 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 
 void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
                     const Environment& env, int exitCode, const std::string& launchLine) {
-  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead());
   if (!launchLine.empty()) lines.push_back(launchLine);
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");

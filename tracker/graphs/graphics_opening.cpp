@@ -13,17 +13,17 @@ namespace {
 constexpr int kTextRows = 25;
 
 void ClearTextScreen(Console& con) {
-  con.SetWindow(1, 1, con.Columns(), kTextRows);
-  con.ClearWindow();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kTextRows);
+  con.Screen().ClearWindow();
 }
 
 }  // namespace
 
 void WaitForEnterKey(Console& con) {
   for (;;) {
-    while (!con.KeyWaiting()) WaitForUser(con);
+    while (!con.Keys().KeyWaiting()) WaitForUser(con);
     uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
+    con.Keys().ReadKeyWithScan(ch, scan);
     if (ch == ascii::kEnter) return;
   }
 }
@@ -32,7 +32,7 @@ bool OpenGraphForDrawing(Console& con, Graphics& graphics, NoDriverWait wait) {
   const int adapter = graphics.OpenGraphics();
   if (adapter < 0) {
     ClearTextScreen(con);
-    con.WriteLine(kGraphNoDriverLine);
+    con.Screen().WriteLine(kGraphNoDriverLine);
     if (wait == NoDriverWait::ForEnter) WaitForEnterKey(con);
     return false;
   }
@@ -40,9 +40,9 @@ bool OpenGraphForDrawing(Console& con, Graphics& graphics, NoDriverWait wait) {
   if (result == kGraphicsOk && adapter >= kAdapterEga) return true;
   graphics.CloseGraphics();
   ClearTextScreen(con);
-  if (result != kGraphicsOk) con.WriteLine(kGraphInitFailedText + GraphicsErrorText(result));
-  con.WriteLine(kGraphNeedVgaLine);
-  con.WriteLine(kGraphHitEnterLine);
+  if (result != kGraphicsOk) con.Screen().WriteLine(kGraphInitFailedText + GraphicsErrorText(result));
+  con.Screen().WriteLine(kGraphNeedVgaLine);
+  con.Screen().WriteLine(kGraphHitEnterLine);
   WaitForEnterKey(con);
   return false;
 }

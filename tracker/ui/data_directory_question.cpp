@@ -39,7 +39,7 @@ struct PushButton {
 };
 
 void PutText(Console& con, int col, int row, const std::string& text, int attr) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), attr & 0x0F, attr >> 4);
+  con.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), attr & 0x0F, attr >> 4);
 }
 
 // Frame with the close icon and the centred title, grey interior, and the window shadow
@@ -50,7 +50,7 @@ void DrawDialog(Console& con, const Box& b, const std::string& title) {
   const std::string t = " " + title + " ";
   top.replace((b.Width - t.size()) / 2, t.size(), t);
   PutText(con, b.Left, b.Top, top, kActiveFrame);
-  con.PaintAttributes(b.Left + 3, b.Top, 1, kCloseIcon & 0x0F, kCloseIcon >> 4);
+  con.Screen().PaintAttributes(b.Left + 3, b.Top, 1, kCloseIcon & 0x0F, kCloseIcon >> 4);
   for (int r = 1; r < b.Height - 1; ++r) {
     PutText(con, b.Left, b.Top + r, "\xBA", kActiveFrame);
     PutText(con, b.Left + 1, b.Top + r, std::string(b.Width - 2, ' '), kGrayDialog);
@@ -58,9 +58,9 @@ void DrawDialog(Console& con, const Box& b, const std::string& title) {
   }
   PutText(con, b.Left, b.Top + b.Height - 1, "\xC8" + std::string(b.Width - 2, '\xCD') + "\xBC", kActiveFrame);
   for (int r = 1; r < b.Height; ++r) {
-    con.PaintAttributes(b.Left + b.Width, b.Top + r, kShadowWidth, kWindowShadow & 0x0F, kWindowShadow >> 4);
+    con.Screen().PaintAttributes(b.Left + b.Width, b.Top + r, kShadowWidth, kWindowShadow & 0x0F, kWindowShadow >> 4);
   }
-  con.PaintAttributes(b.Left + kShadowWidth, b.Top + b.Height, b.Width, kWindowShadow & 0x0F, kWindowShadow >> 4);
+  con.Screen().PaintAttributes(b.Left + kShadowWidth, b.Top + b.Height, b.Width, kWindowShadow & 0x0F, kWindowShadow >> 4);
 }
 
 // The line centred in the width (a text wider than it is cut).
@@ -78,13 +78,13 @@ void DrawButton(Console& con, const PushButton& b, bool focused, bool pressed) {
   const int s = kButtonWidth - 1;
   const int faceFrom = pressed ? 2 : 1;
   PutText(con, b.Left, b.Top, std::string(kButtonWidth, ' '), attr);
-  con.PaintAttributes(b.Left, b.Top, faceFrom, kButtonShadow & 0x0F, kButtonShadow >> 4);
+  con.Screen().PaintAttributes(b.Left, b.Top, faceFrom, kButtonShadow & 0x0F, kButtonShadow >> 4);
   if (!pressed) PutText(con, b.Left + s, b.Top, "\xDC", kButtonShadow);
   int l = (s - static_cast<int>(b.Title.size()) - 1) / 2;
   if (l < 1) l = 1;
   const int titleCol = b.Left + faceFrom + l;
   PutText(con, titleCol, b.Top, b.Title, attr);
-  con.PaintAttributes(titleCol + b.Hot, b.Top, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
+  con.Screen().PaintAttributes(titleCol + b.Hot, b.Top, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
   const std::string below = pressed ? std::string(kButtonWidth, ' ') : "  " + std::string(s - 1, '\xDF');
   PutText(con, b.Left, b.Top + 1, below, kButtonShadow);
 }
@@ -99,7 +99,7 @@ bool InFace(const PushButton& b, int col, int row) {
 }
 bool OnCloseIcon(const Box& box, int col, int row) { return row == box.Top && col >= box.Left + 2 && col <= box.Left + 4; }
 
-PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Columns()); }
+PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Screen().Columns()); }
 
 // What the user did: a key, or a finished click on one of the buttons (its index) or on
 // the close icon.
@@ -124,11 +124,11 @@ class DialogInput {
 
   Answer Next() {
     MouseStatus probe;
-    if (con_.MouseState(probe) != 0) return ReadKey();
+    if (con_.Mouse().MouseState(probe) != 0) return ReadKey();
     for (;;) {
-      if (con_.KeyWaiting()) return ReadKey();
+      if (con_.Keys().KeyWaiting()) return ReadKey();
       ButtonEventStatus press;
-      if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, press) == 0 && press.Count > 0) {
+      if (con_.Mouse().ButtonEvents(ButtonEventKind::Presses, kLeftButton, press) == 0 && press.Count > 0) {
         Answer a;
         if (Click(CellOf(con_, press.X, press.Y), a)) return a;
       }
@@ -139,7 +139,7 @@ class DialogInput {
  private:
   Answer ReadKey() {
     Answer a;
-    con_.ReadKeyWithScan(a.Char, a.Scan);
+    con_.Keys().ReadKeyWithScan(a.Char, a.Scan);
     return a;
   }
 
@@ -155,7 +155,7 @@ class DialogInput {
     bool inside = false;
     for (;;) {
       MouseStatus st;
-      con_.MouseState(st);
+      con_.Mouse().MouseState(st);
       const PointerCell p = CellOf(con_, st.X, st.Y);
       inside = close ? OnCloseIcon(box_, p.Col, p.Row) : InFace(buttons_[target], p.Col, p.Row);
       if (target >= 0) {
@@ -166,7 +166,7 @@ class DialogInput {
       con_.WaitForInput(kWaitMs);
     }
     ButtonEventStatus release;
-    con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, release);
+    con_.Mouse().ButtonEvents(ButtonEventKind::Releases, kLeftButton, release);
     if (target >= 0) Draw();
     if (!inside) return false;
     out.Type = close ? Answer::Kind::Close : Answer::Kind::Button;
@@ -190,8 +190,8 @@ bool IsShiftTab(const Answer& a) { return a.Char == 0 && a.Scan == scan::kTab; }
 // The pointer is shown while a dialog waits (the run screen keeps it hidden otherwise).
 class PointerShown {
  public:
-  explicit PointerShown(Console& con) : con_(con) { con_.ShowPointer(); }
-  ~PointerShown() { con_.HidePointer(); }
+  explicit PointerShown(Console& con) : con_(con) { con_.Mouse().ShowPointer(); }
+  ~PointerShown() { con_.Mouse().HidePointer(); }
 
  private:
   Console& con_;
@@ -214,7 +214,7 @@ bool TextDataDirectoryQuestion::Ask() {
   for (size_t i = 0; i < lines.size(); ++i) {
     PutText(con_, dialog.Left + 1, dialog.Top + 1 + static_cast<int>(i), Centred(lines[i], innerWidth), kGrayDialog);
   }
-  con_.HideCursor();
+  con_.Screen().HideCursor();
   DialogInput input(con_, dialog, buttons, focus);
   bool result = false;
   for (;;) {
@@ -255,7 +255,7 @@ void TextDataDirectoryQuestion::Refused() {
           Centred("You must create a \"\\SPWK\" Directory to run this program. Try again.", textWidth), kGrayDialog);
   const std::vector<PushButton> buttons = {{box.Left + (box.Width - kButtonWidth) / 2, box.Top + box.Height - 3, "OK", 1}};
   int focus = 0;
-  con_.HideCursor();
+  con_.Screen().HideCursor();
   DialogInput input(con_, box, buttons, focus);
   for (;;) {
     input.Draw();

@@ -25,18 +25,18 @@ void ProgressBox::Show(int64_t percent) {
   RestoreScreen(con_, savedScreen_);
   const int x = 1 + random_.Below(kColumnChoices);
   const int y = kFirstRow + random_.Below(kRowChoices);
-  con_.SetWindow(1, 1, 80, 25);
+  con_.Screen().SetWindow(1, 1, 80, 25);
   const std::string inner(kBoxWidth - 2, '\xC4');
-  con_.GotoCell(x, y);
-  con_.Write("\xDA" + inner + "\xBF");
-  con_.GotoCell(x, y + 1);
-  con_.Write("\xB3" + std::string(kBoxWidth - 2, ' ') + "\xB3");
-  con_.GotoCell(x, y + 2);
-  con_.Write("\xC0" + inner + "\xD9");
-  con_.GotoCell(x + 2, y + 1);
-  con_.SetForeground(kBoxTextColor);
-  con_.Write(counter_ == 0 ? "Sorting..." + std::to_string(percent) + "%" : std::string("Comparing..."));
-  con_.SetForeground(kNormalColor);
+  con_.Screen().GotoCell(x, y);
+  con_.Screen().Write("\xDA" + inner + "\xBF");
+  con_.Screen().GotoCell(x, y + 1);
+  con_.Screen().Write("\xB3" + std::string(kBoxWidth - 2, ' ') + "\xB3");
+  con_.Screen().GotoCell(x, y + 2);
+  con_.Screen().Write("\xC0" + inner + "\xD9");
+  con_.Screen().GotoCell(x + 2, y + 1);
+  con_.Screen().SetForeground(kBoxTextColor);
+  con_.Screen().Write(counter_ == 0 ? "Sorting..." + std::to_string(percent) + "%" : std::string("Comparing..."));
+  con_.Screen().SetForeground(kNormalColor);
   if (pacer_.Due()) pacer_.Flush();
 }
 

@@ -15,7 +15,7 @@ constexpr int kBlack = 0;
 
 void RunScreen::SnapshotStarting() {
   box_.Reset();
-  con_.HidePointer();
+  con_.Mouse().HidePointer();
   SaveScreen(con_, saved_);
 }
 
@@ -23,7 +23,7 @@ bool RunScreen::MayCreateDataDirectory() { return question_.Ask(); }
 
 void RunScreen::DataDirectoryRefused() {
   question_.Refused();
-  con_.ShowPointer();
+  con_.Mouse().ShowPointer();
 }
 
 void RunScreen::WalkStarting() { walk_.DrawFrame(); }
@@ -46,7 +46,7 @@ void RunScreen::PaceNow() { pacer_.Flush(); }
 void RunScreen::SortDone() { RestoreScreen(con_, saved_); }
 
 void RunScreen::WalkFileMissing(const std::string& message) {
-  con_.WriteLine(message);
+  con_.Screen().WriteLine(message);
   // The console's screen leaves with the terminal's alternate screen: the terminal is
   // handed back and the line written again where the user sees it.
   con_.Suspend();
@@ -56,9 +56,9 @@ void RunScreen::WalkFileMissing(const std::string& message) {
 void RunScreen::Comparing() { box_.Show(0); }
 
 void RunScreen::RunDone() {
-  con_.SetWindow(1, 1, 80, 25);
-  con_.SetForeground(kLightGray);
-  con_.SetBackground(kBlack);
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  con_.Screen().SetForeground(kLightGray);
+  con_.Screen().SetBackground(kBlack);
   RestoreScreen(con_, saved_);
   con_.Flush();
 }
