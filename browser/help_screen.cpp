@@ -56,14 +56,14 @@ void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& 
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
-  BottomLine(con, services, kLeaveText);
+  SaveScreen(con.Screen(), saved);
+  BottomLine(con.Screen(), services, kLeaveText);
   con.Screen().HideCursor();
 
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Screen().SetForeground(kHelpFg);
   con.Screen().SetBackground(kHelpBg);
-  SingleBox(con, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
+  SingleBox(con.Screen(), kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
   con.Screen().SetWindow(kFrameLeft + 1, kFrameTop + 1, kFrameRight - 1, kFrameBottom - 1);
   con.Screen().ClearWindow();
   const int width = kFrameRight - kFrameLeft - 1;
@@ -91,7 +91,7 @@ void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& 
     WaitForUser(con);
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  RestoreScreen(con, saved);
+  RestoreScreen(con.Screen(), saved);
   con.Screen().SetForeground(scheme.MainFg);
   con.Screen().SetBackground(scheme.MainBg);
   con.Mouse().ShowPointer();

@@ -47,7 +47,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
   const char startDrive = drives.CurrentDrive();
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
+  SaveScreen(con.Screen(), saved);
   const std::string list = ProbeDriveList(drives);
   const int count = static_cast<int>(list.size() / 2);
   int selected = 1;
@@ -118,7 +118,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
     treeDrive = 0;
   }
   if (choice == startDrive) driveChange = false;
-  RestoreScreen(con, saved);
+  RestoreScreen(con.Screen(), saved);
 }
 
 }  // namespace spw

@@ -38,7 +38,7 @@ InputBoxLayout LaunchParameterBox() {
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
-  SaveScreen(con, s.SavedDosScreen);
+  SaveScreen(con.Screen(), s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
@@ -83,7 +83,7 @@ TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
   s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
   con.Screen().SetForeground(s.Colors.MainFg);
   con.Screen().SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  DrawStatusLine(con.Screen(), s.Colors, s.Browse.SearchText);
   if (s.End.Launch) AskLaunchParameters(s);
   return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
 }

@@ -68,7 +68,7 @@ bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
   }
 }
 
-void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText); }
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText); }
 
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
 TreeStep Chain(BrowserState& s, const char* program) {
@@ -80,13 +80,13 @@ TreeStep Chain(BrowserState& s, const char* program) {
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
   s.Browse.SearchText += static_cast<char>(UpperCase437(typed));
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
   if (SeekDirectory(s.Tree.Records, s.Browse.HighlightedName, s.Browse.SearchText, s.Browse.View)) return;
   s.Browse.View.TopIndex = start.TopIndex;
   s.Browse.View.CursorRow = start.CursorRow;
   s.Browse.SearchText.pop_back();
   Beep(con, kNoMatchHz, kNoMatchMs);
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
 }
 
 TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
@@ -191,14 +191,14 @@ TreeAction WaitForAction(BrowserState& s) {
         if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
           EndSearchByMouse(s, kArrowPauseMs);
           bool lower = cell.Row == kScrollDownRow;
-          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
         if (cell.Col >= tree_screen::kListLeft && cell.Col <= tree_screen::kListRight &&
             cell.Row >= tree_screen::kListTop && cell.Row <= tree_screen::kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
-          RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow = cell.Row - tree_screen::kListTop + 1;
           return action;
         }
@@ -229,13 +229,13 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   const bool keepBar = (isNav && nav == NavigationKey::Up && s.Browse.View.CursorRow == 1) ||
                        (isNav && nav == NavigationKey::Down && s.Browse.View.CursorRow == kListRows) ||
                        IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
-  if (!keepBar) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+  if (!keepBar) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
 
   TreeStepKind kind = TreeStepKind::Stay;
   if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
     if (!s.Browse.SearchText.empty()) {
       s.Browse.SearchText.pop_back();
-      ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+      ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
     }
   } else if (action.IsKey && IsSearchChar(action.Char)) {
     FastTrack(s, action.Char, start);

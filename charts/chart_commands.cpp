@@ -29,9 +29,9 @@ std::string TitleOf(ChartMode mode, ChartRecords& records, int64_t highlighted) 
   return kBranchTitle + records.Name(highlighted);
 }
 
-void ClearTextScreen(Console& con) {
-  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kTextRows);
-  con.Screen().ClearWindow();
+void ClearTextScreen(TextScreen& screen) {
+  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.ClearWindow();
 }
 
 uint8_t NextKeyScan(Console& con) {
@@ -72,7 +72,7 @@ void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
   if (adapter < 0) {
     // The line stays until a key is read; then the tree screen comes back as it was rather
     // than staying cleared.
-    ClearTextScreen(con);
+    ClearTextScreen(con.Screen());
     con.Screen().WriteLine(kNoDriverLine);
     NextKeyScan(con);
     text.Restore();
@@ -80,7 +80,7 @@ void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
   }
   if (adapter < kAdapterEga) {
     graphics.CloseGraphics();
-    ClearTextScreen(con);
+    ClearTextScreen(con.Screen());
     con.Screen().WriteLine(kNeedEgaLine);
     WaitForEnter(con);
     text.Restore();

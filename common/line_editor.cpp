@@ -62,7 +62,7 @@ class FieldEditor {
     con_.Screen().SetBackground(colors_.NormalBg);
     DrawView();
     Trim();
-    CursorOff(con_);
+    CursorOff(con_.Screen());
     con_.Screen().SetForeground(colors_.NormalFg);
   }
 

@@ -117,7 +117,7 @@ PrintOutcome PrintTreeReport(BrowserState& s, Printer& printer) {
   if (!PrinterReady(printer.PrinterStatus(kLpt1))) return Failure(s, kPrinterNotOnline);
   const std::string machineId = AskMachineId(s);
   Console& con = s.Sys.Con;
-  BottomLine(con, s.Services, kCancelHint);
+  BottomLine(con.Screen(), s.Services, kCancelHint);
   PrintOutcome outcome;
   if (printer.OpenJob() != PrintResult::kOk) {
     outcome = Failure(s, kPrinterNotOnline);
@@ -129,7 +129,7 @@ PrintOutcome PrintTreeReport(BrowserState& s, Printer& printer) {
   }
   con.Screen().SetForeground(s.Colors.MainFg);
   con.Screen().SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  DrawStatusLine(con.Screen(), s.Colors, s.Browse.SearchText);
   return outcome;
 }
 

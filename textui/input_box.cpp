@@ -46,13 +46,13 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   const BoxColors& colors = layout.Colors;
   con.Mouse().HidePointer();
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
+  SaveScreen(con.Screen(), saved);
   con.Screen().HideCursor();
-  OpenBox(con, box, colors);
+  OpenBox(con.Screen(), box, colors);
   const int c = box.CentreColumn();
-  WriteInBox(con, box, CentredColumn(box, layout.Line1), 2, layout.Line1, colors);
-  WriteInBox(con, box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
-  WriteInBox(con, box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line1), 2, layout.Line1, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
   const int fieldCol = c - layout.FieldWidth / 2 + 1;
   // Reversed: the box background on the box text colour; as a background only its low three
   // bits count (15 gives light grey, never the blink bit).
@@ -60,7 +60,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
                     layout.FieldWidth, colors.Bg, colors.TextFg & kBackgroundBits);
   con.Screen().ShowCursor();
   const int buttonRow = box.Bottom - box.Top - 1;
-  DrawButton(con, box, c - 2, buttonRow, " O", "k ", colors);
+  DrawButton(con.Screen(), box, c - 2, buttonRow, " O", "k ", colors);
   con.Mouse().ShowPointer();
   con.Screen().GotoCell(fieldCol, kFieldRow);
   ClearReleases(con, kLeftButton);
@@ -69,7 +69,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   for (;;) {
     if (con.Keys().KeyWaiting()) {
       con.Mouse().HidePointer();
-      for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con, box, c - 2, r, "      ", colors);
+      for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con.Screen(), box, c - 2, r, "      ", colors);
       con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
       EditField field;
       field.Col = box.ScreenCol(fieldCol);
@@ -106,7 +106,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Mouse().HidePointer();
-  RestoreScreen(con, saved);
+  RestoreScreen(con.Screen(), saved);
   con.Screen().ShowCursor();
   con.Mouse().ShowPointer();
   return exitCode;

@@ -7,14 +7,14 @@ namespace spw {
 
 namespace {
 
-PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Screen().Columns()); }
+PointerCell CellOf(const TextScreen& screen, int x, int y) { return CellOfPixel(x, y, screen.Columns()); }
 
 }  // namespace
 
 int PollButtons(Console& con, PointerCell& cell) {
   MouseStatus st;
   if (con.Mouse().MouseState(st) != 0) return 0;
-  cell = CellOf(con, st.X, st.Y);
+  cell = CellOf(con.Screen(), st.X, st.Y);
   return st.Buttons;
 }
 
@@ -36,14 +36,14 @@ bool LeftPressed(Console& con, PointerCell& cell, int& held) {
   held |= st.Buttons;  // a button seen down in either poll
   if (wasDown) return true;
   if (st.Count == 0 && (st.Buttons & kLeftBit) == 0) return false;
-  if (st.Count > 0) cell = CellOf(con, st.X, st.Y);
+  if (st.Count > 0) cell = CellOf(con.Screen(), st.X, st.Y);
   return true;
 }
 
 bool ReleasedSince(Console& con, int button, PointerCell& cell) {
   ButtonEventStatus st;
   if (con.Mouse().ButtonEvents(ButtonEventKind::Releases, button, st) != 0 || st.Count == 0) return false;
-  cell = CellOf(con, st.X, st.Y);
+  cell = CellOf(con.Screen(), st.X, st.Y);
   ClearPresses(con, button);
   return true;
 }

@@ -58,41 +58,41 @@ constexpr int kSpaceLeft = 12, kSpaceRight = 30, kSpaceReactRight = 31;
 constexpr int kEnterLeft = 36, kEnterRight = 40;
 constexpr int kBottomTop = 23, kBottomBottom = 25;
 
-void Put(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+void Put(TextScreen& screen, int col, int row, const std::string& text, int fg, int bg) {
+  screen.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
-void PaintArea(Console& con, const KeyboardHit& hit, int fg, int bg) {
+void PaintArea(TextScreen& screen, const KeyboardHit& hit, int fg, int bg) {
   for (int row = hit.BoxTop; row <= hit.BoxBottom; ++row)
-    con.Screen().PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
+    screen.PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
 }
 
-void DrawKeyboard(Console& con) {
+void DrawKeyboard(TextScreen& screen) {
   for (const KeyRow& kr : KeyRows()) {
     for (size_t i = 0; i < kr.Caps.size(); ++i) {
       int cap = kr.Columns[i];
-      SingleBox(con, cap - 1, kr.CapRow - 1, cap + 1, kr.CapRow + 1);
-      con.Screen().GotoCell(cap, kr.CapRow);
-      con.Screen().Write(std::string(1, kr.Caps[i]));
+      SingleBox(screen, cap - 1, kr.CapRow - 1, cap + 1, kr.CapRow + 1);
+      screen.GotoCell(cap, kr.CapRow);
+      screen.Write(std::string(1, kr.Caps[i]));
     }
   }
-  const int fg = con.Screen().Foreground(), bg = con.Screen().Background();
-  Put(con, 1, 1, "\xC4\xC4\xC4\xBF", fg, bg);
-  Put(con, 1, 2, "ESC\xB3", fg, bg);
-  Put(con, 1, 3, "\xC4\xC4\xC4\xD9", fg, bg);
-  SingleBox(con, kSpaceLeft, kBottomTop, kSpaceRight, kBottomBottom);
-  Put(con, 16, 24, "SPACE BAR", fg, bg);
-  SingleBox(con, kEnterLeft, kBottomTop, kEnterRight, kBottomBottom);
-  Put(con, 37, 24, "\x11\xC4\xD9", fg, bg);
-  Put(con, 1, kRuleRow, std::string(kColumns, '\xC4'), fg, bg);
+  const int fg = screen.Foreground(), bg = screen.Background();
+  Put(screen, 1, 1, "\xC4\xC4\xC4\xBF", fg, bg);
+  Put(screen, 1, 2, "ESC\xB3", fg, bg);
+  Put(screen, 1, 3, "\xC4\xC4\xC4\xD9", fg, bg);
+  SingleBox(screen, kSpaceLeft, kBottomTop, kSpaceRight, kBottomBottom);
+  Put(screen, 16, 24, "SPACE BAR", fg, bg);
+  SingleBox(screen, kEnterLeft, kBottomTop, kEnterRight, kBottomBottom);
+  Put(screen, 37, 24, "\x11\xC4\xD9", fg, bg);
+  Put(screen, 1, kRuleRow, std::string(kColumns, '\xC4'), fg, bg);
 }
 
-void ShowText(Console& con, const KeyboardColors& colors, const std::string& text, int textRow) {
+void ShowText(TextScreen& screen, const KeyboardColors& colors, const std::string& text, int textRow) {
   const int areaBg = colors.TextArea & 7;
-  Put(con, kTextLeft, textRow, std::string(kTextRight - kTextLeft + 1, ' '), 0, areaBg);
+  Put(screen, kTextLeft, textRow, std::string(kTextRight - kTextLeft + 1, ' '), 0, areaBg);
   int col = std::max(kTextLeft, kTextCentre - static_cast<int>(text.size()) / 2);
-  Put(con, col, textRow, text, 0, areaBg);
-  Put(con, col + static_cast<int>(text.size()), textRow, "_", colors.TextArea + 128, areaBg);
+  Put(screen, col, textRow, text, 0, areaBg);
+  Put(screen, col + static_cast<int>(text.size()), textRow, "_", colors.TextArea + 128, areaBg);
 }
 
 // One typed line from the keyboard, echoed at the cursor (the fallback without a mouse).
@@ -155,7 +155,7 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
   con.Screen().HideCursor();
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
   for (int row = kAreaTop; row <= kAreaBottom; ++row)
-    Put(con, kAreaLeft, row, std::string(kAreaRight - kAreaLeft + 1, ' '), colors.TextArea, colors.TextArea & 7);
+    Put(con.Screen(), kAreaLeft, row, std::string(kAreaRight - kAreaLeft + 1, ' '), colors.TextArea, colors.TextArea & 7);
   con.Screen().SetBackground(colors.Screen);
   int buttons = 0;
   if (con.Mouse().MouseReset(buttons) != 0) {
@@ -163,8 +163,8 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     con.Screen().GotoCell(kTextLeft, textRow);
     return ReadTypedLine(con);
   }
-  DrawKeyboard(con);
-  Put(con, startCol, textRow, "_", colors.TextArea + 128, colors.TextArea & 7);
+  DrawKeyboard(con.Screen());
+  Put(con.Screen(), startCol, textRow, "_", colors.TextArea + 128, colors.TextArea & 7);
   con.Mouse().PlacePointer(kPointerCol, kPointerRow);
   con.Mouse().ShowPointer();
 
@@ -178,9 +178,9 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     bool sameItem = under.Type == lit.Type && under.BoxLeft == lit.BoxLeft && under.BoxTop == lit.BoxTop;
     if (held == 0) {
       if (!sameItem) {
-        if (lit.Type != KeyboardHit::Kind::None) PaintArea(con, lit, colors.TextArea, colors.Screen);
-        if (under.Type == KeyboardHit::Kind::Escape) PaintArea(con, under, kEscFg, kEscBg);
-        else if (under.Type != KeyboardHit::Kind::None) PaintArea(con, under, colors.Screen, colors.Highlight);
+        if (lit.Type != KeyboardHit::Kind::None) PaintArea(con.Screen(), lit, colors.TextArea, colors.Screen);
+        if (under.Type == KeyboardHit::Kind::Escape) PaintArea(con.Screen(), under, kEscFg, kEscBg);
+        else if (under.Type != KeyboardHit::Kind::None) PaintArea(con.Screen(), under, colors.Screen, colors.Highlight);
         lit = under;
       }
       WaitForUser(con);
@@ -200,7 +200,7 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     } else if (pressed.Type == KeyboardHit::Kind::Char && text.size() < kMaxText) {
       text.push_back(pressed.Char);
     }
-    ShowText(con, colors, text, textRow);
+    ShowText(con.Screen(), colors, text, textRow);
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
   con.Screen().ClearWindow();

@@ -78,7 +78,7 @@ class OpenPickList {
     pos_.Cursor = std::clamp(pos_.Cursor, 1, std::max(rows_, 1));
     con_.Screen().SetForeground(lay_.TextFg);
     con_.Screen().SetBackground(lay_.TextBg);
-    DoubleBox(con_, lay_.Left - 1, lay_.Top - 3, lay_.Left + lay_.Width + 1, Bottom());
+    DoubleBox(con_.Screen(), lay_.Left - 1, lay_.Top - 3, lay_.Left + lay_.Width + 1, Bottom());
     Paint(lay_.Left, lay_.Top - 3, "[\xFE]", lay_.TextBg, lay_.TextFg);
     Paint(OkColumn(), Bottom(), "[OK]", lay_.TextBg, lay_.TextFg);
     for (int row = lay_.Top - 2; row <= Bottom(); ++row)

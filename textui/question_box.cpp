@@ -9,17 +9,17 @@ namespace spw {
 bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, std::vector<uint8_t>& saved) {
   int buttons = 0;
   bool mouse = con.Mouse().MouseReset(buttons) == 0;
-  SaveScreen(con, saved);
+  SaveScreen(con.Screen(), saved);
   con.Screen().HideCursor();
   con.Mouse().ShowPointer();
-  OpenBox(con, box, colors);
+  OpenBox(con.Screen(), box, colors);
   return mouse;
 }
 
 void CloseQuestionBox(Console& con, const std::vector<uint8_t>& saved) {
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Mouse().HidePointer();
-  RestoreScreen(con, saved);
+  RestoreScreen(con.Screen(), saved);
   con.Screen().ShowCursor();
   con.Mouse().ShowPointer();
 }

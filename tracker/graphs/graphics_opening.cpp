@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kTextRows = 25;
 
-void ClearTextScreen(Console& con) {
-  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kTextRows);
-  con.Screen().ClearWindow();
+void ClearTextScreen(TextScreen& screen) {
+  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.ClearWindow();
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void WaitForEnterKey(Console& con) {
 bool OpenGraphForDrawing(Console& con, Graphics& graphics, NoDriverWait wait) {
   const int adapter = graphics.OpenGraphics();
   if (adapter < 0) {
-    ClearTextScreen(con);
+    ClearTextScreen(con.Screen());
     con.Screen().WriteLine(kGraphNoDriverLine);
     if (wait == NoDriverWait::ForEnter) WaitForEnterKey(con);
     return false;
@@ -39,7 +39,7 @@ bool OpenGraphForDrawing(Console& con, Graphics& graphics, NoDriverWait wait) {
   const int result = graphics.GraphicsResult();
   if (result == kGraphicsOk && adapter >= kAdapterEga) return true;
   graphics.CloseGraphics();
-  ClearTextScreen(con);
+  ClearTextScreen(con.Screen());
   if (result != kGraphicsOk) con.Screen().WriteLine(kGraphInitFailedText + GraphicsErrorText(result));
   con.Screen().WriteLine(kGraphNeedVgaLine);
   con.Screen().WriteLine(kGraphHitEnterLine);

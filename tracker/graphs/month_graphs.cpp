@@ -100,7 +100,7 @@ class MonthGraphsRun {
     con_.Screen().ClearWindow();
     DeleteFile(sys_.Drives, queryPath_);
     if (!OpenGraphForDrawing(con_, g_, NoDriverWait::ForEnter)) return false;
-    StandbyScreen standby(con_, g_);
+    StandbyScreen standby(con_.Screen(), g_);
     standby.Draw();
     stats_ = ReadMonthStatistics(sys_.Drives, sys_.Time, snapshotPath_, current_, standby);
     while (ViewOnce()) {

@@ -28,7 +28,7 @@ void WalkScreen::DrawFrame() {
   con_.Screen().SetWindow(1, 1, 80, 25);
   con_.Screen().SetForeground(kLightCyan);
   con_.Screen().SetBackground(kBlue);
-  SingleBox(con_, 4, 3, 77, 24);
+  SingleBox(con_.Screen(), 4, 3, 77, 24);
   con_.Screen().SetWindow(5, 4, 76, 23);
   con_.Screen().ClearWindow();
 }
@@ -71,7 +71,7 @@ void WalkScreen::Echo(const SnapshotState& state, const SnapshotRecord& r) {
 
 void WalkScreen::ShowProcessing(const SnapshotState& state) {
   con_.Screen().SetWindow(1, 1, 80, 25);
-  BottomLine(con_, colors_,
+  BottomLine(con_.Screen(), colors_,
              "Processing   (" + NumberText(state.FilesProcessed, 0) + " of " + NumberText(state.FilesCounted, 0) + ")");
   con_.Screen().SetWindow(5, 4, 75, 23);
 }
@@ -99,7 +99,7 @@ void WalkScreen::Close(const std::vector<uint8_t>& savedScreen) {
   con_.Screen().SetWindow(1, 2, 80, 24);
   con_.Screen().ClearWindow();
   con_.Screen().SetWindow(1, 1, 80, 25);
-  RestoreScreen(con_, savedScreen);
+  RestoreScreen(con_.Screen(), savedScreen);
 }
 
 }  // namespace spw

@@ -32,12 +32,12 @@ TEST(ProgressBox, EveryNineHundredthCallAtTheRandomPlace) {
   con.Screen().GotoCell(1, 10);
   con.Screen().Write("saved line");
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
+  SaveScreen(con.Screen(), saved);
   con.Screen().GotoCell(1, 12);
   con.Screen().Write("drawn after the save");
   ListedRandom random({5, 2, 59, 16});
   ScreenPacer pacer(con);
-  ProgressBox box(con, random, pacer, saved);
+  ProgressBox box(con.Screen(), random, pacer, saved);
   for (int i = 0; i < 899; ++i) box.Show(0);
   EXPECT_TRUE(random.Ranges.empty());
   EXPECT_EQ(con.Screen().RowText(12).substr(0, 20), "drawn after the save");
