@@ -154,5 +154,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
 }
