@@ -52,7 +52,8 @@ const spw::CommandLineRules kRules{
     "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
     "                     in the JSON export format other disk-usage tools read (ncdu -f)\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--build", "--export", "--shell-init", "-"}};
@@ -166,5 +167,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
 }
