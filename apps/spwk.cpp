@@ -50,7 +50,7 @@ const spw::CommandLineRules kRules{
     "  PRINT              print the tree report of the current drive\n"
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
     "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
-    "                     in the JSON export format other disk-usage tools read (ncdu -f)\n"
+    "                     in the JSON export format other disk-usage tools read\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
