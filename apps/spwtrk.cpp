@@ -54,7 +54,8 @@ const spw::CommandLineRules kRules{
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--new-stats", "--ask"}};
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
   DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
-    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
@@ -151,11 +152,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
-    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
     HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
   }
-  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
   backend->Restore();

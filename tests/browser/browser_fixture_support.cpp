@@ -30,14 +30,19 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
   return r;
 }
 
-bool RecordingCommands::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
-                                  std::string& launchProgram) {
-  DrillDirs.push_back(directory);
-  LastDrillColors = colors;
-  if (OnDrill) OnDrill(state);
-  if (Launch.empty()) return false;
-  launchProgram = Launch;
-  return true;
+CommandOutcome RecordingCommands::Run(TreeCommand command, const CommandInput& input) {
+  switch (command) {
+    case TreeCommand::PieAllDirectories:
+    case TreeCommand::PieFirstLevel:
+    case TreeCommand::PieBranch: Charts.push_back(command); return {};
+    case TreeCommand::PrintReport: ++Prints; return {};
+    case TreeCommand::DrillDown: break;
+  }
+  DrillDirs.push_back(input.Directory->Facts.DosPath);
+  LastDrillColors = input.DrillColors;
+  if (OnDrill) OnDrill(input);
+  if (Launch.empty()) return {};
+  return CommandOutcome{Launch, {}};
 }
 
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
@@ -90,7 +95,7 @@ std::vector<TreeRecord> BrowserFixture::FixtureTree() {
 
 std::string BrowserFixture::ScreenText() const {
   std::string out;
-  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.RowText(row)) + "\n";
+  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.Screen().RowText(row)) + "\n";
   return out;
 }
 
@@ -98,8 +103,8 @@ std::string BrowserFixture::ScreenAttrs() const {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= Con.Columns(); ++col) {
-      uint8_t a = Con.CellAt(col, row).Attr;
+    for (int col = 1; col <= Con.Screen().Columns(); ++col) {
+      uint8_t a = Con.Screen().CellAt(col, row).Attr;
       out += hex[a >> 4];
       out += hex[a & 15];
     }
