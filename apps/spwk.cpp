@@ -15,7 +15,7 @@
 #include "browser/spwk_program.h"
 #include "charts/chart_commands.h"
 #include "common/command_line.h"
-#include "common/system.h"
+#include "platform/system.h"
 #include "drill/drill_down.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"

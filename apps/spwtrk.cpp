@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/command_line.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "textui/screen_frame.h"
+#include "platform/system.h"
 #include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"

@@ -1,7 +1,7 @@
 #include "browser/restore_and_release.h"
 
 #include "browser/browser_state.h"
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 
 namespace spw {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"

@@ -7,7 +7,7 @@
 #include "browser/tree_action.h"
 #include "browser/tree_commands.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/dos/clock.h"

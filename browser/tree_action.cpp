@@ -9,7 +9,7 @@
 #include "browser/restore_and_release.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"

@@ -1,6 +1,6 @@
 #include "drill/browse_file.h"
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/find_on_path.h"
 #include "drill/swap_launcher.h"

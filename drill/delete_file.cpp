@@ -1,6 +1,6 @@
 #include "drill/delete_file.h"
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"
 #include "platform/dos/dir_search.h"

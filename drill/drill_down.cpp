@@ -1,7 +1,7 @@
 #include "drill/drill_down.h"
 
 #include "browser/browser_state.h"
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/extension_window.h"
 #include "drill/standby_notice.h"

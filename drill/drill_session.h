@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "browser/color_scheme.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
+#include "platform/system.h"
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"

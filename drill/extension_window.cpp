@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/file_window.h"
 #include "drill/waiting_key.h"

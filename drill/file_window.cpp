@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 #include "drill/browse_file.h"
 #include "drill/choose_launch.h"
 #include "drill/delete_file.h"

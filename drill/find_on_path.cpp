@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_entry.h"

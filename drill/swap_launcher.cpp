@@ -1,6 +1,6 @@
 #include "drill/swap_launcher.h"
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 
 namespace spw {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/line_editor.h"
-#include "common/screen_services.h"
+#include "textui/line_editor.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "common/key_code.h"
-#include "common/line_editor.h"
+#include "textui/key_code.h"
+#include "textui/line_editor.h"
 #include "textui/box_frame.h"
 
 namespace spw {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"

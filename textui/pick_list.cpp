@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"

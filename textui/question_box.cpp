@@ -1,6 +1,6 @@
 #include "textui/question_box.h"
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 

@@ -1,6 +1,6 @@
 #include "tree/companion_writer.h"
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dos_error.h"
 #include "tree/file_stamp.h"
 

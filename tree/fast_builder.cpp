@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/drive_system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"

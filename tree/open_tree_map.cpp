@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/runtime_error.h"

@@ -1,6 +1,6 @@
 #include "tree/tree_builder.h"
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"

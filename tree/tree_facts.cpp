@@ -1,6 +1,6 @@
 #include "tree/tree_facts.h"
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "tree/file_stamp.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "common/number_text.h"
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/runtime_error.h"
 

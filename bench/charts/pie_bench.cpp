@@ -14,7 +14,7 @@
 #include "charts/chart_table.h"
 #include "charts/pie_screen.h"
 #include "charts/slices.h"
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"

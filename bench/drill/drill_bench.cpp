@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "textui/screen_frame.h"
+#include "platform/system.h"
 #include "drill/drill_down.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/available_memory.h"

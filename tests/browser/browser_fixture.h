@@ -7,7 +7,7 @@
 
 #include "browser/tree_commands.h"
 #include "browser/tree_records.h"
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"

@@ -4,7 +4,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/fatal_screen.h"
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "tests/browser/browser_fixture.h"
 
 namespace spw::test {

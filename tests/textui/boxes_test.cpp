@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 #include "tests/textui/box_fixture.h"
 #include "textui/input_box.h"
 #include "textui/on_screen_keyboard.h"

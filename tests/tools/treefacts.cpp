@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/dos/clock.h"

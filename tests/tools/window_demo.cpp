@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/host_console.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"

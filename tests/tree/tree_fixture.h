@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 #include "tracker/ui/data_directory_question.h"
 

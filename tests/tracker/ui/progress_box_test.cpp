@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "tests/tracker/ui/run_screen_fixture.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/ui/progress_box.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"

@@ -1,4 +1,4 @@
-#include "common/key_code.h"
+#include "textui/key_code.h"
 #include "platform/console/pc_keys.h"
 
 namespace spw {

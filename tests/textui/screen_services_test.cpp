@@ -1,8 +1,8 @@
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 
 #include <gtest/gtest.h>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 #include "screen_fixture_support.h"
 
 namespace spw {

@@ -1,5 +1,5 @@
-#include "common/key_code.h"
-#include "common/screen_services.h"
+#include "textui/key_code.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 
 namespace spw {

@@ -1,8 +1,8 @@
-#include "common/line_editor.h"
+#include "textui/line_editor.h"
 
 #include <algorithm>
 
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 #include "platform/console/console.h"
 
 namespace spw {
