@@ -7,9 +7,9 @@
 #include "browser/color_scheme.h"
 #include "browser/tree_records.h"
 #include "browser/view_state.h"
+#include "platform/system.h"
 #include "textui/key_code.h"
 #include "textui/screen_frame.h"
-#include "platform/system.h"
 #include "tree/tree_facts.h"
 #include "tree/tree_map_file.h"
 

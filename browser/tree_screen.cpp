@@ -4,9 +4,9 @@
 #include "browser/status_line.h"
 #include "browser/tree_records.h"
 #include "browser/tree_row_text.h"
-#include "textui/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/dos/clock.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

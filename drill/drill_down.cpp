@@ -1,12 +1,12 @@
 #include "drill/drill_down.h"
 
 #include "browser/browser_state.h"
-#include "textui/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/extension_window.h"
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

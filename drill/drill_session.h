@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "browser/color_scheme.h"
-#include "textui/key_code.h"
-#include "textui/screen_frame.h"
-#include "platform/system.h"
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
 #include "textui/pick_list.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

@@ -1,6 +1,6 @@
+#include "platform/console/console.h"
 #include "textui/key_code.h"
 #include "textui/screen_services.h"
-#include "platform/console/console.h"
 
 namespace spw {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "textui/screen_frame.h"
 #include "screen_fixture_support.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "textui/screen_frame.h"
 #include "platform/system.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 
