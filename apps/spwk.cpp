@@ -48,7 +48,8 @@ const spw::CommandLineRules kRules{
     "  PRINT              print the tree report of the current drive\n"
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--build", "--shell-init"}};
@@ -154,5 +155,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.LaunchLine);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
 }

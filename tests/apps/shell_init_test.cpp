@@ -4,20 +4,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/console/type_ahead.h"
+#include "tests/support/shell_scripts.h"
 
 namespace spw {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using namespace test;
 
 TEST(ShellInit, BashAndZshFunctions) {
   std::ostringstream out, err;
@@ -34,13 +29,6 @@ TEST(ShellInit, BashAndZshFunctions) {
   EXPECT_EQ(RunShellInit("fish", fout, err), 2);
   EXPECT_TRUE(fout.str().empty());
   EXPECT_NE(err.str().find("fish"), std::string::npos);
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr) << path;
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
 }
 
 // The bash functions, run for real against a stand-in program that leaves the hand-off file
@@ -92,6 +80,31 @@ TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + ShellQuote(tmp) + ")\"").c_str()), 0);  // file removed
   }
   std::system(("rm -rf " + ShellQuote(base)).c_str());
+}
+
+// The shell functions run the launch line of a hostile name as the one program it names.
+TEST(ShellInit, BashFunctionLaunchesHostileProgramNames) {
+  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
+  ScratchFolder base("spw-launch-function");
+  const std::string bin = base.Path + "/bin", tmp = base.Path + "/tmp", dir = base.Path + "/dir";
+  ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(bin) + " " + ShellQuote(tmp) + " " + ShellQuote(dir)).c_str()), 0);
+  WriteText(bin + "/spwk", "#!/bin/sh\ncat \"$SPW_HANDOFF_FIXTURE\" > \"$SPW_TYPEAHEAD\"\n");
+  ASSERT_EQ(std::system(("chmod +x " + ShellQuote(bin + "/spwk")).c_str()), 0);
+  std::ostringstream init;
+  RunShellInit("bash", init);
+  WriteText(base.Path + "/init.sh", init.str());
+  for (size_t i = 0; i < kHostileNames.size(); ++i) {
+    SCOPED_TRACE(::testing::PrintToString(kHostileNames[i]));
+    MakeRecordingProgram(dir, kHostileNames[i], base.Path + "/out.txt");
+    WriteText(base.Path + "/handoff", TypeAheadScript(dir, {LaunchLineOf({kHostileNames[i], "x 'y z'"})}));
+    const std::string script = ". " + ShellQuote(base.Path + "/init.sh") + "; spwk";
+    const std::string cmd = "TMPDIR=" + ShellQuote(tmp) + " SPW_HANDOFF_FIXTURE=" + ShellQuote(base.Path + "/handoff") +
+                            " PATH=" + ShellQuote(bin) + ":$PATH bash -c " + ShellQuote(script);
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(ReadAll(base.Path + "/out.txt"), dir + "\nx\ny z\n");
+    EXPECT_TRUE(NothingInjected(base.Path));
+    std::remove((dir + "/" + kHostileNames[i]).c_str());
+  }
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
 #include "platform/console/type_ahead.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "apps/program_names.h"
 #include "platform/console/headless_backend.h"
+#include "tests/support/shell_scripts.h"
 
 namespace spw {
 namespace {
+
+using namespace test;
 
 TEST(TypeAhead, QueuedLinesFindTheInstalledProgramNames) {
   HeadlessBackend backend;
@@ -34,6 +39,18 @@ TEST(TypeAhead, ScriptQuotesTheDirectorySafely) {
   EXPECT_EQ(TypeAheadScript("/a\nb\\c\x7f\xc3\xa9", {}), "cd -- $'/a\\012b\\\\c\\177\\303\\251'\n");
 }
 
+TEST(TypeAhead, LaunchLineOfTheShellFunctions) {
+  struct Case {
+    const char *Program, *Parameters, *Line;
+  } cases[] = {
+      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
+      {"it's here", "", "./'it'\\''s here'"},
+      {"two\nlines", "-v", "./$'two\\012lines' -v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf({c.Program, c.Parameters}), c.Line) << c.Program;
+  EXPECT_EQ(LaunchScript({}, "a b"), "__spw_program=$1; shift\n./\"$__spw_program\" a b");
+}
+
 TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
   if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
   std::string dir = ::testing::TempDir() + "spw ta's dir";
@@ -51,13 +68,6 @@ TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
   ASSERT_NE(std::fgets(buf, sizeof buf, out), nullptr);
   std::fclose(out);
   EXPECT_EQ(std::string(buf), dir + "\n");
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) {
@@ -84,6 +94,48 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
   EXPECT_EXIT(run("exit 7\r", MapEnvironment(), 0), ::testing::ExitedWithCode(7), "");
   // Nothing queued: the program's exit code.
   EXPECT_EXIT(run("", MapEnvironment(), 3), ::testing::ExitedWithCode(3), "");
+}
+
+// The launch without the shell functions, under dash (Debian's sh) and bash: the name is
+// an argument, so none of it runs; the parameters are split as typed.
+TEST(TypeAhead, LaunchScriptStartsOnlyTheNamedProgramInDashAndBash) {
+  ScratchFolder base("spw-launch-script");
+  for (const char* shell : {"dash", "bash"}) {
+    if (std::system((std::string("command -v ") + shell + " > /dev/null 2>&1").c_str()) != 0) continue;
+    for (size_t i = 0; i < kHostileNames.size(); ++i) {
+      SCOPED_TRACE(std::string(shell) + " " + ::testing::PrintToString(kHostileNames[i]));
+      const std::string dir = base.Path + "/" + shell + std::to_string(i);
+      ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+      MakeRecordingProgram(dir, kHostileNames[i], base.Path + "/out.txt");
+      const std::string cmd = "cd " + ShellQuote(dir) + " && " + shell + " -c " +
+                              ShellQuote(LaunchScript({}, "one 'two words' \"$HOME\"")) + " sh " +
+                              ShellQuote(kHostileNames[i]);
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      EXPECT_EQ(ReadAll(base.Path + "/out.txt"), dir + "\none\ntwo words\n" + std::getenv("HOME") + "\n");
+      EXPECT_TRUE(NothingInjected(base.Path));
+    }
+  }
+}
+
+// The hand-off itself without the functions: the program runs in the exit directory,
+// straight from its name without parameters, through sh with them.
+TEST(TypeAheadDeathTest, HandOffStartsTheLaunchedProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ScratchFolder base("spw-launch-handoff");
+  const std::string out = base.Path + "/out.txt";
+  const std::string& name = kHostileNames[1];
+  MakeRecordingProgram(base.Path, name, out);
+  auto run = [&](const ExitLaunch& launch) {
+    HeadlessBackend backend;
+    Console con(backend);
+    HandOffAndExit(con, backend, base.Path, MapEnvironment(), kInstalledPrograms, 0, launch);
+  };
+  EXPECT_EXIT(run({name, ""}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n\n");  // printf with no arguments writes one empty line
+  EXPECT_EXIT(run({name, "-v 'a b'"}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n-v\na b\n");
+  EXPECT_EXIT(run({"missing", ""}), ::testing::ExitedWithCode(127), "cannot run ./missing");
+  EXPECT_TRUE(NothingInjected(base.Path));
 }
 
 }  // namespace
