@@ -15,10 +15,9 @@
 
 #include "apps/program_names.h"
 #include "apps/shell_init.h"
+#include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
-#include "charts/chart_commands.h"
 #include "common/command_line.h"
-#include "drill/drill_down.h"
 #include "exchange/export_command.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
@@ -33,7 +32,6 @@
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
-#include "report/tree_report.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -97,21 +95,6 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
-// The commands of the tree screen as the subsystems give them: the charts, the drill-down
-// and the report.
-class SpwkCommands : public spw::ChartCommands {
- public:
-  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
-  spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
-  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
-                 std::string& launchProgram) override {
-    return spw::DrillDown(state, directory, colors, launchProgram);
-  }
-
- private:
-  spw::Printer& printer_;
-};
-
 // The unattended report runs without a terminal too (from a scheduler).
 bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::kPrintParameter; }
 
@@ -160,7 +143,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
   Graphics graphics(env, *presenter);
   HostPrinter printer(env);
-  SpwkCommands commands(graphics, printer);
+  SpwkCommands commands(sys, graphics, printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();

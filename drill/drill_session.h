@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/color_scheme.h"
+#include "drill/drill_colors.h"
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "apps/program_names.h"
-#include "browser/browser_state.h"
 #include "charts/chart_records.h"
 #include "charts/chart_table.h"
 #include "charts/pie_screen.h"
@@ -26,6 +25,7 @@
 #include "platform/graphics/terminal_presenter.h"
 #include "platform/graphics/terminal_replies.h"
 #include "platform/system.h"
+#include "tree/open_tree.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_record.h"
 
