@@ -125,7 +125,7 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
                     const Environment& env, const std::vector<std::string>& programs, int exitCode,
                     const ExitLaunch& launch) {
-  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead(), programs);
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead(), programs);
   const bool launching = !launch.Program.empty();
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");
