@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
