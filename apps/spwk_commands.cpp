@@ -1,9 +1,9 @@
 #include "apps/spwk_commands.h"
 
 #include "charts/chart_command.h"
-#include "common/system.h"
 #include "drill/drill_down.h"
 #include "platform/console/console.h"
+#include "platform/system.h"
 #include "report/tree_report.h"
 #include "tree/open_tree.h"
 
@@ -22,7 +22,7 @@ ChartMode ChartModeOf(TreeCommand command) {
 }  // namespace
 
 SpwkCommands::SpwkCommands(System& sys, Graphics& graphics, Printer& printer)
-    : sys_(sys), graphics_(graphics), printer_(printer), services_(ServiceColorsFor(sys.Con.IsMonochrome())) {}
+    : sys_(sys), graphics_(graphics), printer_(printer), services_(ServiceColorsFor(sys.Con.Screen().IsMonochrome())) {}
 
 CommandOutcome SpwkCommands::Run(TreeCommand command, const CommandInput& input) {
   switch (command) {

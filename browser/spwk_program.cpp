@@ -7,7 +7,6 @@
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"
@@ -15,6 +14,7 @@
 #include "platform/dos/drive_system.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -37,14 +37,14 @@ InputBoxLayout LaunchParameterBox() {
 
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.SavedDosScreen);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   s.Tree.Drive = 0;
 }
 
@@ -62,7 +62,7 @@ std::optional<std::string> AskLaunchParameters(BrowserState& s) {
   std::string parameters;
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), parameters) == kKeyEsc) return std::nullopt;
   return parameters;
 }
@@ -92,8 +92,8 @@ ProgramEnd EndProgram(BrowserState& s, const ExitRequest& exit) {
   if (exit.Directory && ChangeToExitDirectory(s.Sys.Drives, *exit.Directory) != 0) {
     end.Notice = "Unable to change to Drive " + exit.Directory->DosPath + ". Regen the Tree File";
     // Written as cells: control characters of a name show as their glyphs.
-    Console& con = s.Sys.Con;
-    con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
+    TextScreen& screen = s.Sys.Con.Screen();
+    screen.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), screen.Foreground(), screen.Background());
   }
   // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
   end.Launch = exit.Launch;
@@ -123,7 +123,7 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
   s.FirstParameter = firstParameter;
   const bool unattended = firstParameter && *firstParameter == kPrintParameter;
   if (unattended) s.Attended = Attendance::Unattended;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
   StartUp(s);
   OpenStep(s);
   if (unattended) {

@@ -8,12 +8,12 @@
 #include "browser/restore_and_release.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {
@@ -79,25 +79,25 @@ bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
   }
 }
 
-void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText); }
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText); }
 
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
 TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
-  s.Sys.Con.StuffKeys(std::string(program) + "\r");
+  s.Sys.Con.Keys().StuffKeys(std::string(program) + "\r");
   return StepOf(TreeStepKind::Chain);
 }
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
   s.Browse.SearchText += static_cast<char>(UpperCase437(typed));
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
   if (SeekDirectory(s.Tree.Records, s.Browse.HighlightedName, s.Browse.SearchText, s.Browse.View)) return;
   s.Browse.View.TopIndex = start.TopIndex;
   s.Browse.View.CursorRow = start.CursorRow;
   s.Browse.SearchText.pop_back();
   Beep(con, kNoMatchHz, kNoMatchMs);
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
 }
 
 // What the status-line command asks for: the tree screen's own commands run here, those
@@ -154,7 +154,7 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
 // The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
 bool TakeWheelStep(BrowserState& s, TreeAction& action) {
   int steps = 0;
-  s.Sys.Con.MouseWheel(steps);
+  s.Sys.Con.Mouse().MouseWheel(steps);
   s.Browse.WheelSteps += steps;
   if (s.Browse.WheelSteps == 0) return false;
   const bool down = s.Browse.WheelSteps > 0;
@@ -171,9 +171,9 @@ void BeginAction(BrowserState& s) {
   s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
   if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), tree_screen::kStatusRow);
-  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
-  con.ShowCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), tree_screen::kStatusRow);
+  con.Screen().GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
+  con.Screen().ShowCursor();
 }
 
 TreeAction WaitForAction(BrowserState& s) {
@@ -197,27 +197,27 @@ TreeAction WaitForAction(BrowserState& s) {
         if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
           EndSearchByMouse(s, kArrowPauseMs);
           bool lower = cell.Row == kScrollDownRow;
-          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
         if (cell.Col >= tree_screen::kListLeft && cell.Col <= tree_screen::kListRight &&
             cell.Row >= tree_screen::kListTop && cell.Row <= tree_screen::kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
-          RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow = cell.Row - tree_screen::kListTop + 1;
           return action;
         }
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
-      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
+      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.Screen().CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == tree_screen::kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
     }
-    if (con.KeyWaiting()) {
-      con.ReadKeyWithScan(action.Char, action.Scan);
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyWithScan(action.Char, action.Scan);
       action.IsKey = true;
       if (action.Char == '*') action.Command = StatusCommand::Print;
       return action;
@@ -235,13 +235,13 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   const bool keepBar = (isNav && nav == NavigationKey::Up && s.Browse.View.CursorRow == 1) ||
                        (isNav && nav == NavigationKey::Down && s.Browse.View.CursorRow == kListRows) ||
                        IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
-  if (!keepBar) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+  if (!keepBar) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
 
   TreeStep step;
   if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
     if (!s.Browse.SearchText.empty()) {
       s.Browse.SearchText.pop_back();
-      ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+      ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
     }
   } else if (action.IsKey && IsSearchChar(action.Char)) {
     FastTrack(s, action.Char, start);
@@ -257,7 +257,7 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   }
 
   ClampView(count, s.Browse.View);
-  con.HideCursor();
+  con.Screen().HideCursor();
   std::optional<DirectoryRef> highlighted = ReadHighlighted(s);
   if (step.Kind == TreeStepKind::ChangeDirExit || step.Kind == TreeStepKind::Command)
     step.Directory = std::move(highlighted);

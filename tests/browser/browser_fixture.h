@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "browser/tree_commands.h"
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
-#include "tree/tree_records.h"
 #include "tree/tree_record.h"
+#include "tree/tree_records.h"
 
 namespace spw::test {
 
@@ -75,8 +75,8 @@ class BrowserFixture : public TempDrive {
   std::string ScreenText() const;
   // The attributes as two hex digits per cell, one line per row.
   std::string ScreenAttrs() const;
-  std::string Row(int row) const { return Con.RowText(row); }
-  uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
+  std::string Row(int row) const { return Con.Screen().RowText(row); }
+  uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
 
   MapEnvironment Env;
   HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "browser/spwk_program.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"
 #include "platform/printer/memory_printer.h"
 #include "report/tree_report.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 namespace {
@@ -28,7 +28,7 @@ class PrintingCommands : public TreeCommands {
   PrintingCommands(BrowserFixture& fx, Printer& printer) : fx_(fx), printer_(printer) {}
   CommandOutcome Run(TreeCommand command, const CommandInput& input) override {
     if (command != TreeCommand::PrintReport) return {};
-    const ServiceColors services = ServiceColorsFor(fx_.Con.IsMonochrome());
+    const ServiceColors services = ServiceColorsFor(fx_.Con.Screen().IsMonochrome());
     KeyReader keys;
     Outcomes.push_back(spw::PrintTreeReport(ReportTools{*fx_.Sys, services, keys, printer_}, input.Tree,
                                             input.Attended));
