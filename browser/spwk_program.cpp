@@ -1,6 +1,7 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
 #include "browser/select_drive.h"
@@ -13,6 +14,7 @@
 #include "platform/console/type_ahead.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/program_failure.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
 
@@ -145,10 +147,10 @@ std::string LaunchLineOf(const std::string& program, const std::string& paramete
   return line;
 }
 
-ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
-  BrowserState s(sys, commands);
-  s.FirstParameter = firstParameter;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+namespace {
+
+ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  System& sys = s.Sys;
   StartUp(s);
   OpenStep(s);
   if (firstParameter && *firstParameter == kPrintParameter) {
@@ -181,6 +183,20 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
       case TreeStepKind::Stay:
       case TreeStepKind::Launch: continue;
     }
+  }
+}
+
+}  // namespace
+
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  BrowserState s(sys, commands);
+  s.FirstParameter = firstParameter;
+  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+  try {
+    return RunDiskMap(s, commands, firstParameter);
+  } catch (const TreeMapFailure& failure) {
+    ShowFatalAndHandBack(s, failure.Message);
+    throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code
   }
 }
 

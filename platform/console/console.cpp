@@ -5,7 +5,7 @@
 
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 
 namespace spw {
 namespace {
@@ -165,7 +165,7 @@ void Console::WaitForKey() {
   Flush();
   while (!KeyQueued()) {
     InputEvent ev;
-    if (!backend_.NextEvent(ev, -1)) ProgramExit(kInputEndedExitCode);  // input has ended
+    if (!backend_.NextEvent(ev, -1)) throw Fatal{{}, kInputEndedExitCode};  // input has ended
     TakeEvent(ev);
   }
 }

@@ -10,7 +10,6 @@
 
 #include "platform/console/terminal_guard.h"
 #include "platform/console/write_all.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -71,7 +70,6 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
   AskForScreenSize();
-  SetRuntimeErrorHook([this] { Restore(); });
 }
 
 // A terminal smaller than the screen is asked to grow to it and given a moment to do so;
@@ -91,10 +89,7 @@ void TerminalBackend::AskForScreenSize() {
     terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
-TerminalBackend::~TerminalBackend() {
-  Restore();
-  SetRuntimeErrorHook(nullptr);
-}
+TerminalBackend::~TerminalBackend() { Restore(); }
 
 void TerminalBackend::Restore() {
   if (restored_) return;

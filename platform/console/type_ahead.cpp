@@ -10,7 +10,6 @@
 
 #include "platform/console/write_all.h"
 #include "platform/dos/code_page.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -96,8 +95,8 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
   return script;
 }
 
-void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, int exitCode, const std::string& launchLine) {
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            int exitCode, const std::string& launchLine) {
   std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
   if (!launchLine.empty()) lines.push_back(launchLine);
   backend.Restore();
@@ -105,9 +104,9 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
   if (!file.empty()) {
     if (!WriteFileNoFollow(file, TypeAheadScript(exitHostDir, lines)))
       std::fprintf(stderr, "cannot write the type-ahead file %s: %s\n", file.c_str(), std::strerror(errno));
-    ProgramExit(exitCode);
+    return exitCode;
   }
-  if (lines.empty()) ProgramExit(exitCode);
+  if (lines.empty()) return exitCode;
   std::string command;
   for (const auto& line : lines) command += (command.empty() ? "" : "\n") + line;
   if (chdir(exitHostDir.c_str()) != 0)
@@ -115,7 +114,7 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
   std::fflush(nullptr);
   execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
   std::fprintf(stderr, "cannot run /bin/sh: %s\n", std::strerror(errno));
-  ProgramExit(kExecFailedExitCode);
+  return kExecFailedExitCode;
 }
 
 }  // namespace spw

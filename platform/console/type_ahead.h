@@ -33,14 +33,15 @@ std::string ShellQuoteOneLine(const std::string& text);
 // so the lines after the first are the program's own queued commands and nothing else.
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines);
 
-// Ends the program: puts the terminal back, then
+// The end of a program: puts the terminal back, then
 // - SPW_TYPEAHEAD names a file: writes TypeAheadScript there (mode 0600, a symbolic link is
-//   not followed) and exits with exitCode;
+//   not followed) and gives exitCode;
 // - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
-//   /bin/sh -c with the lines;
-// - otherwise exits with exitCode.
-// A launch line, when given, is run after the queued lines, whole.
-[[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                                 const Environment& env, int exitCode = 0, const std::string& launchLine = {});
+//   /bin/sh -c with the lines (when that fails, says so and gives 127);
+// - otherwise gives exitCode.
+// A launch line, when given, is run after the queued lines, whole. The entry point returns
+// the code given.
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            int exitCode = 0, const std::string& launchLine = {});
 
 }  // namespace spw

@@ -69,7 +69,7 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
     HeadlessBackend backend;
     Console con(backend);
     con.StuffKeys(keys);
-    HandOffAndExit(con, backend, dir, env, code);
+    std::exit(HandOff(con, backend, dir, env, code));  // as the entry point returns it
   };
   // With SPW_TYPEAHEAD: the script, and the program's own exit code.
   EXPECT_EXIT(run("SPWTRK\r", MapEnvironment({{"SPW_TYPEAHEAD", file}}), 4), ::testing::ExitedWithCode(4), "");
