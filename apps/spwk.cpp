@@ -49,7 +49,8 @@ const spw::CommandLineRules kRules{
     "  PRINT              print the tree report of the current drive\n"
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--build", "--shell-init"}};
@@ -153,7 +154,7 @@ int RunProgram(const std::vector<std::string>& args) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  return HandOff(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.LaunchLine);
+  return HandOff(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
 }
 
 }  // namespace

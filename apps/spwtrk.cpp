@@ -54,7 +54,8 @@ const spw::CommandLineRules kRules{
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--new-stats", "--ask"}};

@@ -106,8 +106,8 @@ ProgramEnd EndProgram(BrowserState& s) {
       con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
     }
   }
-  // The launch line goes to the shell whole: the keyboard queue would cut it at 15 keys.
-  if (s.End.Launch) end.LaunchLine = LaunchLineOf(s.End.Program, s.End.Parameters);
+  // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
+  if (s.End.Launch) end.Launch = ExitLaunch{s.End.Program, Utf8From437(s.End.Parameters)};
   return end;
 }
 
@@ -131,24 +131,6 @@ TreeStep RunTreeScreen(BrowserState& s) {
 
 namespace {
 
-// The name in single quotes, which every shell reads; a name holding a control byte (a line
-// end) in the one-line quotes of bash and zsh, so that the launch stays one line.
-std::string QuotedProgramName(const std::string& program) {
-  for (const char c : program)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ShellQuoteOneLine(program);
-  return ShellQuote(program);
-}
-
-}  // namespace
-
-std::string LaunchLineOf(const std::string& program, const std::string& parameters) {
-  std::string line = "./" + QuotedProgramName(program);
-  if (!parameters.empty()) line += " " + Utf8From437(parameters);
-  return line;
-}
-
-namespace {
-
 ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
   System& sys = s.Sys;
   StartUp(s);
@@ -159,7 +141,7 @@ ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::option
     const PrintOutcome printed = commands.PrintTreeReport(s);
     RestoreAndRelease(s);
     if (printed.Failure.empty()) return ProgramEnd{};
-    return ProgramEnd{kPrintFailedExitCode, printed.Failure, std::string()};
+    return ProgramEnd{kPrintFailedExitCode, printed.Failure, ExitLaunch{}};
   }
   for (;;) {
     const TreeStep step = RunTreeScreen(s);

@@ -226,18 +226,8 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
   // The program itself runs, whole, with its arguments as typed; nothing goes through the
   // 15-key queue.
   EXPECT_TRUE(fx.Con.TypeAhead().empty());
-  EXPECT_EQ(end.LaunchLine, "./'EDIT' x.Txt");
-}
-
-TEST(LaunchLineTest, TheProgramItselfWithItsArgumentsOnOneLine) {
-  struct Case {
-    const char *Program, *Parameters, *Line;
-  } cases[] = {
-      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
-      {"it's here", "", "./'it'\\''s here'"},
-      {"two\nlines", "-v", "./$'two\\012lines' -v"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf(c.Program, c.Parameters), c.Line) << c.Program;
+  EXPECT_EQ(end.Launch.Program, "EDIT");
+  EXPECT_EQ(end.Launch.Parameters, "x.Txt");
 }
 
 TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {

@@ -1,8 +1,10 @@
 #include "platform/console/type_ahead.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,6 +34,32 @@ TEST(TypeAhead, ScriptQuotesTheDirectorySafely) {
   // Every byte that could end the line or the quotes, or join a multibyte character with
   // the closing quote, is written as an escape: the directory stays on the first line.
   EXPECT_EQ(TypeAheadScript("/a\nb\\c\x7f\xc3\xa9", {}), "cd -- $'/a\\012b\\\\c\\177\\303\\251'\n");
+}
+
+// Names a program in the drill-down may have: quotes, line ends, control bytes, expansions.
+const std::vector<std::string> kHostileNames = {
+    "it's there",
+    "x\001';cd;touch PWNED;#",
+    "e\n$(touch INJ) #",
+    "`touch INJ`",
+    "q\"$(touch INJ)\"'\\''x",
+    "bang!! !-1 !x",
+    "tab\tcr\rend\n",
+    "\xc3\xa9'\\",
+    "$'\\n'${IFS}$((1))",
+    "-n",
+};
+
+TEST(TypeAhead, LaunchLineOfTheShellFunctions) {
+  struct Case {
+    const char *Program, *Parameters, *Line;
+  } cases[] = {
+      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
+      {"it's here", "", "./'it'\\''s here'"},
+      {"two\nlines", "-v", "./$'two\\012lines' -v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf({c.Program, c.Parameters}), c.Line) << c.Program;
+  EXPECT_EQ(LaunchScript({}, "a b"), "__spw_program=$1; shift\n./\"$__spw_program\" a b");
 }
 
 TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
@@ -159,6 +187,95 @@ TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + ShellQuote(tmp) + ")\"").c_str()), 0);  // file removed
   }
   std::system(("rm -rf " + ShellQuote(base)).c_str());
+}
+
+
+// A folder of its own for each test, made empty, removed at the end (named without the
+// process id: a death test's child runs the test again and must find the same folder).
+struct ScratchFolder {
+  explicit ScratchFolder(const std::string& name) : Path(::testing::TempDir() + name) {
+    std::system(("rm -rf " + ShellQuote(Path) + " && mkdir -p " + ShellQuote(Path)).c_str());
+  }
+  ~ScratchFolder() { std::system(("rm -rf " + ShellQuote(Path)).c_str()); }
+  std::string Path;
+};
+
+// A program of that name in dir that writes its folder and its arguments, one a line, to out.
+void MakeRecordingProgram(const std::string& dir, const std::string& name, const std::string& out) {
+  WriteText(dir + "/" + name, "#!/bin/sh\npwd > " + ShellQuote(out) + "\nprintf '%s\\n' \"$@\" >> " +
+                                  ShellQuote(out) + "\n");
+  ASSERT_EQ(chmod((dir + "/" + name).c_str(), 0700), 0);
+}
+
+bool NothingInjected(const std::string& base) {
+  return std::system(("test -z \"$(find " + ShellQuote(base) + " -name INJ -o -name PWNED)\"").c_str()) == 0;
+}
+
+// The launch without the shell functions, under dash (Debian's sh) and bash: the name is
+// an argument, so none of it runs; the parameters are split as typed.
+TEST(TypeAhead, LaunchScriptStartsOnlyTheNamedProgramInDashAndBash) {
+  ScratchFolder base("spw-launch-script");
+  for (const char* shell : {"dash", "bash"}) {
+    if (std::system((std::string("command -v ") + shell + " > /dev/null 2>&1").c_str()) != 0) continue;
+    for (size_t i = 0; i < kHostileNames.size(); ++i) {
+      SCOPED_TRACE(std::string(shell) + " " + ::testing::PrintToString(kHostileNames[i]));
+      const std::string dir = base.Path + "/" + shell + std::to_string(i);
+      ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+      MakeRecordingProgram(dir, kHostileNames[i], base.Path + "/out.txt");
+      const std::string cmd = "cd " + ShellQuote(dir) + " && " + shell + " -c " +
+                              ShellQuote(LaunchScript({}, "one 'two words' \"$HOME\"")) + " sh " +
+                              ShellQuote(kHostileNames[i]);
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      EXPECT_EQ(ReadAll(base.Path + "/out.txt"), dir + "\none\ntwo words\n" + std::getenv("HOME") + "\n");
+      EXPECT_TRUE(NothingInjected(base.Path));
+    }
+  }
+}
+
+// The hand-off itself without the functions: the program runs in the exit directory,
+// straight from its name without parameters, through sh with them.
+TEST(TypeAheadDeathTest, HandOffStartsTheLaunchedProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ScratchFolder base("spw-launch-handoff");
+  const std::string out = base.Path + "/out.txt";
+  const std::string& name = kHostileNames[1];
+  MakeRecordingProgram(base.Path, name, out);
+  auto run = [&](const ExitLaunch& launch) {
+    HeadlessBackend backend;
+    Console con(backend);
+    std::exit(HandOff(con, backend, base.Path, MapEnvironment(), 0, launch));  // as the entry point returns it
+  };
+  EXPECT_EXIT(run({name, ""}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n\n");  // printf with no arguments writes one empty line
+  EXPECT_EXIT(run({name, "-v 'a b'"}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n-v\na b\n");
+  EXPECT_EXIT(run({"missing", ""}), ::testing::ExitedWithCode(127), "cannot run ./missing");
+  EXPECT_TRUE(NothingInjected(base.Path));
+}
+
+// The shell functions run the launch line of a hostile name as the one program it names.
+TEST(ShellInit, BashFunctionLaunchesHostileProgramNames) {
+  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
+  ScratchFolder base("spw-launch-function");
+  const std::string bin = base.Path + "/bin", tmp = base.Path + "/tmp", dir = base.Path + "/dir";
+  ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(bin) + " " + ShellQuote(tmp) + " " + ShellQuote(dir)).c_str()), 0);
+  WriteText(bin + "/spwk", "#!/bin/sh\ncat \"$SPW_HANDOFF_FIXTURE\" > \"$SPW_TYPEAHEAD\"\n");
+  ASSERT_EQ(std::system(("chmod +x " + ShellQuote(bin + "/spwk")).c_str()), 0);
+  std::ostringstream init;
+  RunShellInit("bash", init);
+  WriteText(base.Path + "/init.sh", init.str());
+  for (size_t i = 0; i < kHostileNames.size(); ++i) {
+    SCOPED_TRACE(::testing::PrintToString(kHostileNames[i]));
+    MakeRecordingProgram(dir, kHostileNames[i], base.Path + "/out.txt");
+    WriteText(base.Path + "/handoff", TypeAheadScript(dir, {LaunchLineOf({kHostileNames[i], "x 'y z'"})}));
+    const std::string script = ". " + ShellQuote(base.Path + "/init.sh") + "; spwk";
+    const std::string cmd = "TMPDIR=" + ShellQuote(tmp) + " SPW_HANDOFF_FIXTURE=" + ShellQuote(base.Path + "/handoff") +
+                            " PATH=" + ShellQuote(bin) + ":$PATH bash -c " + ShellQuote(script);
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(ReadAll(base.Path + "/out.txt"), dir + "\nx\ny z\n");
+    EXPECT_TRUE(NothingInjected(base.Path));
+    std::remove((dir + "/" + kHostileNames[i]).c_str());
+  }
 }
 
 }  // namespace
