@@ -1,6 +1,6 @@
 #include "browser/fast_track_search.h"
 
-#include "browser/tree_records.h"
+#include "tree/tree_records.h"
 #include "common/text_format.h"
 
 namespace spw {

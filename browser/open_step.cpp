@@ -2,7 +2,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/place_on_directory.h"
-#include "browser/tree_row_text.h"
+#include "tree/tree_row_text.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"

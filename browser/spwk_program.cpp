@@ -4,9 +4,9 @@
 #include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
+#include "browser/run_tree_command.h"
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
 #include "common/text_format.h"
@@ -63,29 +63,26 @@ void AskLaunchParameters(BrowserState& s) {
 // The directory a step leaves for: its full DOS path and, when the tree-map's companion
 // file holds it, its full host path (the step's), which the change of directory then takes
 // as it is; otherwise the path as the record holds it (cut to 66 characters).
-void ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
+std::optional<DirectoryRef> ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
   s.End.Directory.clear();
   s.End.HostKnown = false;
-  if (s.Tree.Records.Count() <= 0) return;
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
   TreeRecord rec;
-  DirectoryFacts facts;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
-  s.End.Directory = facts.DosPath;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  s.End.Directory = ref.Facts.DosPath;
   s.End.HostDirectory = step.Directory;
-  s.End.HostKnown = facts.Exact;
+  s.End.HostKnown = ref.Facts.Exact;
+  return ref;
 }
 
 // The drill-down of a directory; Launch when a program was chosen there and its parameters
 // were given.
-TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  bool root = path.size() == 3 && path[2] == '\\';
-  std::string directory = root ? path.substr(0, 2) : path;
-  s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+TreeStepKind DrillDown(BrowserState& s, const DirectoryRef& directory) {
+  const CommandOutcome outcome = RunTreeCommand(s, TreeCommand::DrillDown, &directory);
+  s.End.Launch = outcome.Launch.has_value();
+  if (s.End.Launch) s.End.Program = *outcome.Launch;
   if (s.End.Launch) AskLaunchParameters(s);
   return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
 }
@@ -127,18 +124,16 @@ TreeStep RunTreeScreen(BrowserState& s) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+// The disk map's steps from the open step to a way out.
+ProgramEnd RunDiskMap(BrowserState& s) {
   System& sys = s.Sys;
+  const bool unattended = s.Attended == Attendance::Unattended;
   StartUp(s);
   OpenStep(s);
-  if (firstParameter && *firstParameter == kPrintParameter) {
+  if (unattended) {
     // No one is there to acknowledge a box: a report that failed says so after the screen
     // is given back, and the exit code tells a scheduled run.
-    const PrintOutcome printed = commands.PrintTreeReport(s);
+    const CommandOutcome printed = RunTreeCommand(s, TreeCommand::PrintReport, nullptr);
     RestoreAndRelease(s);
     if (printed.Failure.empty()) return ProgramEnd{};
     return ProgramEnd{kPrintFailedExitCode, printed.Failure, ExitLaunch{}};
@@ -151,9 +146,9 @@ ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::option
       case TreeStepKind::ChangeDirExit: ChooseExitDirectory(s, step); return EndProgram(s);
       case TreeStepKind::DrillDown:
         // A program chosen in the drill-down runs in the drilled directory.
-        ChooseExitDirectory(s, step);
-        if (s.End.Directory.empty() || DrillDown(s, s.End.Directory) != TreeStepKind::Launch) continue;
-        return EndProgram(s);
+        if (const std::optional<DirectoryRef> directory = ChooseExitDirectory(s, step))
+          if (DrillDown(s, *directory) == TreeStepKind::Launch) return EndProgram(s);
+        continue;
       case TreeStepKind::DriveChange: {
         bool change = true;  // false when the starting drive is chosen again
         SelectDrive(sys.Con, sys.Drives, s.Tree.Drive, change);
@@ -173,9 +168,10 @@ ProgramEnd RunDiskMap(BrowserState& s, TreeCommands& commands, const std::option
 ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
   BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
+  if (firstParameter && *firstParameter == kPrintParameter) s.Attended = Attendance::Unattended;
   s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
   try {
-    return RunDiskMap(s, commands, firstParameter);
+    return RunDiskMap(s);
   } catch (const TreeMapFailure& failure) {
     ShowFatalAndHandBack(s, failure.Message);
     throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code

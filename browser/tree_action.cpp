@@ -1,5 +1,4 @@
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
@@ -7,6 +6,7 @@
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
 #include "browser/restore_and_release.h"
+#include "browser/run_tree_command.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
 #include "common/screen_services.h"
@@ -89,6 +89,21 @@ void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   ShowSearchLine(con, s.Colors, s.Browse.SearchText);
 }
 
+// The highlighted directory as a command takes it; nothing when the tree holds none.
+std::optional<DirectoryRef> HighlightedDirectory(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
+  TreeRecord rec;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  return ref;
+}
+
+void RunOnHighlighted(BrowserState& s, TreeCommand command) {
+  const std::optional<DirectoryRef> directory = HighlightedDirectory(s);
+  RunTreeCommand(s, command, directory ? &*directory : nullptr);
+}
+
 TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
   Console& con = s.Sys.Con;
   switch (command) {
@@ -108,9 +123,9 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
     case StatusCommand::Pie1:
     case StatusCommand::PieBranch:
       RedrawStatus(s);
-      s.Commands.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
-                             : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
-                                                              : ChartMode::Branch);
+      RunOnHighlighted(s, command == StatusCommand::Pie    ? TreeCommand::PieAllDirectories
+                          : command == StatusCommand::Pie1 ? TreeCommand::PieFirstLevel
+                                                           : TreeCommand::PieBranch);
       break;
     case StatusCommand::Drill:
       RedrawStatus(s);
@@ -120,7 +135,7 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
       RedrawStatus(s);
       break;
     case StatusCommand::Print:
-      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Commands.PrintTreeReport(s);
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) RunOnHighlighted(s, TreeCommand::PrintReport);
       break;
     case StatusCommand::ChangeDir: return TreeStepKind::ChangeDirExit;
   }

@@ -2,11 +2,10 @@
 
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
-#include "browser/tree_records.h"
-#include "browser/tree_row_text.h"
+#include "tree/tree_records.h"
+#include "tree/tree_row_text.h"
 #include "common/screen_frame.h"
 #include "platform/console/console.h"
-#include "platform/dos/clock.h"
 
 namespace spw {
 
@@ -31,11 +30,6 @@ void WriteText(Console& con, int col, int row, const std::string& text, int fg, 
   con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
-std::string TwoDigits(int v) {
-  v = ((v % 100) + 100) % 100;
-  return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
-}
-
 }  // namespace
 
 void SelectListWindow(Console& con) { con.SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
@@ -57,11 +51,6 @@ void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, co
   const std::string& line = totalsLine;
   int col = (kScreenColumns - static_cast<int>(line.size())) / 2 + 1;
   WriteText(con, col < 1 ? 1 : col, kFrameBottom, line, scheme.TitleFg, scheme.TitleBg);
-}
-
-std::string MapDateText(uint16_t dosDate) {
-  DosDateTime t = UnpackDosDateTime(dosDate, 0);
-  return "(AO " + TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + TwoDigits(t.Year) + ") ";
 }
 
 void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate) {

@@ -27,8 +27,6 @@ inline constexpr char kShadeChar = '\xB2';
 // background, the drive label, the title, the frame, the column titles, the rule under
 // them and the totals line (TotalsLine: its blanks included), centred.
 void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine);
-// The map date text, "(AO MM/DD/YY) " (14 characters), of a packed DOS date.
-std::string MapDateText(uint16_t dosDate);
 // The map date text at row 4, column 16; the cursor does not move.
 void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate);
 void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount);

@@ -1,12 +1,12 @@
 #include "drill/drill_down.h"
 
-#include "browser/browser_state.h"
 #include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/extension_window.h"
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
 #include "platform/console/console.h"
+#include "tree/directory_facts.h"
 
 namespace spw {
 
@@ -45,13 +45,14 @@ void RunDrillDown(DrillSession& s) {
   con.ShowPointer();
 }
 
-bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors, std::string& program) {
-  DrillSession s(state.Sys, state.Services, state.Keys);
+std::optional<std::string> DrillDown(System& sys, const ServiceColors& services, KeyReader& keys,
+                                     const DirectoryFacts& directory, const DrillColors& colors) {
+  DrillSession s(sys, services, keys);
   s.Colors = colors;
-  if (DrilledDirectoryOf(state, directory, s.Dir) != 0) s.Dir.Host.clear();
+  if (DrilledDirectoryOf(sys.Drives, directory, s.Dir) != 0) s.Dir.Host.clear();
   RunDrillDown(s);
-  if (s.Run) program = s.Program;
-  return s.Run;
+  if (!s.Run) return std::nullopt;
+  return s.Program;
 }
 
 }  // namespace spw

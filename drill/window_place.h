@@ -1,5 +1,5 @@
 #pragma once
-#include "browser/color_scheme.h"
+#include "drill/drill_colors.h"
 #include "textui/pick_list.h"
 
 namespace spw {

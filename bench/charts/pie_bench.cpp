@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "browser/browser_state.h"
 #include "charts/chart_records.h"
 #include "charts/chart_table.h"
 #include "charts/pie_screen.h"
@@ -25,6 +24,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal_presenter.h"
 #include "platform/graphics/terminal_replies.h"
+#include "tree/open_tree.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_record.h"
 

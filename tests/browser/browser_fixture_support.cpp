@@ -30,14 +30,19 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
   return r;
 }
 
-bool RecordingCommands::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
-                                  std::string& launchProgram) {
-  DrillDirs.push_back(directory);
-  LastDrillColors = colors;
-  if (OnDrill) OnDrill(state);
-  if (Launch.empty()) return false;
-  launchProgram = Launch;
-  return true;
+CommandOutcome RecordingCommands::Run(TreeCommand command, const CommandInput& input) {
+  switch (command) {
+    case TreeCommand::PieAllDirectories:
+    case TreeCommand::PieFirstLevel:
+    case TreeCommand::PieBranch: Charts.push_back(command); return {};
+    case TreeCommand::PrintReport: ++Prints; return {};
+    case TreeCommand::DrillDown: break;
+  }
+  DrillDirs.push_back(input.Directory->Facts.DosPath);
+  LastDrillColors = input.DrillColors;
+  if (OnDrill) OnDrill(input);
+  if (Launch.empty()) return {};
+  return CommandOutcome{Launch, {}};
 }
 
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)

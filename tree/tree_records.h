@@ -8,7 +8,7 @@ namespace spw {
 
 class TreeFacts;
 
-// Record access of the tree screen: the record count and one record by number with its
+// Record access of the open tree-map: the record count and one record by number with its
 // facts (exact figures and the full path when the tree-map's companion file matches). The
 // tree screen, the search and the placement read through it, record by record.
 class TreeRecords {

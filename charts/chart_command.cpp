@@ -1,8 +1,7 @@
-#include "charts/chart_commands.h"
+#include "charts/chart_command.h"
 
 #include <vector>
 
-#include "browser/browser_state.h"
 #include "charts/bar_graph.h"
 #include "charts/chart_input.h"
 #include "charts/chart_records.h"
@@ -62,10 +61,8 @@ class SavedTextScreen {
 
 }  // namespace
 
-void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
-  Console& con = s.Sys.Con;
-  TreeMapChartRecords records(s.Tree);
-  const int64_t highlighted = s.Browse.View.Highlighted();
+void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highlighted, ChartMode mode) {
+  TreeMapChartRecords records(tree);
   const ChartTable table = CollectChartData(records, mode, highlighted);
   SavedTextScreen text(con);
   const int adapter = graphics.OpenGraphics();
@@ -95,7 +92,5 @@ void RunPieChart(BrowserState& s, Graphics& graphics, ChartMode mode) {
   con.HideCursor();
   text.Restore();
 }
-
-void ChartCommands::PieChart(BrowserState& state, ChartMode mode) { RunPieChart(state, graphics_, mode); }
 
 }  // namespace spw

@@ -1,4 +1,4 @@
-#include "browser/tree_records.h"
+#include "tree/tree_records.h"
 
 #include "tree/tree_facts.h"
 

@@ -46,4 +46,7 @@ std::string ReportTotalsText(int64_t size, int64_t used, int64_t free);
 // words; the numbers stay whole.
 std::string TotalsLine(int64_t size, int64_t used, int64_t free);
 
+// The map date text, "(AO MM/DD/YY) " (14 characters), of a packed DOS date.
+std::string MapDateText(uint16_t dosDate);
+
 }  // namespace spw

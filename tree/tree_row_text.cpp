@@ -1,9 +1,10 @@
-#include "browser/tree_row_text.h"
+#include "tree/tree_row_text.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "common/number_text.h"
+#include "platform/dos/clock.h"
 #include "tree/shown_name.h"
 
 namespace spw {
@@ -105,6 +106,20 @@ std::string TotalsLine(int64_t size, int64_t used, int64_t free) {
   for (const std::string& line : {" " + text + " ", text, "Total " + s + " - Used " + u + " = Free " + f})
     if (line.size() <= kTotalsColumns) return line;
   return s + " - " + u + " = " + f;
+}
+
+namespace {
+
+std::string TwoDigits(int v) {
+  v = ((v % 100) + 100) % 100;
+  return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+}
+
+}  // namespace
+
+std::string MapDateText(uint16_t dosDate) {
+  DosDateTime t = UnpackDosDateTime(dosDate, 0);
+  return "(AO " + TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + TwoDigits(t.Year) + ") ";
 }
 
 }  // namespace spw

@@ -1,0 +1,21 @@
+#include "browser/run_tree_command.h"
+
+#include "browser/browser_state.h"
+#include "browser/tree_screen.h"
+#include "common/screen_services.h"
+#include "platform/console/console.h"
+
+namespace spw {
+
+CommandOutcome RunTreeCommand(BrowserState& s, TreeCommand command, const DirectoryRef* directory) {
+  Console& con = s.Sys.Con;
+  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  const CommandOutcome outcome =
+      s.Commands.Run(command, CommandInput{directory, s.Tree, s.Attended, s.Colors.Drill});
+  con.SetForeground(s.Colors.MainFg);
+  con.SetBackground(s.Colors.MainBg);
+  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  return outcome;
+}
+
+}  // namespace spw
