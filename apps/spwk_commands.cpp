@@ -22,7 +22,7 @@ ChartMode ChartModeOf(TreeCommand command) {
 }  // namespace
 
 SpwkCommands::SpwkCommands(System& sys, Graphics& graphics, Printer& printer)
-    : sys_(sys), graphics_(graphics), printer_(printer), services_(ServiceColorsFor(sys.Con.IsMonochrome())) {}
+    : sys_(sys), graphics_(graphics), printer_(printer), services_(ServiceColorsFor(sys.Con.Screen().IsMonochrome())) {}
 
 CommandOutcome SpwkCommands::Run(TreeCommand command, const CommandInput& input) {
   switch (command) {

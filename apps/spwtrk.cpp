@@ -140,7 +140,7 @@ int RunProgram(const std::vector<std::string>& args) {
   DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
-    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
@@ -150,11 +150,11 @@ int RunProgram(const std::vector<std::string>& args) {
     std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
-    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
     return HandOff(con, *backend, ExitHostDirectory(drives), env, 0);
   }
-  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
   backend->Restore();

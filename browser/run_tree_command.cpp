@@ -9,12 +9,12 @@ namespace spw {
 
 CommandOutcome RunTreeCommand(BrowserState& s, TreeCommand command, const DirectoryRef* directory) {
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   const CommandOutcome outcome =
       s.Commands.Run(command, CommandInput{directory, s.Tree, s.Attended, s.Colors.Drill});
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  con.Screen().SetForeground(s.Colors.MainFg);
+  con.Screen().SetBackground(s.Colors.MainBg);
+  DrawStatusLine(con.Screen(), s.Colors, s.Browse.SearchText);
   return outcome;
 }
 

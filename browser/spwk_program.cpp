@@ -39,14 +39,14 @@ InputBoxLayout LaunchParameterBox() {
 
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.SavedDosScreen);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   s.Tree.Drive = 0;
 }
 
@@ -55,7 +55,7 @@ void AskLaunchParameters(BrowserState& s) {
   s.End.Parameters.clear();
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
     s.End.Launch = false;
 }
@@ -100,7 +100,7 @@ ProgramEnd EndProgram(BrowserState& s) {
       end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
       // Written as cells: control characters of a name show as their glyphs.
       Console& con = s.Sys.Con;
-      con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
+      con.Screen().WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Screen().Foreground(), con.Screen().Background());
     }
   }
   // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
@@ -169,7 +169,7 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
   BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
   if (firstParameter && *firstParameter == kPrintParameter) s.Attended = Attendance::Unattended;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
   try {
     return RunDiskMap(s);
   } catch (const TreeMapFailure& failure) {

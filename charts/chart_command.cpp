@@ -28,15 +28,15 @@ std::string TitleOf(ChartMode mode, ChartRecords& records, int64_t highlighted) 
   return kBranchTitle + records.Name(highlighted);
 }
 
-void ClearTextScreen(Console& con) {
-  con.SetWindow(1, 1, con.Columns(), kTextRows);
-  con.ClearWindow();
+void ClearTextScreen(TextScreen& screen) {
+  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.ClearWindow();
 }
 
 uint8_t NextKeyScan(Console& con) {
-  while (!con.KeyWaiting()) WaitForUser(con);
+  while (!con.Keys().KeyWaiting()) WaitForUser(con);
   uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  con.Keys().ReadKeyWithScan(ch, scan);
   return scan;
 }
 
@@ -48,10 +48,10 @@ void WaitForEnter(Console& con) {
 // The text screen as it was before the chart, with the cursor hidden and the pointer back.
 class SavedTextScreen {
  public:
-  explicit SavedTextScreen(Console& con) : con_(con) { con.SaveRegion(1, 1, con.Columns(), kTextRows, cells_); }
+  explicit SavedTextScreen(Console& con) : con_(con) { con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kTextRows, cells_); }
   void Restore() {
-    con_.RestoreRegion(1, 1, con_.Columns(), kTextRows, cells_);
-    con_.ShowPointer();
+    con_.Screen().RestoreRegion(1, 1, con_.Screen().Columns(), kTextRows, cells_);
+    con_.Mouse().ShowPointer();
   }
 
  private:
@@ -69,16 +69,16 @@ void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highl
   if (adapter < 0) {
     // The line stays until a key is read; then the tree screen comes back as it was rather
     // than staying cleared.
-    ClearTextScreen(con);
-    con.WriteLine(kNoDriverLine);
+    ClearTextScreen(con.Screen());
+    con.Screen().WriteLine(kNoDriverLine);
     NextKeyScan(con);
     text.Restore();
     return;
   }
   if (adapter < kAdapterEga) {
     graphics.CloseGraphics();
-    ClearTextScreen(con);
-    con.WriteLine(kNeedEgaLine);
+    ClearTextScreen(con.Screen());
+    con.Screen().WriteLine(kNeedEgaLine);
     WaitForEnter(con);
     text.Restore();
     return;
@@ -89,7 +89,7 @@ void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highl
   WaitForChartInput(con, graphics, {kScanEsc, kScanEnter});
   BarGraph(con, graphics, pie.Title, table, records);
   graphics.CloseGraphics();
-  con.HideCursor();
+  con.Screen().HideCursor();
   text.Restore();
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 uint8_t UpperLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<uint8_t>(ch - 'a' + 'A') : ch; }
 
-void ApplyShape(Console& con, char shape) {
+void ApplyShape(TextScreen& screen, char shape) {
   switch (shape) {
-    case 'B': BlockCursor(con); break;
-    case 'S': LineCursor(con); break;
-    case 'O': CursorOff(con); break;
+    case 'B': BlockCursor(screen); break;
+    case 'S': LineCursor(screen); break;
+    case 'O': CursorOff(screen); break;
     default: break;
   }
 }
@@ -20,12 +20,12 @@ void ApplyShape(Console& con, char shape) {
 }  // namespace
 
 KeyRead KeyReader::ReadKeyCode(Console& con, char shape) {
-  ApplyShape(con, shape);
+  ApplyShape(con.Screen(), shape);
   KeyRead key;
-  key.Typed = con.ReadKeyChar();
+  key.Typed = con.Keys().ReadKeyChar();
   key.Char = UpperLetter(key.Typed);
-  if (key.Char == 0 && con.KeyWaiting()) {
-    key.Char = key.Typed = con.ReadKeyChar();
+  if (key.Char == 0 && con.Keys().KeyWaiting()) {
+    key.Char = key.Typed = con.Keys().ReadKeyChar();
     key.Extended = true;
   }
   key.Code = ClassifyKey(key.Char, key.Extended, key.Char);

@@ -41,8 +41,8 @@ class FieldEditor {
 
   // Runs the editing; early is set when Left or Right left the field at its edge.
   KeyCode Run(bool& early) {
-    con_.SetForeground(colors_.HighFg);
-    con_.SetBackground(colors_.HighBg);
+    con_.Screen().SetForeground(colors_.HighFg);
+    con_.Screen().SetBackground(colors_.HighBg);
     DrawView();
     early = false;
     for (;;) {
@@ -58,12 +58,12 @@ class FieldEditor {
 
   void Close() {
     if (numeric_ && View() != startView_) FillInnerBlanksWithZeros();
-    con_.SetForeground(kClosingForeground);
-    con_.SetBackground(colors_.NormalBg);
+    con_.Screen().SetForeground(kClosingForeground);
+    con_.Screen().SetBackground(colors_.NormalBg);
     DrawView();
     Trim();
-    CursorOff(con_);
-    con_.SetForeground(colors_.NormalFg);
+    CursorOff(con_.Screen());
+    con_.Screen().SetForeground(colors_.NormalFg);
   }
 
   void Trim() {
@@ -77,20 +77,20 @@ class FieldEditor {
   std::string View() const { return text_.substr(static_cast<size_t>(first_ - 1), static_cast<size_t>(width_)); }
 
   void DrawView() {
-    con_.GotoCell(col_, row_);
-    con_.Write(View());
+    con_.Screen().GotoCell(col_, row_);
+    con_.Screen().Write(View());
   }
 
   void PlaceCursor() {
     int offset = pos_ - first_;
     if (offset == width_) --offset;
     int c = col_ + offset, r = row_;
-    const int columns = con_.Columns();
+    const int columns = con_.Screen().Columns();
     while (c > columns) {
       c -= columns;
       ++r;
     }
-    con_.GotoCell(c, r);
+    con_.Screen().GotoCell(c, r);
   }
 
   void Refuse() { Beep(con_, kRefuseHz, kRefuseMs); }

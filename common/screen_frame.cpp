@@ -16,32 +16,32 @@ struct FrameChars {
 constexpr FrameChars kSingleFrame = {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
 constexpr FrameChars kDoubleFrame = {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
 
-void WriteAt(Console& con, int col, int row, const std::string& text) {
-  con.GotoCell(col, row);
-  con.Write(text);
+void WriteAt(TextScreen& screen, int col, int row, const std::string& text) {
+  screen.GotoCell(col, row);
+  screen.Write(text);
 }
 
 // True when (col, row) is the last cell of the screen and the whole screen is the text
 // window: a write there would scroll the window.
-bool IsScreensLastCell(Console& con, int col, int row) {
-  if (col != con.Columns() || row != kBottomRow) return false;
-  con.GotoCell(col, row);
-  return con.CursorCol() == col && con.CursorRow() == row;
+bool IsScreensLastCell(TextScreen& screen, int col, int row) {
+  if (col != screen.Columns() || row != kBottomRow) return false;
+  screen.GotoCell(col, row);
+  return screen.CursorCol() == col && screen.CursorRow() == row;
 }
 
-void DrawFrame(Console& con, int x1, int y1, int x2, int y2, const FrameChars& f) {
+void DrawFrame(TextScreen& screen, int x1, int y1, int x2, int y2, const FrameChars& f) {
   if (x2 <= x1 || y2 <= y1) return;
   const std::string line(static_cast<size_t>(x2 - x1 - 1), f.Horizontal);
-  WriteAt(con, x1, y1, std::string(1, f.TopLeft) + line + f.TopRight);
+  WriteAt(screen, x1, y1, std::string(1, f.TopLeft) + line + f.TopRight);
   for (int row = y1 + 1; row < y2; ++row) {
-    WriteAt(con, x1, row, std::string(1, f.Vertical));
-    WriteAt(con, x2, row, std::string(1, f.Vertical));
+    WriteAt(screen, x1, row, std::string(1, f.Vertical));
+    WriteAt(screen, x2, row, std::string(1, f.Vertical));
   }
-  WriteAt(con, x1, y2, std::string(1, f.BottomLeft) + line);
-  if (IsScreensLastCell(con, x2, y2)) {
-    con.WriteAttrText(x2, y2, std::string(1, f.BottomRight), 1, con.Foreground(), con.Background());
+  WriteAt(screen, x1, y2, std::string(1, f.BottomLeft) + line);
+  if (IsScreensLastCell(screen, x2, y2)) {
+    screen.WriteAttrText(x2, y2, std::string(1, f.BottomRight), 1, screen.Foreground(), screen.Background());
   } else {
-    WriteAt(con, x2, y2, std::string(1, f.BottomRight));
+    WriteAt(screen, x2, y2, std::string(1, f.BottomRight));
   }
 }
 
@@ -52,16 +52,16 @@ ServiceColors ServiceColorsFor(bool monochrome) {
   return ServiceColors{11, 1, 1, 7};
 }
 
-void BottomLine(Console& con, const ServiceColors& colors, const std::string& text) {
+void BottomLine(TextScreen& screen, const ServiceColors& colors, const std::string& text) {
   std::string line = text.substr(0, kBottomLineWidth);
   line.resize(kBottomLineWidth, ' ');
-  con.WriteAttrText(1, kBottomRow, line, static_cast<int>(kBottomLineWidth), colors.HighFg, colors.HighBg);
-  con.SetForeground(colors.NormalFg);
-  con.SetBackground(colors.NormalBg);
+  screen.WriteAttrText(1, kBottomRow, line, static_cast<int>(kBottomLineWidth), colors.HighFg, colors.HighBg);
+  screen.SetForeground(colors.NormalFg);
+  screen.SetBackground(colors.NormalBg);
 }
 
-void SingleBox(Console& con, int x1, int y1, int x2, int y2) { DrawFrame(con, x1, y1, x2, y2, kSingleFrame); }
+void SingleBox(TextScreen& screen, int x1, int y1, int x2, int y2) { DrawFrame(screen, x1, y1, x2, y2, kSingleFrame); }
 
-void DoubleBox(Console& con, int x1, int y1, int x2, int y2) { DrawFrame(con, x1, y1, x2, y2, kDoubleFrame); }
+void DoubleBox(TextScreen& screen, int x1, int y1, int x2, int y2) { DrawFrame(screen, x1, y1, x2, y2, kDoubleFrame); }
 
 }  // namespace spw

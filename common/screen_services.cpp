@@ -4,22 +4,22 @@
 
 namespace spw {
 
-void WriteHighlighted(Console& con, const ServiceColors& colors, int col, int row, const std::string& text) {
-  con.GotoCell(col, row);
-  con.SetForeground(colors.HighFg);
-  con.SetBackground(colors.HighBg);
-  con.Write(text);
-  con.SetForeground(colors.NormalFg);
-  con.SetBackground(colors.NormalBg);
+void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text) {
+  screen.GotoCell(col, row);
+  screen.SetForeground(colors.HighFg);
+  screen.SetBackground(colors.HighBg);
+  screen.Write(text);
+  screen.SetForeground(colors.NormalFg);
+  screen.SetBackground(colors.NormalBg);
 }
 
 // A terminal shows no snow, so the whole screen is copied in one move.
-void SaveScreen(const Console& con, std::vector<uint8_t>& buffer) {
-  con.SaveRegion(1, 1, con.Columns(), kScreenRows, buffer);
+void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer) {
+  screen.SaveRegion(1, 1, screen.Columns(), kScreenRows, buffer);
 }
 
-void RestoreScreen(Console& con, const std::vector<uint8_t>& buffer) {
-  con.RestoreRegion(1, 1, con.Columns(), kScreenRows, buffer);
+void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer) {
+  screen.RestoreRegion(1, 1, screen.Columns(), kScreenRows, buffer);
 }
 
 void Beep(Console& con, int hz, int ms) {
@@ -28,8 +28,8 @@ void Beep(Console& con, int hz, int ms) {
   con.ToneOff();
 }
 
-void BlockCursor(Console& con) { con.SetCursorShape(CursorShape::Block); }
-void LineCursor(Console& con) { con.SetCursorShape(CursorShape::Underline); }
-void CursorOff(Console& con) { con.HideCursor(); }
+void BlockCursor(TextScreen& screen) { screen.SetCursorShape(CursorShape::Block); }
+void LineCursor(TextScreen& screen) { screen.SetCursorShape(CursorShape::Underline); }
+void CursorOff(TextScreen& screen) { screen.HideCursor(); }
 
 }  // namespace spw

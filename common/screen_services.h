@@ -8,21 +8,22 @@
 namespace spw {
 
 class Console;
+class TextScreen;
 
 inline constexpr int kScreenBufferBytes = 4000;  // 80 x 25 (character, attribute) pairs
 inline constexpr int kScreenRows = 25;
 
 // Moves to (col, row) of the current window, writes in the highlight pair, then leaves
 // the normal pair set.
-void WriteHighlighted(Console& con, const ServiceColors& colors, int col, int row, const std::string& text);
+void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text);
 // Copy the whole screen into or out of the buffer, row by row.
-void SaveScreen(const Console& con, std::vector<uint8_t>& buffer);
-void RestoreScreen(Console& con, const std::vector<uint8_t>& buffer);
+void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer);
+void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer);
 // Tone on, wait, tone off.
 void Beep(Console& con, int hz, int ms);
 // Cursor shapes: the whole cell, a two-line underline, hidden.
-void BlockCursor(Console& con);
-void LineCursor(Console& con);
-void CursorOff(Console& con);
+void BlockCursor(TextScreen& screen);
+void LineCursor(TextScreen& screen);
+void CursorOff(TextScreen& screen);
 
 }  // namespace spw

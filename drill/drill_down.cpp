@@ -15,34 +15,34 @@ namespace {
 constexpr int kBlankLeft = 15, kBlankTop = 22, kBlankRight = 70, kBlankBottom = 24;
 constexpr int kBlack = 0, kBlue = 1;
 
-void BlankCommandArea(Console& con) {
-  con.SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
-  con.SetBackground(kBlack);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.SetBackground(kBlue);
+void BlankCommandArea(TextScreen& screen) {
+  screen.SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
+  screen.SetBackground(kBlack);
+  screen.ClearWindow();
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
+  screen.SetBackground(kBlue);
 }
 
 }  // namespace
 
 void RunDrillDown(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.TreeScreen);
-  StandbyNotice(con);
-  BlankCommandArea(con);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.TreeScreen);
+  StandbyNotice(con.Screen());
+  BlankCommandArea(con.Screen());
   s.Deleted = false;
   s.Run = false;
   s.Extensions.Clear();
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
     if (CountsInDrill(e)) s.Extensions.Add(e.Name, e.Size);
   });
-  if (code != 0) DosErrorText(con, code);
+  if (code != 0) DosErrorText(con.Screen(), code);
   SortExtensionsOf(s, ExtensionSortKey::Extension);
   s.ExtensionLines = ExtensionLines(s.Extensions);
   if (s.Extensions.Count() > 0) RunExtensionWindow(s);
-  else RestoreScreen(con, s.TreeScreen);
-  con.ShowPointer();
+  else RestoreScreen(con.Screen(), s.TreeScreen);
+  con.Mouse().ShowPointer();
 }
 
 std::optional<std::string> DrillDown(System& sys, const ServiceColors& services, KeyReader& keys,

@@ -54,7 +54,7 @@ bool Unattended(const ReportRun& s) { return s.Attended == Attendance::Unattende
 PrintOutcome Failure(ReportRun& s, const char* message) {
   if (!Unattended(s)) {
     Console& con = s.Tools.Sys.Con;
-    con.SetWindow(1, 1, con.Columns(), kScreenRows);
+    con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
     PromptBox(con, message, " ", " ", kNoticeBox, kBoxColors);
   }
   return PrintOutcome{message};
@@ -63,7 +63,7 @@ PrintOutcome Failure(ReportRun& s, const char* message) {
 LineChars AskLineChars(ReportRun& s) {
   if (Unattended(s)) return LineChars::Plain;
   Console& con = s.Tools.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   return YesNoBox(con, kLineCharsQuestion, kLineCharsBox, kBoxColors) ? LineChars::Kept : LineChars::Plain;
 }
 
@@ -71,7 +71,7 @@ std::string AskMachineId(ReportRun& s) {
   std::string id;
   if (Unattended(s)) return id;
   Console& con = s.Tools.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   InputBox(con, s.Tools.Services, s.Tools.Keys, MachineIdBox(), id);  // whatever the field holds counts
   return id.substr(0, kMachineIdWidth);
 }
@@ -84,10 +84,10 @@ ReportHeading HeadingOf(ReportRun& s, const std::string& machineId) {
 
 // A key waiting asks for the cancel when it is Q or q; any other key is dropped whole.
 bool CancelAsked(Console& con) {
-  if (!con.KeyWaiting()) return false;
-  const uint8_t ch = con.ReadKeyChar();
+  if (!con.Keys().KeyWaiting()) return false;
+  const uint8_t ch = con.Keys().ReadKeyChar();
   if (ch == 0) {
-    con.ReadKeyChar();  // an extended key's scan code is no character
+    con.Keys().ReadKeyChar();  // an extended key's scan code is no character
     return false;
   }
   return ch == 'Q' || ch == 'q';
@@ -126,7 +126,7 @@ PrintOutcome PrintTreeReport(const ReportTools& tools, OpenTree& tree, Attendanc
   const LineChars chars = AskLineChars(s);
   if (!PrinterReady(printer.PrinterStatus(kLpt1))) return Failure(s, kPrinterNotOnline);
   const std::string machineId = AskMachineId(s);
-  BottomLine(tools.Sys.Con, tools.Services, kCancelHint);
+  BottomLine(tools.Sys.Con.Screen(), tools.Services, kCancelHint);
   if (printer.OpenJob() != PrintResult::kOk) return Failure(s, kPrinterNotOnline);
   ReportPrinter out(printer);
   PrintReport(s, out, chars, machineId);

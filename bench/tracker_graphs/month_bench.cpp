@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     TerminalPresenter presenter(terminal, env);
     Graphics graphics(env, presenter);
     if (graphics.OpenGraphics() < 0) return 1;
-    StandbyScreen standby(con, graphics);
+    StandbyScreen standby(con.Screen(), graphics);
     t0 = Timer::now();
     standby.Draw();
     ReadMonthStatistics(drives, time, "C:\\SPWK\\SPWX.DAT", now, standby);

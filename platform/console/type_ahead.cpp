@@ -121,7 +121,7 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 
 int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
             int exitCode, const ExitLaunch& launch) {
-  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead());
   const bool launching = !launch.Program.empty();
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");

@@ -72,8 +72,8 @@ class BrowserFixture : public TempDrive {
   std::string ScreenText() const;
   // The attributes as two hex digits per cell, one line per row.
   std::string ScreenAttrs() const;
-  std::string Row(int row) const { return Con.RowText(row); }
-  uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
+  std::string Row(int row) const { return Con.Screen().RowText(row); }
+  uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
 
   MapEnvironment Env;
   HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)

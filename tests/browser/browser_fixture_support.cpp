@@ -95,7 +95,7 @@ std::vector<TreeRecord> BrowserFixture::FixtureTree() {
 
 std::string BrowserFixture::ScreenText() const {
   std::string out;
-  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.RowText(row)) + "\n";
+  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.Screen().RowText(row)) + "\n";
   return out;
 }
 
@@ -103,8 +103,8 @@ std::string BrowserFixture::ScreenAttrs() const {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= Con.Columns(); ++col) {
-      uint8_t a = Con.CellAt(col, row).Attr;
+    for (int col = 1; col <= Con.Screen().Columns(); ++col) {
+      uint8_t a = Con.Screen().CellAt(col, row).Attr;
       out += hex[a >> 4];
       out += hex[a & 15];
     }

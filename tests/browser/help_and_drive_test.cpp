@@ -23,7 +23,7 @@ TEST(HelpScreenTest, TextsWordsAndLeaving) {
   };
   for (const Case& c : cases) {
     BrowserFixture fx;
-    fx.Con.SetMonochrome(c.Mono);
+    fx.Con.Screen().SetMonochrome(c.Mono);
     const std::string before = fx.ScreenText();
     std::string text;
     std::vector<uint8_t> attrs;

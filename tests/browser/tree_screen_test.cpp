@@ -117,7 +117,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
 }
 
 TEST_F(TreeScreenTest, MonochromeKeepsTheSchemeAndUsesTheMonochromePairsForHelp) {
-  fx.Con.SetMonochrome(true);
+  fx.Con.Screen().SetMonochrome(true);
   fx.Commands.OnDrill = nullptr;
   PushExtended(fx, kF1);
   PushEnter(fx);  // leaves help
@@ -171,7 +171,7 @@ TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
   ProgramEnd end = RunBrowser(fx, shots);
   EXPECT_EQ(end.Notice, "");
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
 }
 
 TEST_F(TreeScreenTest, TheWheelScrollsAsTheArrowKeysDo) {
@@ -212,7 +212,7 @@ TEST_F(TreeScreenTest, ShiftF4QueuesTheTracker) {
   ProgramEnd end = RunBrowser(fx, shots);
   EXPECT_EQ(end.ExitCode, 0);
   std::string queued;
-  for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
+  for (auto [ch, sc] : fx.Con.Keys().TypeAhead()) queued += static_cast<char>(ch);
   EXPECT_EQ(queued, "SPWTRK\r");
 }
 
@@ -226,7 +226,7 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\");
   // The program itself runs, whole, with its arguments as typed; nothing goes through the
   // 15-key queue.
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
   EXPECT_EQ(end.Launch.Program, "EDIT");
   EXPECT_EQ(end.Launch.Parameters, "x.Txt");
 }
@@ -241,7 +241,7 @@ TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {
   RunBrowser(fx, shots);
   EXPECT_EQ(fx.Commands.DrillDirs.size(), 1u);
   EXPECT_EQ(fx.Commands.Charts, std::vector<TreeCommand>{TreeCommand::PieBranch});
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS");
 }
 
@@ -380,7 +380,7 @@ namespace {
 
 std::string Queued(const Console& con) {
   std::string queued;
-  for (auto [ch, sc] : con.TypeAhead()) queued += static_cast<char>(ch);
+  for (auto [ch, sc] : con.Keys().TypeAhead()) queued += static_cast<char>(ch);
   return queued;
 }
 

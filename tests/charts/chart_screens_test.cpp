@@ -250,14 +250,14 @@ TEST(ChartScreens, AClickFromBeforeTheWaitDoesNotEndIt) {
     HeadlessBackend backend(true);
     Console con(backend);
     int count = 0;
-    con.MouseReset(count);
+    con.Mouse().MouseReset(count);
     MapEnvironment env;
     NullPresenter shown;
     Graphics g(env, shown);
     g.OpenGraphics();
     backend.PushMouse(40, 12, buttons);  // a click taken in before the chart waits
     backend.PushMouse(40, 12, 0);
-    while (backend.Pending() > 0) con.KeyWaiting();
+    while (backend.Pending() > 0) con.Keys().KeyWaiting();
     backend.PaceInput();  // the key comes while the chart waits
     backend.PushKey('\r', scan::kEnter);
     const ChartInput input = WaitForChartInput(con, g, {scan::kEnter});

@@ -52,18 +52,18 @@ TEST(ReadKeyCode, SetsTheCursorShapeFirst) {
   };
   HeadlessScreen s;
   KeyReader reader;
-  s.Con.SetCursorShape(CursorShape::Block);
+  s.Con.Screen().SetCursorShape(CursorShape::Block);
   for (const Case& c : cases) {
     s.Backend.PushText("k");
     reader.ReadKeyCode(s.Con, c.shape);
-    EXPECT_EQ(s.Con.CursorShapeNow(), c.expected) << c.shape;
+    EXPECT_EQ(s.Con.Screen().CursorShapeNow(), c.expected) << c.shape;
     // The shape is in place while the key is awaited.
     EXPECT_EQ(s.Backend.LastFrame().Cursor, c.expected) << c.shape;
   }
-  s.Con.SetCursorShape(CursorShape::Block);
+  s.Con.Screen().SetCursorShape(CursorShape::Block);
   s.Backend.PushText("k");
   reader.ReadKeyCode(s.Con);
-  EXPECT_EQ(s.Con.CursorShapeNow(), CursorShape::Hidden);
+  EXPECT_EQ(s.Con.Screen().CursorShapeNow(), CursorShape::Hidden);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(EditLine, DrawsInHighlightAndClosesInWhiteOnNormal) {
   EXPECT_EQ(text, "X    ");  // the cleared field holds blanks; only fill is trimmed
   EXPECT_EQ(s.Text(10, 5, 5), "X    ");
   EXPECT_EQ(s.Attr(10, 5), AttrOf(kColors.HighFg, kColors.HighBg));
-  EXPECT_EQ(s.Con.CursorShapeNow(), CursorShape::Underline);  // overwrite mode's line cursor
+  EXPECT_EQ(s.Con.Screen().CursorShapeNow(), CursorShape::Underline);  // overwrite mode's line cursor
 
   HeadlessScreen t;
   t.Backend.PushKey(0, scan::kIns);
@@ -167,9 +167,9 @@ TEST(EditLine, DrawsInHighlightAndClosesInWhiteOnNormal) {
   EXPECT_EQ(t.Backend.LastFrame().Cursor, CursorShape::Block);  // insert mode's block cursor
   EXPECT_EQ(t.Text(10, 5, 5), "ab...");
   for (int col = 10; col <= 14; ++col) EXPECT_EQ(t.Attr(col, 5), AttrOf(15, kColors.NormalBg));
-  EXPECT_EQ(t.Con.CursorShapeNow(), CursorShape::Hidden);
-  EXPECT_EQ(t.Con.Foreground(), kColors.NormalFg);
-  EXPECT_EQ(t.Con.Background(), kColors.NormalBg);
+  EXPECT_EQ(t.Con.Screen().CursorShapeNow(), CursorShape::Hidden);
+  EXPECT_EQ(t.Con.Screen().Foreground(), kColors.NormalFg);
+  EXPECT_EQ(t.Con.Screen().Background(), kColors.NormalBg);
 }
 
 TEST(EditLine, ViewScrollsWhenTheFieldIsNarrower) {

@@ -29,7 +29,7 @@ DrillFixture::DrillFixture() {
 
 std::string DrillFixture::ScreenText() const {
   std::string out;
-  for (int row = 1; row <= 25; ++row) out += Con.RowText(row) + "\n";
+  for (int row = 1; row <= 25; ++row) out += Con.Screen().RowText(row) + "\n";
   return out;
 }
 

@@ -46,8 +46,8 @@ std::vector<std::string> KeysOf(const ExtensionTable& t) {
 TEST(ExtensionWindowTest, RowsSortsAndTheTreeScreenBack) {
   DrillFixture fx;
   MakeDirectoryP(fx);
-  fx.Con.GotoCell(1, 1);
-  fx.Con.Write("the tree screen");
+  fx.Con.Screen().GotoCell(1, 1);
+  fx.Con.Screen().Write("the tree screen");
   const std::string before = fx.ScreenText();
   fx.PushExtended(kF5);
   fx.PushExtended(kF4);

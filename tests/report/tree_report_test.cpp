@@ -28,7 +28,7 @@ class PrintingCommands : public TreeCommands {
   PrintingCommands(BrowserFixture& fx, Printer& printer) : fx_(fx), printer_(printer) {}
   CommandOutcome Run(TreeCommand command, const CommandInput& input) override {
     if (command != TreeCommand::PrintReport) return {};
-    const ServiceColors services = ServiceColorsFor(fx_.Con.IsMonochrome());
+    const ServiceColors services = ServiceColorsFor(fx_.Con.Screen().IsMonochrome());
     KeyReader keys;
     Outcomes.push_back(spw::PrintTreeReport(ReportTools{*fx_.Sys, services, keys, printer_}, input.Tree,
                                             input.Attended));

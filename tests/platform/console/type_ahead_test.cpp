@@ -18,11 +18,11 @@ namespace {
 TEST(TypeAhead, QueuedLinesFindTheInstalledProgramNames) {
   HeadlessBackend backend;
   Console con(backend);
-  con.StuffKeys("Spwtrk\r");
-  EXPECT_EQ(QueuedCommandLines(con.TypeAhead()), (std::vector<std::string>{"spwtrk"}));
+  con.Keys().StuffKeys("Spwtrk\r");
+  EXPECT_EQ(QueuedCommandLines(con.Keys().TypeAhead()), (std::vector<std::string>{"spwtrk"}));
   Console other(backend);
-  other.StuffKeys("KLN\rSPWKX a\rls -l\x82");  // no CR after the last line: not a command
-  EXPECT_EQ(QueuedCommandLines(other.TypeAhead()), (std::vector<std::string>{"kln", "SPWKX a"}));
+  other.Keys().StuffKeys("KLN\rSPWKX a\rls -l\x82");  // no CR after the last line: not a command
+  EXPECT_EQ(QueuedCommandLines(other.Keys().TypeAhead()), (std::vector<std::string>{"kln", "SPWKX a"}));
   EXPECT_EQ(InstalledProgramName("  SPWK /A \xe9"), "  spwk /A \xe9");
 }
 
@@ -96,7 +96,7 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
   auto run = [&](const std::string& keys, MapEnvironment env, int code) {
     HeadlessBackend backend;
     Console con(backend);
-    con.StuffKeys(keys);
+    con.Keys().StuffKeys(keys);
     std::exit(HandOff(con, backend, dir, env, code));  // as the entry point returns it
   };
   // With SPW_TYPEAHEAD: the script, and the program's own exit code.

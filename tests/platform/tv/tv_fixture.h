@@ -71,9 +71,9 @@ struct TvFixture {
   }
 
   // The screen as the console holds it (0-based cells).
-  std::string Row(int y) const { return Con.RowText(y + 1); }
-  uint8_t Attr(int x, int y) const { return Con.CellAt(x + 1, y + 1).Attr; }
-  uint8_t Char(int x, int y) const { return Con.CellAt(x + 1, y + 1).Ch; }
+  std::string Row(int y) const { return Con.Screen().RowText(y + 1); }
+  uint8_t Attr(int x, int y) const { return Con.Screen().CellAt(x + 1, y + 1).Attr; }
+  uint8_t Char(int x, int y) const { return Con.Screen().CellAt(x + 1, y + 1).Ch; }
   // Every row, one line each, as UTF-8 (for failure messages).
   std::string Screen() const;
   // The characters of cells x .. x+len-1 of a row.
