@@ -8,7 +8,6 @@
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"
@@ -17,6 +16,7 @@
 #include "platform/dos/program_failure.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

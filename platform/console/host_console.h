@@ -15,7 +15,7 @@ namespace spw {
 //   ApplyDisplaySettings(con, env);
 //   ... run the program; a failure is thrown to the entry point's one catch
 //   ... (CatchProgramFailures, platform/dos/program_failure.h), or at the normal end:
-//   return HandOff(con, *backend, exitHostDir, env, exitCode);   (type_ahead.h)
+//   return HandOff(con, *backend, exitHostDir, env, programs, exitCode);   (type_ahead.h)
 //
 // MakeHostBackend gives the TerminalBackend when standard input and output are both a
 // terminal, else the NullBackend (which has no input: a wait for a key then ends the

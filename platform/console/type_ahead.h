@@ -16,9 +16,11 @@ namespace spw {
 // The command lines the queued keys type: the characters before each carriage return
 // (code page 437 shown as UTF-8; other control characters but Tab left out). Keys after the
 // last carriage return type no command (the DOS prompt would only show them) and are
-// dropped. A first word SPWK, SPWTRK or KLN (any case) becomes the installed lower-case name.
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys);
-std::string InstalledProgramName(const std::string& line);
+// dropped. A first word that names one of the programs (installed lower-case names, typed
+// in any case) becomes the installed name.
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs);
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs);
 
 // The text in single quotes for sh, embedded ' written as '\''.
 std::string ShellQuote(const std::string& text);
@@ -61,8 +63,8 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 //   /bin/sh -c with the lines (and the launch after them, as above);
 // - otherwise gives exitCode.
 // When the process cannot be replaced, it says so and gives the exit code of the failure.
-// The entry point returns the code given.
+// programs as for QueuedCommandLines. The entry point returns the code given.
 int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
-            int exitCode = 0, const ExitLaunch& launch = {});
+            const std::vector<std::string>& programs, int exitCode = 0, const ExitLaunch& launch = {});
 
 }  // namespace spw
