@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
+#include "apps/shell_init.h"
 #include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
 #include "common/command_line.h"
-#include "common/system.h"
 #include "exchange/export_command.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
-#include "platform/console/shell_init.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
@@ -31,6 +31,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
@@ -150,5 +151,5 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
+  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
 }

@@ -1,9 +1,9 @@
 #include "apps/spwk_commands.h"
 
 #include "charts/chart_command.h"
-#include "common/system.h"
 #include "drill/drill_down.h"
 #include "platform/console/console.h"
+#include "platform/system.h"
 #include "report/tree_report.h"
 #include "tree/open_tree.h"
 

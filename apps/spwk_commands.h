@@ -1,7 +1,7 @@
 #pragma once
 #include "browser/tree_commands.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "common/command_line.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
 #include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
@@ -28,10 +27,12 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/runtime_error.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/runtime_error.h"
 #include "platform/printer/host_printer.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     ScreenGraphs graphs(sys, graphics);
     TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
+    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;

@@ -7,9 +7,9 @@
 #include "browser/color_scheme.h"
 #include "browser/view_state.h"
 #include "common/attendance.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 #include "tree/open_tree.h"
 
 namespace spw {

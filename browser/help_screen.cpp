@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

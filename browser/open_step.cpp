@@ -3,13 +3,13 @@
 #include "browser/browser_state.h"
 #include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
-#include "tree/tree_row_text.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
+#include "tree/tree_row_text.h"
 
 namespace spw {
 

@@ -1,8 +1,8 @@
 #include "browser/restore_and_release.h"
 
 #include "browser/browser_state.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

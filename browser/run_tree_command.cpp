@@ -2,8 +2,8 @@
 
 #include "browser/browser_state.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

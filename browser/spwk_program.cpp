@@ -7,7 +7,6 @@
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"
@@ -15,6 +14,7 @@
 #include "platform/dos/drive_system.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/dos/clock.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

@@ -9,12 +9,12 @@
 #include "browser/run_tree_command.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {

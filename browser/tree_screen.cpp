@@ -2,10 +2,10 @@
 
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
+#include "platform/console/console.h"
+#include "textui/screen_frame.h"
 #include "tree/tree_records.h"
 #include "tree/tree_row_text.h"
-#include "common/screen_frame.h"
-#include "platform/console/console.h"
 
 namespace spw {
 

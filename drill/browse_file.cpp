@@ -1,16 +1,16 @@
 #include "drill/browse_file.h"
 
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/find_on_path.h"
 #include "drill/swap_launcher.h"
 #include "drill/waiting_key.h"
 #include "platform/console/console.h"
-#include "platform/dos/drive_system.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_path.h"
 #include "platform/dos/launcher.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

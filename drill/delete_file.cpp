@@ -1,6 +1,5 @@
 #include "drill/delete_file.h"
 
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"
 #include "platform/dos/dir_search.h"
@@ -8,6 +7,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/host_path.h"
 #include "textui/prompt_box.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {

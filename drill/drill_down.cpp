@@ -1,11 +1,11 @@
 #include "drill/drill_down.h"
 
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/extension_window.h"
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tree/directory_facts.h"
 
 namespace spw {

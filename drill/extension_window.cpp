@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/file_window.h"
-#include "drill/waiting_key.h"
 #include "drill/standby_notice.h"
+#include "drill/waiting_key.h"
 #include "drill/walk_directory.h"
 #include "drill/window_place.h"
 #include "platform/console/console.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

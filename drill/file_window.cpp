@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "drill/browse_file.h"
 #include "drill/choose_launch.h"
 #include "drill/delete_file.h"
@@ -14,6 +12,8 @@
 #include "drill/window_place.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

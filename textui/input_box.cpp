@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "common/line_editor.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
+#include "textui/line_editor.h"
 #include "textui/mouse_input.h"
 #include "textui/on_screen_keyboard.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

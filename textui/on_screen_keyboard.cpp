@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

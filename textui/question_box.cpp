@@ -1,8 +1,8 @@
 #include "textui/question_box.h"
 
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -41,23 +42,24 @@ bool WriteFileNoFollow(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string InstalledProgramName(const std::string& line) {
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs) {
   size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos) return line;
   size_t end = line.find_first_of(" \t", start);
   if (end == std::string::npos) end = line.size();
   std::string word = LowerAscii(line.substr(start, end - start));
-  if (word != "spwk" && word != "spwtrk" && word != "kln") return line;
+  if (std::find(programs.begin(), programs.end(), word) == programs.end()) return line;
   return line.substr(0, start) + word + line.substr(end);
 }
 
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys) {
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs) {
   std::vector<std::string> lines;
   std::string line;
   for (const auto& key : keys) {
     uint8_t ch = key.first;
     if (ch == kCarriageReturn) {
-      lines.push_back(InstalledProgramName(line));
+      lines.push_back(InstalledProgramName(line, programs));
       line.clear();
     } else if (ch >= 0x80) {
       line += Utf8From437(std::string(1, static_cast<char>(ch)));
@@ -121,8 +123,9 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 }
 
 void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, int exitCode, const ExitLaunch& launch) {
-  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead());
+                    const Environment& env, const std::vector<std::string>& programs, int exitCode,
+                    const ExitLaunch& launch) {
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead(), programs);
   const bool launching = !launch.Program.empty();
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");

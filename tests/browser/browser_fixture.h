@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "browser/tree_commands.h"
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
-#include "tree/tree_records.h"
 #include "tree/tree_record.h"
+#include "tree/tree_records.h"
 
 namespace spw::test {
 

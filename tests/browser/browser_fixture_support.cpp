@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
 
@@ -56,7 +57,7 @@ void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
   std::vector<DriveEntry> table{Entry('C', size_, free_)};
   for (char letter : extraDrives) table.push_back(Entry(letter, size_, free_));
   Sys.reset();
-  Drives = std::make_unique<DriveSystem>(table, Env);
+  Drives = std::make_unique<DriveSystem>(table, Env, kDataFolder);
   Drives->SetCurrentDrive('C');
   Drives->ChangeDirectory("C:\\");
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});

@@ -4,8 +4,8 @@
 
 #include "browser/browser_state.h"
 #include "browser/fatal_screen.h"
-#include "common/screen_services.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/screen_services.h"
 
 namespace spw::test {
 namespace {

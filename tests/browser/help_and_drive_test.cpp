@@ -5,9 +5,9 @@
 
 #include "browser/help_screen.h"
 #include "browser/select_drive.h"
-#include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "browser/spwk_program.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"
 #include "platform/printer/memory_printer.h"
 #include "report/tree_report.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 namespace {

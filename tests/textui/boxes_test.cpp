@@ -4,11 +4,11 @@
 #include <functional>
 #include <set>
 
-#include "common/screen_frame.h"
 #include "tests/textui/box_fixture.h"
 #include "textui/input_box.h"
 #include "textui/on_screen_keyboard.h"
 #include "textui/prompt_box.h"
+#include "textui/screen_frame.h"
 #include "textui/yes_no_box.h"
 
 namespace spw::test {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
@@ -12,6 +11,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/mouse_on_image.h"
+#include "platform/system.h"
 #include "textui/idle_wait.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/graphs/graph_colors.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tracker/ui/random_source.h"
 #include "tracker/ui/screen_pacer.h"
 

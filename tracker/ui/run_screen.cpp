@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tracker/ui/data_directory_question.h"
 
 namespace spw {

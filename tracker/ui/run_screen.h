@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/run_progress.h"
 #include "tracker/ui/progress_box.h"
 #include "tracker/ui/screen_pacer.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/snapshot_record.h"
 #include "tracker/ui/screen_pacer.h"

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/key_codes.h"
 #include "tests/support/temp_drive.h"
@@ -32,7 +33,7 @@ struct RecordingLauncher : Launcher {
 // a fixed clock. Input is pushed first; Run() runs the application until the input is
 // used up and leaves the last painted screen on the console.
 struct TvFixture {
-  TvFixture() : Drives({Volume.Entry('C')}, Env) {
+  TvFixture() : Drives({Volume.Entry('C')}, Env, kDataFolder) {
     Drives.SetCurrentDrive('C');
     // Input at a person's pace: a click never comes in the same poll as the one before.
     Backend.PaceInput();

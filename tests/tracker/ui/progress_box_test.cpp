@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/screen_services.h"
 #include "tests/tracker/ui/run_screen_fixture.h"
+#include "textui/screen_services.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/ui/progress_box.h"
 #include "tracker/ui/screen_pacer.h"

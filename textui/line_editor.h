@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "common/key_code.h"
-#include "common/screen_frame.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

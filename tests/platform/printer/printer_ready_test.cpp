@@ -1,4 +1,4 @@
-#include "common/printer_ready.h"
+#include "platform/printer/printer_ready.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/key_code.h"
 #include "screen_fixture_support.h"
+#include "textui/key_code.h"
 
 namespace spw {
 namespace {

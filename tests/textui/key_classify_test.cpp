@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/key_code.h"
+#include "textui/key_code.h"
 
 namespace spw {
 namespace {

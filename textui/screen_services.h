@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

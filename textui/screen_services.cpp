@@ -1,4 +1,4 @@
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 
 #include "platform/console/console.h"
 

@@ -1,4 +1,4 @@
-#include "platform/console/shell_init.h"
+#include "apps/shell_init.h"
 
 namespace spw {
 namespace {

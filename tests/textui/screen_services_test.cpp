@@ -1,9 +1,9 @@
-#include "common/screen_services.h"
+#include "textui/screen_services.h"
 
 #include <gtest/gtest.h>
 
-#include "common/screen_frame.h"
 #include "screen_fixture_support.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 namespace {

@@ -1,9 +1,9 @@
-#include "common/line_editor.h"
+#include "textui/line_editor.h"
 
 #include <algorithm>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

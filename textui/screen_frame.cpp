@@ -1,4 +1,4 @@
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 
 #include "platform/console/console.h"
 

@@ -1,5 +1,5 @@
-#include "common/key_code.h"
 #include "platform/console/pc_keys.h"
+#include "textui/key_code.h"
 
 namespace spw {
 

@@ -1,6 +1,6 @@
-#include "common/key_code.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/key_code.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 

@@ -1,4 +1,4 @@
-#include "common/line_editor.h"
+#include "textui/line_editor.h"
 
 #include <gtest/gtest.h>
 
