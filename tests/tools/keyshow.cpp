@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
@@ -111,8 +112,9 @@ int RunKeyshow() {
         Log(con, con.Screen().TextMode() == 1 ? "mode 40" : "mode 80");
       }
       if (ch == 0 && scan == kF8) {
-        std::string reply;
-        bool answered = con.Backend().QueryTerminal("\x1b[c", "c", reply, 1000);
+        std::vector<std::string> answers;
+        bool answered = con.Backend().ProbeTerminal({}, answers, 1000);
+        std::string reply = answered ? answers.back() : std::string();
         if (!reply.empty() && reply[0] == '\x1b') reply.replace(0, 1, "ESC");
         Log(con, answered ? "DA " + reply : "DA none");
       }
