@@ -12,7 +12,13 @@ namespace spw {
 void StopPoint(const Environment& env, const std::string& step) {
   if (env.EnvValue("SPW_STOP_AT") != step) return;
   const std::string sig = env.EnvValue("SPW_STOP_SIGNAL");
-  kill(getpid(), sig.empty() ? SIGKILL : std::atoi(sig.c_str()));
+  if (sig.empty()) KillProgram();
+  kill(getpid(), std::atoi(sig.c_str()));
+}
+
+void KillProgram() {
+  kill(getpid(), SIGKILL);
+  for (;;) pause();  // SIGKILL cannot be caught: it ends the process before long
 }
 
 }  // namespace spw

@@ -10,4 +10,7 @@ class Environment;
 // or sent the signal SPW_STOP_SIGNAL names by number (15 for SIGTERM).
 void StopPoint(const Environment& env, const std::string& step);
 
+// Ends the process at once, as a kill from outside would: nothing run, nothing flushed.
+[[noreturn]] void KillProgram();
+
 }  // namespace spw

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "platform/dos/program_failure.h"
 #include "tests/tracker/engine/tracked_drive.h"
 #include "tracker/engine/report_text.h"
 #include "tracker/engine/run_steps.h"
@@ -215,8 +216,14 @@ TEST(RunCommit, FolderInTheWayFailsTheRunBeforeAnythingMoves) {
     d.MakeFile("b.txt", 20);
     const std::map<std::string, std::string> before = CommittedFiles(d);
     for (int attempt = 0; attempt < 4; ++attempt) {
-      EXPECT_EXIT(d.Run(), ::testing::ExitedWithCode(5),
-                  "Runtime error 5\nC:\\\\SPWK\\\\" + std::string(name) + ": Is a directory");
+      try {
+        d.Run();
+        ADD_FAILURE() << "the run committed";
+      } catch (const IoFailure& failure) {
+        EXPECT_EQ(failure.Code, 5);
+        EXPECT_EQ(failure.File, std::string("C:\\SPWK\\") + name);
+        EXPECT_EQ(failure.Reason, "Is a directory (in the way of the run's commit: nothing was moved)");
+      }
       EXPECT_EQ(CommittedFiles(d), before);
       for (const char* work : {"SPWX.TMP", "SPWXN.DAT", "SPWXN.DAL", "SPWXN.ADD", "SPWXN.SUM"})
         EXPECT_FALSE(fs::exists(d.DataHost(work))) << work;
