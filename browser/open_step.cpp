@@ -31,9 +31,9 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+TitleScreenProgress TitleScreenFor(BrowserState& s) {
   return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
-                             RefreshFor(options.Method));
+                             ProgressRefresh::Throttled);
 }
 
 void DrawMapDateOf(BrowserState& s) {
@@ -68,7 +68,7 @@ void OpenStep(BrowserState& s) {
   const FatalContext fatal = FatalContextFor(s);
   s.Tree.File.SetFatal(fatal);
   const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  TitleScreenProgress screen = TitleScreenFor(s);
   OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());

@@ -24,7 +24,7 @@ void RebuildTree(BrowserState& s) {
     return;
   }
   const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), options, screen);
   s.Tree.Facts.Attach();

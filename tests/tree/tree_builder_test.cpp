@@ -295,7 +295,7 @@ std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& 
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   RecordingProgress progress;
   BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, progress);
   tree.Close();
@@ -394,7 +394,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     TreeMapFile tree(sys);
     tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
-    options.Method = method;
+    options.Walk = WalkOf(method);
     BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");

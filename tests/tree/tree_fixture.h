@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tests/support/volume_overlay.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
