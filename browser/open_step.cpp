@@ -1,7 +1,6 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
-#include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
@@ -65,11 +64,9 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
   DrawTreeScreenFrame(con.Screen(), s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
-  const FatalContext fatal = FatalContextFor(s);
-  s.Tree.File.SetFatal(fatal);
   const BuildOptions options;
   TitleScreenProgress screen = TitleScreenFor(s);
-  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
+  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);

@@ -1,6 +1,7 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
 #include "browser/run_tree_command.h"
@@ -12,6 +13,7 @@
 #include "platform/console/type_ahead.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/program_failure.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
 #include "textui/screen_services.h"
@@ -122,14 +124,10 @@ TreeStep RunTreeScreen(BrowserState& s) {
   }
 }
 
-}  // namespace
-
-ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
-  BrowserState s(sys, commands);
-  s.FirstParameter = firstParameter;
-  const bool unattended = firstParameter && *firstParameter == kPrintParameter;
-  if (unattended) s.Attended = Attendance::Unattended;
-  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
+// The disk map's steps from the open step to a way out.
+ProgramEnd RunDiskMap(BrowserState& s) {
+  System& sys = s.Sys;
+  const bool unattended = s.Attended == Attendance::Unattended;
   StartUp(s);
   OpenStep(s);
   if (unattended) {
@@ -162,6 +160,21 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
       case TreeStepKind::Stay:
       case TreeStepKind::Launch: continue;
     }
+  }
+}
+
+}  // namespace
+
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  BrowserState s(sys, commands);
+  s.FirstParameter = firstParameter;
+  if (firstParameter && *firstParameter == kPrintParameter) s.Attended = Attendance::Unattended;
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
+  try {
+    return RunDiskMap(s);
+  } catch (const TreeMapFailure& failure) {
+    ShowFatalAndHandBack(s, failure.Message);
+    throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code
   }
 }
 

@@ -29,11 +29,6 @@ inline void PrintTo(const FatalMessage& m, std::ostream* os) {
 
 namespace spw::test {
 
-// Thrown by the fixture's fatal exit in place of ending the test program.
-struct FatalExitCalled {
-  int Code;
-};
-
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
 class TreeFixture : public TempDrive {
  public:
@@ -45,7 +40,6 @@ class TreeFixture : public TempDrive {
   // of its companion file in Companion).
   std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -56,7 +50,6 @@ class TreeFixture : public TempDrive {
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
-  std::vector<FatalMessage> Reported;
   std::string Companion;
 };
 
