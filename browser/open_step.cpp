@@ -40,6 +40,7 @@ void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
   GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con, s.Colors, date);
+  DrawSizeMeasure(s.Sys.Con, s.Colors, s.Tree.Facts.Measure());
 }
 
 void OpenStep(BrowserState& s) {
@@ -67,7 +68,8 @@ void OpenStep(BrowserState& s) {
   DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
   const FatalContext fatal = FatalContextFor(s);
   s.Tree.File.SetFatal(fatal);
-  const BuildOptions options;
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s, options);
   OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
   s.Tree.Facts.Attach();

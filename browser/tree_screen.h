@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "browser/color_scheme.h"
 #include "browser/view_state.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -31,6 +33,9 @@ void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, co
 std::string MapDateText(uint16_t dosDate);
 // The map date text at row 4, column 16; the cursor does not move.
 void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate);
+// What the map's sizes measure, on the title row beside the drive's title (" Sizes: disk
+// usage "); nothing (the row's shade) when the map does not say.
+void DrawSizeMeasure(Console& con, const ColorScheme& scheme, std::optional<SizeMeasure> measure);
 void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount);
 void DrawShadow(Console& con);
 void ClearListArea(Console& con, const ColorScheme& scheme);

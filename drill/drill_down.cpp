@@ -7,6 +7,7 @@
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
 #include "platform/console/console.h"
+#include "tree/dir_summary.h"
 
 namespace spw {
 
@@ -35,7 +36,7 @@ void RunDrillDown(DrillSession& s) {
   s.Run = false;
   s.Extensions.Clear();
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
-    if (CountsInDrill(e)) s.Extensions.Add(e.Name, e.Size);
+    if (CountsInDrill(e)) s.Extensions.Add(e.Name, EntrySize(e).Of(s.Measure));
   });
   if (code != 0) DosErrorText(con, code);
   SortExtensionsOf(s, ExtensionSortKey::Extension);
@@ -48,6 +49,7 @@ void RunDrillDown(DrillSession& s) {
 bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors, std::string& program) {
   DrillSession s(state.Sys, state.Services, state.Keys);
   s.Colors = colors;
+  s.Measure = state.Tree.Facts.Measure().value_or(SizeMeasureFromEnvironment(state.Sys.Env));
   if (DrilledDirectoryOf(state, directory, s.Dir) != 0) s.Dir.Host.clear();
   RunDrillDown(s);
   if (s.Run) program = s.Program;

@@ -42,7 +42,9 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
       std::fprintf(out, "%s%s\n", out == stderr ? "spwk --build: " : "", line.c_str());
   };
   NullBuildProgress quiet;
-  BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(sys.Env);
+  BuildTreeMap(sys, tree, fatal, options, quiet);
   tree.Close();
   return 0;
 }

@@ -146,6 +146,9 @@ uint64_t SizeOf(const struct stat& st) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
+// The space the entry takes: what du counts (allocated 512-byte blocks).
+uint64_t AllocatedOf(const struct stat& st) { return static_cast<uint64_t>(st.st_blocks) * 512; }
+
 int SearchErrorFromErrno(int err) {
   switch (err) {
     case ENOENT:
@@ -221,13 +224,15 @@ class VisitSink {
 };
 
 template <typename Sink>
-void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
+void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat, uint64_t allocated) {
   DirEntry& e = sink.Next();
   e.Name = name;
   e.HostName.clear();
   e.Attr = kAttrDirectory;
   e.Size = 0;
   e.Inode = 0;
+  e.Allocated = allocated;
+  e.Links = 1;
   StampEntry(e, dirStat.st_mtim.tv_sec);
   sink.Keep();
 }
@@ -324,11 +329,21 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
   const auto wanted = [&](uint8_t attr, const std::string& name) {
     return MaskAllows(mask, attr) && (everything || MatchesPattern(pattern, name));
   };
-
-  if (!isDriveRoot && (mask & kAttrDirectory)) {
-    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat);
-    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat);
+  // A mount point inside the drive reads as an empty directory.
+  bool foreign = false;
+  DriveSystem::DeviceScope scope;
+  if (!isDriveRoot && drives.RootDeviceFor(hostDir, scope)) {
+    foreign = static_cast<uint64_t>(dirStat.st_dev) != scope.RootDevice;
+    struct stat parent {};
+    if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
+      foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
   }
+  // "." carries the folder's own blocks (none for a mount point, which du -x leaves out).
+  if (!isDriveRoot && (mask & kAttrDirectory)) {
+    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat, foreign ? 0 : AllocatedOf(dirStat));
+    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat, 0);
+  }
+
   if (overlay) {
     auto extras = overlay->Extras.find(hostDir);
     if (extras != overlay->Extras.end()) {
@@ -342,20 +357,13 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
         e.Date = x.Date;
         e.Time = x.Time;
         e.Inode = 0;
+        e.Allocated = x.Size;
+        e.Links = 1;
         sink.Keep();
       }
     }
   }
 
-  // A mount point inside the drive reads as an empty directory.
-  bool foreign = false;
-  DriveSystem::DeviceScope scope;
-  if (!isDriveRoot && drives.RootDeviceFor(hostDir, scope)) {
-    foreign = static_cast<uint64_t>(dirStat.st_dev) != scope.RootDevice;
-    struct stat parent {};
-    if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
-      foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
-  }
   const bool overrides = overlay && !overlay->Overrides.empty();
   std::string key;
   // The entries are read in batches straight from the kernel (getdents64): no DIR stream
@@ -387,6 +395,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       if (!stats[i].Ok) continue;  // vanished meanwhile
       uint8_t attr = AttributeOf(st, name);
       uint64_t size = SizeOf(st);
+      uint64_t allocated = AllocatedOf(st);
       const EntryOverride* over = nullptr;
       if (overrides) {
         key = hostDir == "/" ? "/" : hostDir + "/";
@@ -396,6 +405,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
           over = &it->second;
           if (over->Attr) attr = *over->Attr;
           if (over->Size) size = *over->Size;
+          if (over->Size) allocated = *over->Size;
         }
       }
       if (!MaskAllows(mask, attr)) continue;
@@ -410,6 +420,8 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       e.Attr = attr;
       e.Size = size;
       e.Inode = static_cast<uint64_t>(st.st_ino);
+      e.Allocated = allocated;
+      e.Links = static_cast<uint64_t>(st.st_nlink);
       StampEntry(e, st.st_mtim.tv_sec);
       if (over && over->Date) e.Date = *over->Date;
       if (over && over->Time) e.Time = *over->Time;

@@ -22,6 +22,7 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   tree.SetName(name);
   BuildOptions options;
   options.Method = method;
+  options.Measure = Measure;
   BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);
   tree.Close();
   std::string host;
