@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "common/command_line.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
 #include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
@@ -28,10 +27,12 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/runtime_error.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/runtime_error.h"
 #include "platform/printer/host_printer.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
@@ -54,7 +55,8 @@ const spw::CommandLineRules kRules{
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--new-stats", "--ask"}};
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
   DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
-    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
@@ -151,11 +153,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
-    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
+    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
-  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
   backend->Restore();

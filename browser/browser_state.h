@@ -5,37 +5,16 @@
 #include <vector>
 
 #include "browser/color_scheme.h"
-#include "browser/tree_records.h"
 #include "browser/view_state.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
-#include "tree/tree_facts.h"
-#include "tree/tree_map_file.h"
+#include "common/attendance.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
+#include "tree/open_tree.h"
 
 namespace spw {
 
 class TreeCommands;
-
-inline constexpr size_t kChartWorkAreaBytes = 30006;  // 5001 entries of 6 bytes
-
-// Disk figures of the tree drive, read each time the tree is opened.
-struct DiskFigures {
-  int64_t Size = 0, Free = 0, Used = 0;
-};
-
-// The tree of the shown drive: its tree-map file, the records read from it, the disk
-// figures and the chart work area, from the open step to a drive change or the end.
-struct OpenTree {
-  explicit OpenTree(System& sys) : File(sys), Facts(sys, File), Records(Facts) {}
-  char Drive = 0;  // 0: the open step takes the current drive
-  DiskFigures Disk;
-  std::string ReportTotals;  // the totals text of the printed report
-  TreeMapFile File;
-  TreeFacts Facts;  // the one reader of the records: exact figures and full paths
-  TreeMapRecords Records;
-  std::vector<uint8_t> ChartWorkArea;
-};
 
 // Where the user is in the tree: the list position, the fast-track search and the
 // highlighted directory.
@@ -64,6 +43,7 @@ struct BrowserState {
   System& Sys;
   TreeCommands& Commands;
   std::optional<std::string> FirstParameter;
+  Attendance Attended = Attendance::Attended;  // unattended: the report printed from a scheduler
   std::vector<uint8_t> SavedDosScreen;
   ColorScheme Colors;
   ServiceColors Services;

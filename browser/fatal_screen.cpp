@@ -16,8 +16,8 @@ void ToneAndClearWindow(Console& con) {
   con.Tone(kToneHz);
   con.Pause(kToneMs);
   con.ToneOff();
-  con.WriteLine();
-  con.ClearWindow();
+  con.Screen().WriteLine();
+  con.Screen().ClearWindow();
 }
 
 }  // namespace
@@ -26,8 +26,8 @@ void ShowFatalMessage(BrowserState& s, const FatalMessage& message) {
   Console& con = s.Sys.Con;
   if (message.Cause == FatalCause::RecordIo) ToneAndClearWindow(con);
   RestoreAndRelease(s);
-  if (message.Cause == FatalCause::OpenFailed) con.ClearWindow();
-  for (const std::string& line : message.Lines) con.WriteLine(line);
+  if (message.Cause == FatalCause::OpenFailed) con.Screen().ClearWindow();
+  for (const std::string& line : message.Lines) con.Screen().WriteLine(line);
 }
 
 FatalContext FatalContextFor(BrowserState& s) {

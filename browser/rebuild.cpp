@@ -4,6 +4,7 @@
 #include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
+#include "platform/console/console.h"
 #include "textui/prompt_box.h"
 #include "tree/tree_builder.h"
 
@@ -31,8 +32,8 @@ void RebuildTree(BrowserState& s) {
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);
   DrawMapDateOf(s);
-  DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText);
-  ClearListArea(s.Sys.Con, s.Colors);
+  DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText);
+  ClearListArea(s.Sys.Con.Screen(), s.Colors);
 }
 
 }  // namespace spw

@@ -3,11 +3,10 @@
 #include "browser/browser_state.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
+#include "browser/run_tree_command.h"
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"
@@ -15,6 +14,7 @@
 #include "platform/dos/drive_system.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -37,14 +37,14 @@ InputBoxLayout LaunchParameterBox() {
 
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.SavedDosScreen);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   s.Tree.Drive = 0;
 }
 
@@ -53,7 +53,7 @@ void AskLaunchParameters(BrowserState& s) {
   s.End.Parameters.clear();
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
     s.End.Launch = false;
 }
@@ -61,29 +61,26 @@ void AskLaunchParameters(BrowserState& s) {
 // The directory a step leaves for: its full DOS path and, when the tree-map's companion
 // file holds it, its full host path (the step's), which the change of directory then takes
 // as it is; otherwise the path as the record holds it (cut to 66 characters).
-void ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
+std::optional<DirectoryRef> ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
   s.End.Directory.clear();
   s.End.HostKnown = false;
-  if (s.Tree.Records.Count() <= 0) return;
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
   TreeRecord rec;
-  DirectoryFacts facts;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
-  s.End.Directory = facts.DosPath;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  s.End.Directory = ref.Facts.DosPath;
   s.End.HostDirectory = step.Directory;
-  s.End.HostKnown = facts.Exact;
+  s.End.HostKnown = ref.Facts.Exact;
+  return ref;
 }
 
 // The drill-down of a directory; Launch when a program was chosen there and its parameters
 // were given.
-TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  bool root = path.size() == 3 && path[2] == '\\';
-  std::string directory = root ? path.substr(0, 2) : path;
-  s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+TreeStepKind DrillDown(BrowserState& s, const DirectoryRef& directory) {
+  const CommandOutcome outcome = RunTreeCommand(s, TreeCommand::DrillDown, &directory);
+  s.End.Launch = outcome.Launch.has_value();
+  if (s.End.Launch) s.End.Program = *outcome.Launch;
   if (s.End.Launch) AskLaunchParameters(s);
   return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
 }
@@ -101,11 +98,11 @@ ProgramEnd EndProgram(BrowserState& s) {
       end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
       // Written as cells: control characters of a name show as their glyphs.
       Console& con = s.Sys.Con;
-      con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
+      con.Screen().WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Screen().Foreground(), con.Screen().Background());
     }
   }
-  // The launch line goes to the shell whole: the keyboard queue would cut it at 15 keys.
-  if (s.End.Launch) end.LaunchLine = LaunchLineOf(s.End.Program, s.End.Parameters);
+  // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
+  if (s.End.Launch) end.Launch = ExitLaunch{s.End.Program, Utf8From437(s.End.Parameters)};
   return end;
 }
 
@@ -127,37 +124,21 @@ TreeStep RunTreeScreen(BrowserState& s) {
 
 }  // namespace
 
-namespace {
-
-// The name in single quotes, which every shell reads; a name holding a control byte (a line
-// end) in the one-line quotes of bash and zsh, so that the launch stays one line.
-std::string QuotedProgramName(const std::string& program) {
-  for (const char c : program)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ShellQuoteOneLine(program);
-  return ShellQuote(program);
-}
-
-}  // namespace
-
-std::string LaunchLineOf(const std::string& program, const std::string& parameters) {
-  std::string line = "./" + QuotedProgramName(program);
-  if (!parameters.empty()) line += " " + Utf8From437(parameters);
-  return line;
-}
-
 ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
   BrowserState s(sys, commands);
   s.FirstParameter = firstParameter;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+  const bool unattended = firstParameter && *firstParameter == kPrintParameter;
+  if (unattended) s.Attended = Attendance::Unattended;
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
   StartUp(s);
   OpenStep(s);
-  if (firstParameter && *firstParameter == kPrintParameter) {
+  if (unattended) {
     // No one is there to acknowledge a box: a report that failed says so after the screen
     // is given back, and the exit code tells a scheduled run.
-    const PrintOutcome printed = commands.PrintTreeReport(s);
+    const CommandOutcome printed = RunTreeCommand(s, TreeCommand::PrintReport, nullptr);
     RestoreAndRelease(s);
     if (printed.Failure.empty()) return ProgramEnd{};
-    return ProgramEnd{kPrintFailedExitCode, printed.Failure, std::string()};
+    return ProgramEnd{kPrintFailedExitCode, printed.Failure, ExitLaunch{}};
   }
   for (;;) {
     const TreeStep step = RunTreeScreen(s);
@@ -167,9 +148,9 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
       case TreeStepKind::ChangeDirExit: ChooseExitDirectory(s, step); return EndProgram(s);
       case TreeStepKind::DrillDown:
         // A program chosen in the drill-down runs in the drilled directory.
-        ChooseExitDirectory(s, step);
-        if (s.End.Directory.empty() || DrillDown(s, s.End.Directory) != TreeStepKind::Launch) continue;
-        return EndProgram(s);
+        if (const std::optional<DirectoryRef> directory = ChooseExitDirectory(s, step))
+          if (DrillDown(s, *directory) == TreeStepKind::Launch) return EndProgram(s);
+        continue;
       case TreeStepKind::DriveChange: {
         bool change = true;  // false when the starting drive is chosen again
         SelectDrive(sys.Con, sys.Drives, s.Tree.Drive, change);

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/console/type_ahead.h"
+
 namespace spw {
 
 struct System;
@@ -17,14 +19,10 @@ inline constexpr char kPrintParameter[] = "PRINT";
 struct ProgramEnd {
   int ExitCode = 0;
   std::string Notice;
-  // A program chosen in the drill-down: the whole command line (UTF-8) for the shell to
-  // run in the exit directory, "./NAME PARAMETERS" with the name quoted; empty otherwise.
-  std::string LaunchLine;
+  // A program chosen in the drill-down, to start in the exit directory: its host name and
+  // the parameters as typed (UTF-8); no name otherwise.
+  ExitLaunch Launch;
 };
-
-// The command line that runs the file of that host name in the exit directory with the
-// parameters as typed (code page 437).
-std::string LaunchLineOf(const std::string& program, const std::string& parameters);
 
 // The disk map from start to end: the first command-line parameter (a drive "D:", a
 // colour scheme "1" to "5" or PRINT), the open step, the main loop and the four ways out.

@@ -1,5 +1,4 @@
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
@@ -7,14 +6,15 @@
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
 #include "browser/restore_and_release.h"
+#include "browser/run_tree_command.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {
@@ -68,25 +68,40 @@ bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
   }
 }
 
-void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText); }
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText); }
 
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
 TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
-  s.Sys.Con.StuffKeys(std::string(program) + "\r");
+  s.Sys.Con.Keys().StuffKeys(std::string(program) + "\r");
   return TreeStep{TreeStepKind::Chain, {}};
 }
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
   s.Browse.SearchText += static_cast<char>(UpperCase437(typed));
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
   if (SeekDirectory(s.Tree.Records, s.Browse.HighlightedName, s.Browse.SearchText, s.Browse.View)) return;
   s.Browse.View.TopIndex = start.TopIndex;
   s.Browse.View.CursorRow = start.CursorRow;
   s.Browse.SearchText.pop_back();
   Beep(con, kNoMatchHz, kNoMatchMs);
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
+}
+
+// The highlighted directory as a command takes it; nothing when the tree holds none.
+std::optional<DirectoryRef> HighlightedDirectory(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
+  TreeRecord rec;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  return ref;
+}
+
+void RunOnHighlighted(BrowserState& s, TreeCommand command) {
+  const std::optional<DirectoryRef> directory = HighlightedDirectory(s);
+  RunTreeCommand(s, command, directory ? &*directory : nullptr);
 }
 
 TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
@@ -108,9 +123,9 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
     case StatusCommand::Pie1:
     case StatusCommand::PieBranch:
       RedrawStatus(s);
-      s.Commands.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
-                             : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
-                                                              : ChartMode::Branch);
+      RunOnHighlighted(s, command == StatusCommand::Pie    ? TreeCommand::PieAllDirectories
+                          : command == StatusCommand::Pie1 ? TreeCommand::PieFirstLevel
+                                                           : TreeCommand::PieBranch);
       break;
     case StatusCommand::Drill:
       RedrawStatus(s);
@@ -120,7 +135,7 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
       RedrawStatus(s);
       break;
     case StatusCommand::Print:
-      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Commands.PrintTreeReport(s);
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) RunOnHighlighted(s, TreeCommand::PrintReport);
       break;
     case StatusCommand::ChangeDir: return TreeStepKind::ChangeDirExit;
   }
@@ -148,7 +163,7 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
 // The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
 bool TakeWheelStep(BrowserState& s, TreeAction& action) {
   int steps = 0;
-  s.Sys.Con.MouseWheel(steps);
+  s.Sys.Con.Mouse().MouseWheel(steps);
   s.Browse.WheelSteps += steps;
   if (s.Browse.WheelSteps == 0) return false;
   const bool down = s.Browse.WheelSteps > 0;
@@ -165,9 +180,9 @@ void BeginAction(BrowserState& s) {
   s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
   if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), tree_screen::kStatusRow);
-  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
-  con.ShowCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), tree_screen::kStatusRow);
+  con.Screen().GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
+  con.Screen().ShowCursor();
 }
 
 TreeAction WaitForAction(BrowserState& s) {
@@ -191,27 +206,27 @@ TreeAction WaitForAction(BrowserState& s) {
         if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
           EndSearchByMouse(s, kArrowPauseMs);
           bool lower = cell.Row == kScrollDownRow;
-          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
         if (cell.Col >= tree_screen::kListLeft && cell.Col <= tree_screen::kListRight &&
             cell.Row >= tree_screen::kListTop && cell.Row <= tree_screen::kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
-          RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow = cell.Row - tree_screen::kListTop + 1;
           return action;
         }
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
-      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
+      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.Screen().CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == tree_screen::kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
     }
-    if (con.KeyWaiting()) {
-      con.ReadKeyWithScan(action.Char, action.Scan);
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyWithScan(action.Char, action.Scan);
       action.IsKey = true;
       if (action.Char == '*') action.Command = StatusCommand::Print;
       return action;
@@ -229,13 +244,13 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   const bool keepBar = (isNav && nav == NavigationKey::Up && s.Browse.View.CursorRow == 1) ||
                        (isNav && nav == NavigationKey::Down && s.Browse.View.CursorRow == kListRows) ||
                        IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
-  if (!keepBar) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+  if (!keepBar) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
 
   TreeStepKind kind = TreeStepKind::Stay;
   if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
     if (!s.Browse.SearchText.empty()) {
       s.Browse.SearchText.pop_back();
-      ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+      ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
     }
   } else if (action.IsKey && IsSearchChar(action.Char)) {
     FastTrack(s, action.Char, start);
@@ -251,7 +266,7 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   }
 
   ClampView(count, s.Browse.View);
-  con.HideCursor();
+  con.Screen().HideCursor();
   const std::string host = ReadHighlighted(s);
   const bool leaves = kind == TreeStepKind::ChangeDirExit || kind == TreeStepKind::DrillDown;
   return TreeStep{kind, leaves ? host : std::string()};

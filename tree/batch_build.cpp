@@ -1,9 +1,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 
 namespace spw {

@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 

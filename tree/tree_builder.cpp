@@ -1,14 +1,14 @@
 #include "tree/tree_builder.h"
 
-#include "common/system.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/dos_file.h"
 #include "platform/dos/runtime_error.h"
 #include "platform/dos/stop_point.h"
+#include "platform/system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 

@@ -1,8 +1,8 @@
 #include "tree/tree_facts.h"
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/file_stamp.h"
 #include "tree/tree_map_file.h"
 
@@ -94,6 +94,7 @@ void TreeFacts::Exactly(const CompanionEntry& entry, DirectoryFacts& facts) {
   facts.BranchDirCount = static_cast<int64_t>(entry.BranchDirCount);
   facts.Own = entry.Own;
   facts.Branch = entry.Branch;
+  facts.Measure = header_.Measure();
   facts.Depth = entry.Depth;
   facts.LaterSibling = (entry.Flags & kEntryLaterSibling) != 0;
   facts.DosPath = DosPathOfHost(tree_.Drive(), facts.HostPath);

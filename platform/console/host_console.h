@@ -15,7 +15,7 @@ namespace spw {
 //   ApplyDisplaySettings(con, env);
 //   ... run the program; every way out goes through ProgramExit / RuntimeErrorExit
 //   ... (platform/dos/runtime_error.h), or at the normal end:
-//   HandOffAndExit(con, *backend, exitHostDir, env, exitCode);   (type_ahead.h)
+//   HandOffAndExit(con, *backend, exitHostDir, env, programs, exitCode);   (type_ahead.h)
 //
 // MakeHostBackend gives the TerminalBackend when standard input and output are both a
 // terminal, else the NullBackend (which has no input: a wait for a key then ends the

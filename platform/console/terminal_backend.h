@@ -47,7 +47,7 @@ class TerminalBackend : public ConsoleBackend {
   void BeginGraphics() override;
   void WriteGraphics(const std::string& bytes) override;
   void EndGraphics() override;
-  bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+  bool ProbeTerminal(const std::vector<std::string>& queries, std::vector<std::string>& answers,
                      int timeoutMs) override;
   bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
   bool SetPixelMouse(bool on) override;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +19,14 @@ namespace {
 constexpr uint8_t kCarriageReturn = 0x0D;
 constexpr uint8_t kTab = 0x09;
 constexpr int kExecFailedExitCode = 127;
+constexpr int kNotExecutableExitCode = 126;
+
+// A host name for a message on the terminal: control bytes as '?'.
+std::string SafeText(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
+}
 
 std::string LowerAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -33,23 +42,24 @@ bool WriteFileNoFollow(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string InstalledProgramName(const std::string& line) {
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs) {
   size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos) return line;
   size_t end = line.find_first_of(" \t", start);
   if (end == std::string::npos) end = line.size();
   std::string word = LowerAscii(line.substr(start, end - start));
-  if (word != "spwk" && word != "spwtrk" && word != "kln") return line;
+  if (std::find(programs.begin(), programs.end(), word) == programs.end()) return line;
   return line.substr(0, start) + word + line.substr(end);
 }
 
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys) {
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs) {
   std::vector<std::string> lines;
   std::string line;
   for (const auto& key : keys) {
     uint8_t ch = key.first;
     if (ch == kCarriageReturn) {
-      lines.push_back(InstalledProgramName(line));
+      lines.push_back(InstalledProgramName(line, programs));
       line.clear();
     } else if (ch >= 0x80) {
       line += Utf8From437(std::string(1, static_cast<char>(ch)));
@@ -90,6 +100,22 @@ std::string ShellQuoteOneLine(const std::string& text) {
   return quoted + "'";
 }
 
+std::string LaunchLineOf(const ExitLaunch& launch) {
+  bool control = false;
+  for (const char c : launch.Program) control = control || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  std::string line = "./" + (control ? ShellQuoteOneLine(launch.Program) : ShellQuote(launch.Program));
+  if (!launch.Parameters.empty()) line += " " + launch.Parameters;
+  return line;
+}
+
+std::string LaunchScript(const std::vector<std::string>& queuedLines, const std::string& parameters) {
+  std::string script = "__spw_program=$1; shift\n";
+  for (const auto& line : queuedLines) script += line + "\n";
+  script += "./\"$__spw_program\"";
+  if (!parameters.empty()) script += " " + parameters;
+  return script;
+}
+
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines) {
   std::string script = "cd -- " + ShellQuoteOneLine(exitHostDir) + "\n";
   for (const auto& line : lines) script += line + "\n";
@@ -97,23 +123,38 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 }
 
 void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, int exitCode, const std::string& launchLine) {
-  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
-  if (!launchLine.empty()) lines.push_back(launchLine);
+                    const Environment& env, const std::vector<std::string>& programs, int exitCode,
+                    const ExitLaunch& launch) {
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead(), programs);
+  const bool launching = !launch.Program.empty();
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");
   if (!file.empty()) {
+    if (launching) lines.push_back(LaunchLineOf(launch));
     if (!WriteFileNoFollow(file, TypeAheadScript(exitHostDir, lines)))
       std::fprintf(stderr, "cannot write the type-ahead file %s: %s\n", file.c_str(), std::strerror(errno));
     ProgramExit(exitCode);
   }
-  if (lines.empty()) ProgramExit(exitCode);
-  std::string command;
-  for (const auto& line : lines) command += (command.empty() ? "" : "\n") + line;
+  if (lines.empty() && !launching) ProgramExit(exitCode);
   if (chdir(exitHostDir.c_str()) != 0)
-    std::fprintf(stderr, "cannot change to %s: %s\n", exitHostDir.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "cannot change to %s: %s\n", SafeText(exitHostDir).c_str(), std::strerror(errno));
   std::fflush(nullptr);
-  execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+  if (launching && lines.empty() && launch.Parameters.empty()) {
+    // Nothing for a shell to read: the program itself, by its name in this directory.
+    const std::string path = "./" + launch.Program;
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    const int err = errno;
+    std::fprintf(stderr, "cannot run %s: %s\n", SafeText(path).c_str(), std::strerror(err));
+    ProgramExit(err == ENOENT ? kExecFailedExitCode : kNotExecutableExitCode);
+  }
+  if (launching) {
+    const std::string script = LaunchScript(lines, launch.Parameters);
+    execl("/bin/sh", "sh", "-c", script.c_str(), "sh", launch.Program.c_str(), static_cast<char*>(nullptr));
+  } else {
+    std::string command;
+    for (const auto& line : lines) command += (command.empty() ? "" : "\n") + line;
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+  }
   std::fprintf(stderr, "cannot run /bin/sh: %s\n", std::strerror(errno));
   ProgramExit(kExecFailedExitCode);
 }

@@ -16,9 +16,11 @@ namespace spw {
 // The command lines the queued keys type: the characters before each carriage return
 // (code page 437 shown as UTF-8; other control characters but Tab left out). Keys after the
 // last carriage return type no command (the DOS prompt would only show them) and are
-// dropped. A first word SPWK, SPWTRK or KLN (any case) becomes the installed lower-case name.
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys);
-std::string InstalledProgramName(const std::string& line);
+// dropped. A first word that names one of the programs (installed lower-case names, typed
+// in any case) becomes the installed name.
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs);
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs);
 
 // The text in single quotes for sh, embedded ' written as '\''.
 std::string ShellQuote(const std::string& text);
@@ -28,6 +30,24 @@ std::string ShellQuote(const std::string& text);
 // the quotes, whatever the locale's multibyte characters).
 std::string ShellQuoteOneLine(const std::string& text);
 
+// A program to start in the exit directory once the program has ended: the host name of a
+// file there (any bytes but "/" and NUL) and the parameters as the user typed them (UTF-8,
+// the text of a command line). No name: nothing to start.
+struct ExitLaunch {
+  std::string Program;
+  std::string Parameters;
+};
+
+// The launch as one line of the shell functions (bash, zsh): "./NAME PARAMETERS", the name
+// in single quotes, or in the one-line quotes when it holds a control byte (a line end).
+std::string LaunchLineOf(const ExitLaunch& launch);
+
+// The sh script that starts the program without the functions: the name is its first
+// argument ($1), never part of the script, and the parameters are the only text the shell
+// reads: "__spw_program=$1; shift" and "./"$__spw_program" PARAMETERS" after the queued
+// lines. Every POSIX shell (dash, bash) reads it the same.
+std::string LaunchScript(const std::vector<std::string>& queuedLines, const std::string& parameters);
+
 // The script for the shell functions: "cd -- $'DIR'" on the first line, then the queued
 // command lines, each as typed (running them is the point). Queued lines hold no line end,
 // so the lines after the first are the program's own queued commands and nothing else.
@@ -36,11 +56,15 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
 // Ends the program: puts the terminal back, then
 // - SPW_TYPEAHEAD names a file: writes TypeAheadScript there (mode 0600, a symbolic link is
 //   not followed) and exits with exitCode;
+// - otherwise, with a launch and nothing queued: changes to exitHostDir and replaces the
+//   process by ./NAME with the parameters, directly (execv) when there are none, else through
+//   /bin/sh -c LaunchScript with the name as an argument;
 // - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
-//   /bin/sh -c with the lines;
+//   /bin/sh -c with the lines (and the launch after them, as above);
 // - otherwise exits with exitCode.
-// A launch line, when given, is run after the queued lines, whole.
+// programs as for QueuedCommandLines.
 [[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                                 const Environment& env, int exitCode = 0, const std::string& launchLine = {});
+                                 const Environment& env, const std::vector<std::string>& programs,
+                                 int exitCode = 0, const ExitLaunch& launch = {});
 
 }  // namespace spw

@@ -42,7 +42,7 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
   ASSERT_EQ(fx.Drives->ChangeHostDirectory('C', deep), 0);
 
   std::string screen;
-  fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText(); };
+  fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText(); };
   fx.Backend.PushKey('\r', scan::kEnter);
   fx.Backend.PushKey(' ', scan::kSpace);
   ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
@@ -70,7 +70,7 @@ TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   BuildMap(fx);
   const auto screenOf = [&fx] {
     std::string screen;
-    fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
+    fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
     fx.Backend.PushKey(0, scan::kDown);
     fx.Backend.PushKey('\r', scan::kEnter);
     fx.Backend.PushKey(0x1B, scan::kEsc);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/host_console.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
@@ -16,6 +16,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/runtime_error.h"
+#include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/calendar.h"
@@ -124,7 +125,7 @@ int main() {
     std::fprintf(stderr, "window_demo: %s\n", table.Error.c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);

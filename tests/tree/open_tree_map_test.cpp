@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/program_names.h"
 #include "tests/tree/tree_fixture.h"
 
 namespace spw {
@@ -110,7 +111,7 @@ TEST(BuildTreeMap, AMissingRootKeepsTheMap) {
   DriveEntry gone = fx.Entry('C', 2'000'000'000, 1'000'000'000);
   gone.Root = fx.Host("gone");
   gone.Data = fx.Host("SPWK");
-  DriveSystem drives({gone}, fx.Env);
+  DriveSystem drives({gone}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   TreeMapFile tree(sys);
   tree.SetName("C:\\SPWK\\SPW32.TRE");

@@ -4,8 +4,9 @@
 
 #include <random>
 
-#include "tests/tree/tree_fixture.h"
+#include "apps/program_names.h"
 #include "common/number_text.h"
+#include "tests/tree/tree_fixture.h"
 
 namespace spw {
 namespace {
@@ -409,7 +410,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   c.Free = 1'000'000'000;
   c.Data = fx.Host("data");
   fx.MakeDir("data");
-  DriveSystem drives({c}, fx.Env);
+  DriveSystem drives({c}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   std::string bytes[2], companions[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {

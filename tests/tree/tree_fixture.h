@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
@@ -12,6 +11,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"

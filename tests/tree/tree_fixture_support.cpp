@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
+
 namespace fs = std::filesystem;
 
 namespace spw::test {
@@ -12,7 +14,7 @@ TreeFixture::TreeFixture() { Mount(); }
 
 void TreeFixture::Mount(uint64_t freeBytes) {
   Sys.reset();
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, kDataFolder, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }

@@ -1,27 +1,32 @@
 #include "platform/console/type_ahead.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
 #include "platform/console/headless_backend.h"
-#include "platform/console/shell_init.h"
+#include "tests/support/shell_scripts.h"
 
 namespace spw {
 namespace {
 
+using namespace test;
+
 TEST(TypeAhead, QueuedLinesFindTheInstalledProgramNames) {
   HeadlessBackend backend;
   Console con(backend);
-  con.StuffKeys("Spwtrk\r");
-  EXPECT_EQ(QueuedCommandLines(con.TypeAhead()), (std::vector<std::string>{"spwtrk"}));
+  con.Keys().StuffKeys("Spwtrk\r");
+  EXPECT_EQ(QueuedCommandLines(con.Keys().TypeAhead(), kInstalledPrograms), (std::vector<std::string>{"spwtrk"}));
   Console other(backend);
-  other.StuffKeys("KLN\rSPWKX a\rls -l\x82");  // no CR after the last line: not a command
-  EXPECT_EQ(QueuedCommandLines(other.TypeAhead()), (std::vector<std::string>{"kln", "SPWKX a"}));
-  EXPECT_EQ(InstalledProgramName("  SPWK /A \xe9"), "  spwk /A \xe9");
+  other.Keys().StuffKeys("KLN\rSPWKX a\rls -l\x82");  // no CR after the last line: not a command
+  EXPECT_EQ(QueuedCommandLines(other.Keys().TypeAhead(), kInstalledPrograms), (std::vector<std::string>{"kln", "SPWKX a"}));
+  EXPECT_EQ(InstalledProgramName("  SPWK /A \xe9", kInstalledPrograms), "  spwk /A \xe9");
 }
 
 TEST(TypeAhead, ScriptQuotesTheDirectorySafely) {
@@ -32,6 +37,18 @@ TEST(TypeAhead, ScriptQuotesTheDirectorySafely) {
   // Every byte that could end the line or the quotes, or join a multibyte character with
   // the closing quote, is written as an escape: the directory stays on the first line.
   EXPECT_EQ(TypeAheadScript("/a\nb\\c\x7f\xc3\xa9", {}), "cd -- $'/a\\012b\\\\c\\177\\303\\251'\n");
+}
+
+TEST(TypeAhead, LaunchLineOfTheShellFunctions) {
+  struct Case {
+    const char *Program, *Parameters, *Line;
+  } cases[] = {
+      {"EDIT", "x.Txt", "./'EDIT' x.Txt"},
+      {"it's here", "", "./'it'\\''s here'"},
+      {"two\nlines", "-v", "./$'two\\012lines' -v"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LaunchLineOf({c.Program, c.Parameters}), c.Line) << c.Program;
+  EXPECT_EQ(LaunchScript({}, "a b"), "__spw_program=$1; shift\n./\"$__spw_program\" a b");
 }
 
 TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
@@ -53,13 +70,6 @@ TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
   EXPECT_EQ(std::string(buf), dir + "\n");
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   std::string dir = ::testing::TempDir() + "spw hand'off";
@@ -68,8 +78,8 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
   auto run = [&](const std::string& keys, MapEnvironment env, int code) {
     HeadlessBackend backend;
     Console con(backend);
-    con.StuffKeys(keys);
-    HandOffAndExit(con, backend, dir, env, code);
+    con.Keys().StuffKeys(keys);
+    HandOffAndExit(con, backend, dir, env, kInstalledPrograms, code);
   };
   // With SPW_TYPEAHEAD: the script, and the program's own exit code.
   EXPECT_EXIT(run("SPWTRK\r", MapEnvironment({{"SPW_TYPEAHEAD", file}}), 4), ::testing::ExitedWithCode(4), "");
@@ -86,79 +96,46 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
   EXPECT_EXIT(run("", MapEnvironment(), 3), ::testing::ExitedWithCode(3), "");
 }
 
-TEST(ShellInit, BashAndZshFunctions) {
-  std::ostringstream out, err;
-  EXPECT_EQ(RunShellInit("bash", out, err), 0);
-  const std::string bash = out.str();
-  for (const char* part : {"spwk() {", "spwtrk() {", "SPW_TYPEAHEAD=\"$__spw_file\" command \"$__spw_prog\"",
-                           "mktemp", "rm -f -- \"$__spw_file\"", "history -s \"$__spw_cmd\"", "eval \"$__spw_script\""})
-    EXPECT_NE(bash.find(part), std::string::npos) << part;
-  std::ostringstream zout;
-  EXPECT_EQ(RunShellInit("zsh", zout, err), 0);
-  EXPECT_EQ(zout.str().find("history"), std::string::npos);
-  EXPECT_NE(zout.str().find("spwtrk() {"), std::string::npos);
-  std::ostringstream fout;
-  EXPECT_EQ(RunShellInit("fish", fout, err), 2);
-  EXPECT_TRUE(fout.str().empty());
-  EXPECT_NE(err.str().find("fish"), std::string::npos);
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr) << path;
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
-}
-
-// The bash functions, run for real against a stand-in program that leaves the hand-off file
-// the real one writes at its end: exit directories with hostile names are entered as they
-// are, nothing of a name runs or reaches the history, and the queued command does both.
-TEST(ShellInit, BashFunctionFollowsHostileDirectoriesAndRunsOnlyTheQueuedCommand) {
-  if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
-  const std::string base = ::testing::TempDir() + "spw-shell-init-" + std::to_string(getpid());
-  const std::string bin = base + "/bin", tmp = base + "/tmp", dirs = base + "/dirs";
-  ASSERT_EQ(std::system(("rm -rf " + ShellQuote(base) + " && mkdir -p " + ShellQuote(bin) + " " +
-                         ShellQuote(tmp) + " " + ShellQuote(dirs)).c_str()), 0);
-  WriteText(bin + "/spwk", "#!/bin/sh\ncat \"$SPW_HANDOFF_FIXTURE\" > \"$SPW_TYPEAHEAD\"\nexit 3\n");
-  ASSERT_EQ(std::system(("chmod +x " + ShellQuote(bin + "/spwk")).c_str()), 0);
-  std::ostringstream init;
-  RunShellInit("bash", init);
-  WriteText(base + "/init.sh", init.str());
-
-  const std::vector<std::string> names = {
-      "it's there",
-      "e\n$(touch INJ) #",
-      "`touch INJ`",
-      "q\"$(touch INJ)\"'\\''x",
-      "bang!! !-1 !x",
-      "tab\tcr\rend\n",
-      "\xc3\xa9'\\",
-      "$'\\n'${IFS}$((1))",
-  };
-  for (size_t i = 0; i < names.size(); ++i) {
-    SCOPED_TRACE(::testing::PrintToString(names[i]));
-    const std::string target = dirs + "/" + std::to_string(i) + names[i];
-    ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(target)).c_str()), 0);
-    WriteText(base + "/handoff", TypeAheadScript(target, {"echo ran-$1"}));
-    const std::string script = "set -o history; . " + ShellQuote(base + "/init.sh") + "; cd " +
-                               ShellQuote(dirs) + "; spwk x > " + ShellQuote(base + "/out.txt") +
-                               "; echo \"rc=$?\" >> " + ShellQuote(base + "/out.txt") + "; pwd > " +
-                               ShellQuote(base + "/pwd.txt") + "; history > " + ShellQuote(base + "/history.txt");
-    const std::string cmd = "TMPDIR=" + ShellQuote(tmp) + " SPW_HANDOFF_FIXTURE=" + ShellQuote(base + "/handoff") +
-                            " PATH=" + ShellQuote(bin) + ":$PATH bash -c " + ShellQuote(script) + " 2> " +
-                            ShellQuote(base + "/err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(base + "/err.txt");
-    EXPECT_EQ(ReadAll(base + "/out.txt"), "ran-\nrc=0\n");  // the queued line ran ($1 unset)
-    EXPECT_EQ(ReadAll(base + "/pwd.txt"), target + "\n");
-    const std::string history = ReadAll(base + "/history.txt");
-    const size_t queued = history.find("echo ran-$1\n");
-    EXPECT_NE(queued, std::string::npos) << history;
-    EXPECT_EQ(history.find("echo ran-$1\n", queued + 1), std::string::npos) << history;
-    EXPECT_EQ(history.find("INJ"), std::string::npos) << history;
-    EXPECT_EQ(std::system(("test -z \"$(find " + ShellQuote(base) + " -name INJ)\"").c_str()), 0);
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + ShellQuote(tmp) + ")\"").c_str()), 0);  // file removed
+// The launch without the shell functions, under dash (Debian's sh) and bash: the name is
+// an argument, so none of it runs; the parameters are split as typed.
+TEST(TypeAhead, LaunchScriptStartsOnlyTheNamedProgramInDashAndBash) {
+  ScratchFolder base("spw-launch-script");
+  for (const char* shell : {"dash", "bash"}) {
+    if (std::system((std::string("command -v ") + shell + " > /dev/null 2>&1").c_str()) != 0) continue;
+    for (size_t i = 0; i < kHostileNames.size(); ++i) {
+      SCOPED_TRACE(std::string(shell) + " " + ::testing::PrintToString(kHostileNames[i]));
+      const std::string dir = base.Path + "/" + shell + std::to_string(i);
+      ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+      MakeRecordingProgram(dir, kHostileNames[i], base.Path + "/out.txt");
+      const std::string cmd = "cd " + ShellQuote(dir) + " && " + shell + " -c " +
+                              ShellQuote(LaunchScript({}, "one 'two words' \"$HOME\"")) + " sh " +
+                              ShellQuote(kHostileNames[i]);
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      EXPECT_EQ(ReadAll(base.Path + "/out.txt"), dir + "\none\ntwo words\n" + std::getenv("HOME") + "\n");
+      EXPECT_TRUE(NothingInjected(base.Path));
+    }
   }
-  std::system(("rm -rf " + ShellQuote(base)).c_str());
+}
+
+// The hand-off itself without the functions: the program runs in the exit directory,
+// straight from its name without parameters, through sh with them.
+TEST(TypeAheadDeathTest, HandOffStartsTheLaunchedProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ScratchFolder base("spw-launch-handoff");
+  const std::string out = base.Path + "/out.txt";
+  const std::string& name = kHostileNames[1];
+  MakeRecordingProgram(base.Path, name, out);
+  auto run = [&](const ExitLaunch& launch) {
+    HeadlessBackend backend;
+    Console con(backend);
+    HandOffAndExit(con, backend, base.Path, MapEnvironment(), kInstalledPrograms, 0, launch);
+  };
+  EXPECT_EXIT(run({name, ""}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n\n");  // printf with no arguments writes one empty line
+  EXPECT_EXIT(run({name, "-v 'a b'"}), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(out), base.Path + "\n-v\na b\n");
+  EXPECT_EXIT(run({"missing", ""}), ::testing::ExitedWithCode(127), "cannot run ./missing");
+  EXPECT_TRUE(NothingInjected(base.Path));
 }
 
 }  // namespace

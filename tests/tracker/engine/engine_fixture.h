@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
@@ -11,6 +10,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/null_progress.h"
