@@ -1,7 +1,6 @@
 #include "browser/rebuild.h"
 
 #include "browser/browser_state.h"
-#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
 #include "platform/console/console.h"
@@ -27,7 +26,7 @@ void RebuildTree(BrowserState& s) {
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s, options);
   s.Tree.Facts.Detach();
-  BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), options, screen);
+  BuildTreeMap(s.Sys, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);

@@ -11,7 +11,6 @@
 #include "platform/console/terminal_answers.h"
 #include "platform/console/terminal_guard.h"
 #include "platform/console/write_all.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -72,7 +71,6 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
   AskForScreenSize();
-  SetRuntimeErrorHook([this] { Restore(); });
 }
 
 // A terminal smaller than the screen is asked to grow to it and given a moment to do so;
@@ -92,10 +90,7 @@ void TerminalBackend::AskForScreenSize() {
     terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
-TerminalBackend::~TerminalBackend() {
-  Restore();
-  SetRuntimeErrorHook(nullptr);
-}
+TerminalBackend::~TerminalBackend() { Restore(); }
 
 void TerminalBackend::Restore() {
   if (restored_) return;

@@ -22,7 +22,7 @@ void BuildMap(BrowserFixture& fx) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName(DataDirTreeMapName('C'));
   NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree, FatalContext{}, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
+  BuildTreeMap(*fx.Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
   tree.Close();
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 
 #include "browser/progress_area.h"
 #include "browser/title_screen.h"
@@ -22,10 +21,8 @@ std::vector<Cell> FinalTitleScreen(BrowserFixture& fx, BuildMethod method) {
   BuildOptions options;
   options.Method = method;
   TitleScreenProgress screen(fx.Con, fx.Time, TitleColors{}, RefreshFor(method));
-  FatalContext fatal;
-  fatal.Exit = [](int) { throw std::runtime_error("fatal exit during the build"); };
   fx.Backend.PushText("x");
-  BuildTreeMap(*fx.Sys, tree, fatal, options, screen);
+  BuildTreeMap(*fx.Sys, tree, options, screen);
   tree.Close();
   return fx.Backend.Screen();
 }

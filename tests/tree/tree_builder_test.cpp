@@ -209,14 +209,15 @@ TEST(BuildTreeMap, AHeldFolderEndsTheBuildWithTheOldMapKept) {
     BuildOptions options;
     options.LockPatience = std::chrono::milliseconds(0);
     try {
-      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, options, fx.Quiet);
       ADD_FAILURE() << "built while the folder was held";
-    } catch (const test::FatalExitCalled& exit) {
-      EXPECT_EQ(exit.Code, 75);
+    } catch (const TreeMapFailure& failure) {
+      EXPECT_EQ(failure.ExitCode, 75);
+      const FatalMessage busy{FatalCause::FolderBusy,
+                              {std::string("Another run holds the data directory ") + c.Folder + ".",
+                               "Try again when it has ended."}};
+      EXPECT_EQ(failure.Message, busy);
     }
-    const FatalMessage busy{FatalCause::FolderBusy, {std::string("Another run holds the data directory ") + c.Folder + ".",
-                                                      "Try again when it has ended."}};
-    EXPECT_EQ(fx.Reported, std::vector<FatalMessage>{busy});
     EXPECT_EQ(fx.ReadHost(c.Rel), "old map");
     other.Release();
     EXPECT_EQ(fx.Build(BuildMethod::Fast, c.Name).size(), 3 * kTreeRecordSize);
@@ -276,7 +277,7 @@ TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
       BuildOptions options;
       options.Threads = threads;
       options.Measure = measure;
-      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, options, fx.Quiet);
       tree.Close();
       files[threads == 1] = fx.ReadHost("SPW32.TRE") + fx.ReadHost("SPW32.TRL");
     }
@@ -306,7 +307,7 @@ std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& 
   BuildOptions options;
   options.Method = method;
   RecordingProgress progress;
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, progress);
+  BuildTreeMap(*fx.Sys, tree, options, progress);
   tree.Close();
   ticks = progress.Ticks;
   return progress.Calls;
@@ -418,7 +419,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
     options.Method = method;
-    BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
+    BuildTreeMap(sys, tree, options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
     companions[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRL");

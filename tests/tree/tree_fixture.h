@@ -28,11 +28,6 @@ inline void PrintTo(const FatalMessage& m, std::ostream* os) {
 
 namespace spw::test {
 
-// Thrown by the fixture's fatal exit in place of ending the test program.
-struct FatalExitCalled {
-  int Code;
-};
-
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
 class TreeFixture : public TempDrive {
  public:
@@ -47,7 +42,6 @@ class TreeFixture : public TempDrive {
   // sizes the test's files were made with.
   SizeMeasure Measure = SizeMeasure::Length;
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -58,7 +52,6 @@ class TreeFixture : public TempDrive {
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
-  std::vector<FatalMessage> Reported;
   std::string Companion;
 };
 
