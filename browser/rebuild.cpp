@@ -24,7 +24,7 @@ void RebuildTree(BrowserState& s) {
   }
   BuildOptions options;
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();

@@ -171,7 +171,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }
   BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own, {}};
-  if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
+  if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
   ReopenTreeMap(ctx);
