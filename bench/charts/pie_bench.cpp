@@ -16,6 +16,7 @@
 #include "charts/slices.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
+#include "platform/console/terminal_answers.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
