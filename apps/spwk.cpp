@@ -2,11 +2,13 @@
 //   spwk [D: | 1-5 | PRINT]     the interactive tree screen
 //   spwk --build [D:]           regenerates the drive's tree-map without screens
 //   spwk --export FILE [D:]     writes the drive's scan in the shared JSON export format
+//   spwk --import FILE          shows such an export on the tree screen, read-only
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
 // one line on standard error, before anything is shown or written.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +21,8 @@
 #include "common/system.h"
 #include "drill/drill_down.h"
 #include "exchange/export_command.h"
+#include "exchange/import_drill.h"
+#include "exchange/imported_map.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/shell_init.h"
@@ -42,6 +46,7 @@ const spw::CommandLineRules kRules{
     "usage: spwk [D: | 1-5 | PRINT]\n"
     "       spwk --build [D:]\n"
     "       spwk --export FILE [D:]\n"
+    "       spwk --import FILE\n"
     "       spwk --shell-init bash|zsh\n"
     "       spwk --help | --version\n",
     "\n"
@@ -51,18 +56,20 @@ const spw::CommandLineRules kRules{
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
     "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
     "                     in the JSON export format other disk-usage tools read\n"
+    "  --import FILE      show such an export (made here or by another tool) on the tree\n"
+    "                     screen, read-only\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--build", "--export", "--shell-init", "-"}};
+    {"--build", "--export", "--import", "--shell-init", "-"}};
 
 // What the command line asks of SPWK.
 struct SpwkRequest {
-  enum class Mode { Screen, Build, Export, ShellInit } Run = Mode::Screen;
+  enum class Mode { Screen, Build, Export, Import, ShellInit } Run = Mode::Screen;
   std::optional<std::string> Operand;  // the first parameter, the drive of --build, the shell
-  std::string File;                    // the file of --export
+  std::string File;                    // the file of --export and --import
 };
 
 // The request of the arguments; nothing when they are not a command line of SPWK.
@@ -72,9 +79,9 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   if (!args.empty() && args[0] == "--build") {
     request.Run = SpwkRequest::Mode::Build;
     first = 1;
-  } else if (!args.empty() && args[0] == "--export") {
+  } else if (!args.empty() && (args[0] == "--export" || args[0] == "--import")) {
     if (args.size() < 2 || args[1].empty()) return std::nullopt;
-    request.Run = SpwkRequest::Mode::Export;
+    request.Run = args[0] == "--export" ? SpwkRequest::Mode::Export : SpwkRequest::Mode::Import;
     request.File = args[1];
     first = 2;
   } else if (!args.empty() && args[0] == "--shell-init") {
@@ -85,6 +92,7 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   if (operands > 1 || (request.Run == SpwkRequest::Mode::ShellInit && operands == 0)) return std::nullopt;
   if (operands == 1) request.Operand = args[first];
   if (request.Operand && *request.Operand == "-") return std::nullopt;  // "-" is a file name only
+  if (request.Run == SpwkRequest::Mode::Import && request.Operand) return std::nullopt;
   return request;
 }
 
@@ -97,18 +105,22 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
 }
 
 // The commands of the tree screen as the subsystems give them: the charts, the drill-down
-// and the report.
+// (of the drive, or of an imported map's folders) and the report.
 class SpwkCommands : public spw::ChartCommands {
  public:
-  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
+  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer, const spw::ImportedDrive* imported)
+      : ChartCommands(graphics), printer_(printer), imported_(imported) {}
   spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
   bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
                  std::string& launchProgram) override {
-    return spw::DrillDown(state, directory, colors, launchProgram);
+    if (imported_ == nullptr) return spw::DrillDown(state, directory, colors, launchProgram);
+    spw::DrillImported(state, *imported_, directory, colors);
+    return false;
   }
 
  private:
   spw::Printer& printer_;
+  const spw::ImportedDrive* imported_;
 };
 
 // The unattended report runs without a terminal too (from a scheduler).
@@ -120,6 +132,65 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host.empty() ? "." : host;
 }
 
+
+
+// The tree screen until the program ends, then the hand-off: into the directory it ended
+// in, or for an import (whose folders are not on this machine) into stayIn.
+[[noreturn]] void RunScreen(spw::System& sys, spw::ConsoleBackend& backend, const std::optional<std::string>& operand,
+                            spw::ImportedDrive* imported, const std::string& stayIn) {
+  using namespace spw;
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, sys.Env, "spwk");
+  Graphics graphics(sys.Env, *presenter);
+  HostPrinter printer(sys.Env);
+  SpwkCommands commands(graphics, printer, imported);
+  ProgramEnd end = RunSpwk(sys, commands, operand);
+  if (!end.Notice.empty()) {
+    backend.Restore();
+    std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+  }
+  if (imported == nullptr) HandOffAndExit(sys.Con, backend, ExitHostDirectory(sys.Drives), sys.Env, end.ExitCode, end.Launch);
+  imported->Folder.Remove();
+  HandOffAndExit(sys.Con, backend, stayIn, sys.Env, end.ExitCode, ExitLaunch{});
+}
+
+// "spwk --import FILE": the export read into a private folder's tree-map and shown.
+int RunImport(const std::string& file, const spw::Environment& env) {
+  using namespace spw;
+  std::error_code failed;
+  const std::string stayIn = std::filesystem::current_path(failed).string();
+  ImportedDrive imported;
+  std::string error;
+  if (!OpenImport(file, imported, error)) {
+    std::fprintf(stderr, "spwk --import: %s\n", error.c_str());
+    return 1;
+  }
+  if (!HostHasTerminal()) {
+    std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
+    return 1;
+  }
+  HostClock clock(env.EnvValue("SPW_CLOCK"));
+  HostLauncher exec;
+  {
+    // Written on the folder's own disk figures (a build wants room); shown on the export's.
+    DriveEntry folder = ImportDriveEntry(imported);
+    folder.Size.reset();
+    folder.Free.reset();
+    DriveSystem writing({folder}, env);
+    NullBackend quiet;
+    Console con(quiet);
+    System sys{con, writing, clock, env, exec};
+    WriteImportedMap(sys, imported);
+  }
+  DriveSystem drives({ImportDriveEntry(imported)}, env);
+  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
+  Console con(*backend);
+  ApplyDisplaySettings(con, env);
+  System sys{con, drives, clock, env, exec};
+  RunScreen(sys, *backend, std::string(1, ImportDriveEntry(imported).Letter) + ":", &imported,
+            failed ? std::string(".") : stayIn);
+}
 
 }  // namespace
 
@@ -133,6 +204,7 @@ int main(int argc, char** argv) {
   const bool batch = request->Run == SpwkRequest::Mode::Build;
 
   HostEnvironment env;
+  if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File, env);
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
   DriveSystem drives(std::move(table.Drives), env);
@@ -156,16 +228,5 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
-  Graphics graphics(env, *presenter);
-  HostPrinter printer(env);
-  SpwkCommands commands(graphics, printer);
-  ProgramEnd end = RunSpwk(sys, commands, request->Operand);
-  if (!end.Notice.empty()) {
-    backend->Restore();
-    std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-  }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
+  RunScreen(sys, *backend, request->Operand, nullptr, std::string());
 }

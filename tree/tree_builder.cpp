@@ -143,6 +143,32 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
   return dir;
 }
 
+// The finished work files checked, moved into place and opened at record 0.
+void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::string& finalName) {
+  ReopenTreeMap(ctx);
+  CompanionStep(companion.Finish(ctx.Tree.Name()));
+  ctx.Tree.Close();
+  StopPoint(ctx.Sys.Env, "tree-replace");
+  ReplaceMap(ctx.Sys, finalName);
+  ctx.Tree.SetName(finalName);
+  ReopenTreeMap(ctx);
+  ctx.Tree.RefreshCount();
+  ctx.Tree.Seek(0);
+}
+
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, const FatalContext& fatal) {
+  const std::string finalName = tree.Name();
+  tree.Close();
+  tree.SetName(WorkName(finalName));
+  CompanionWriter companion(sys);
+  CreateWorkFiles(sys, tree, companion, finalName, fatal);
+  const BuildOptions options;
+  NullBuildProgress quiet;
+  BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}};
+  WriteKnownTree(ctx, root);
+  CompleteMap(ctx, companion, finalName);
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress) {
   DirectoryLock lock;
@@ -162,15 +188,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, con
   if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
-  ReopenTreeMap(ctx);
-  CompanionStep(companion.Finish(tree.Name()));
-  tree.Close();
-  StopPoint(sys.Env, "tree-replace");
-  ReplaceMap(sys, finalName);
-  tree.SetName(finalName);
-  ReopenTreeMap(ctx);
-  tree.RefreshCount();
-  tree.Seek(0);
+  CompleteMap(ctx, companion, finalName);
   progress.Finished();
 }
 

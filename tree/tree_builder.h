@@ -3,6 +3,7 @@
 
 #include "tree/build_options.h"
 #include "tree/build_progress.h"
+#include "tree/scan_walk.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -23,6 +24,12 @@ namespace spw {
 // with the FolderBusy message and exit code 75.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
                   BuildProgress& progress);
+
+// Writes the tree-map of a tree already known (an import, not walked) under tree.Name()
+// and its companion beside it, under work names moved into place when complete as a build
+// does; the drive's root is not read and its folder not held. On return the file is open
+// at record 0. Failures end the program as a build's do.
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, const FatalContext& fatal);
 
 // The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
 // the current drive when driveArg is empty, without screens, and returns the exit code (0).
