@@ -6,7 +6,8 @@
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
-// one line on standard error, before anything is shown or written.
+// one line on standard error, before anything is shown or written. A failure thrown out of
+// the work (platform/dos/program_failure.h) ends it once the terminal is put back.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -15,17 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
+#include "apps/shell_init.h"
+#include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
-#include "charts/chart_commands.h"
 #include "common/command_line.h"
-#include "common/system.h"
-#include "drill/drill_down.h"
 #include "exchange/export_command.h"
-#include "exchange/import_drill.h"
 #include "exchange/imported_map.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
-#include "platform/console/shell_init.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
@@ -33,10 +32,11 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
-#include "report/tree_report.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -104,25 +104,6 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
-// The commands of the tree screen as the subsystems give them: the charts, the drill-down
-// (of the drive, or of an imported map's folders) and the report.
-class SpwkCommands : public spw::ChartCommands {
- public:
-  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer, const spw::ImportedDrive* imported)
-      : ChartCommands(graphics), printer_(printer), imported_(imported) {}
-  spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
-  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
-                 std::string& launchProgram) override {
-    if (imported_ == nullptr) return spw::DrillDown(state, directory, colors, launchProgram);
-    spw::DrillImported(state, *imported_, directory, colors);
-    return false;
-  }
-
- private:
-  spw::Printer& printer_;
-  const spw::ImportedDrive* imported_;
-};
-
 // The unattended report runs without a terminal too (from a scheduler).
 bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::kPrintParameter; }
 
@@ -132,17 +113,15 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host.empty() ? "." : host;
 }
 
-
-
-// The tree screen until the program ends, then the hand-off: into the directory it ended
-// in, or for an import (whose folders are not on this machine) into stayIn.
-[[noreturn]] void RunScreen(spw::System& sys, spw::ConsoleBackend& backend, const std::optional<std::string>& operand,
-                            spw::ImportedDrive* imported, const std::string& stayIn) {
+// The tree screen until the program ends, then the hand-off into exitDirectory (empty: the
+// directory it ended in).
+int RunScreen(spw::System& sys, spw::ConsoleBackend& backend, const std::optional<std::string>& operand,
+              const spw::ImportedDrive* imported, const std::string& exitDirectory) {
   using namespace spw;
   std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, sys.Env, "spwk");
   Graphics graphics(sys.Env, *presenter);
   HostPrinter printer(sys.Env);
-  SpwkCommands commands(graphics, printer, imported);
+  SpwkCommands commands(sys, graphics, printer, imported);
   ProgramEnd end = RunSpwk(sys, commands, operand);
   if (!end.Notice.empty()) {
     backend.Restore();
@@ -150,16 +129,17 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  if (imported == nullptr) HandOffAndExit(sys.Con, backend, ExitHostDirectory(sys.Drives), sys.Env, end.ExitCode, end.Launch);
-  imported->Folder.Remove();
-  HandOffAndExit(sys.Con, backend, stayIn, sys.Env, end.ExitCode, ExitLaunch{});
+  const std::string into = exitDirectory.empty() ? ExitHostDirectory(sys.Drives) : exitDirectory;
+  return HandOff(sys.Con, backend, into, sys.Env, kInstalledPrograms, end.ExitCode, end.Launch);
 }
 
-// "spwk --import FILE": the export read into a private folder's tree-map and shown.
+// "spwk --import FILE": the export read into a private folder's tree-map and shown; the
+// program ends where it started (the export's folders are not on this machine).
 int RunImport(const std::string& file, const spw::Environment& env) {
   using namespace spw;
   std::error_code failed;
-  const std::string stayIn = std::filesystem::current_path(failed).string();
+  std::string startedIn = std::filesystem::current_path(failed).string();
+  if (failed || startedIn.empty()) startedIn = ".";
   ImportedDrive imported;
   std::string error;
   if (!OpenImport(file, imported, error)) {
@@ -177,26 +157,24 @@ int RunImport(const std::string& file, const spw::Environment& env) {
     DriveEntry folder = ImportDriveEntry(imported);
     folder.Size.reset();
     folder.Free.reset();
-    DriveSystem writing({folder}, env);
+    DriveSystem writing({folder}, env, kDataFolder);
     NullBackend quiet;
     Console con(quiet);
     System sys{con, writing, clock, env, exec};
     WriteImportedMap(sys, imported);
   }
-  DriveSystem drives({ImportDriveEntry(imported)}, env);
+  const DriveEntry shown = ImportDriveEntry(imported);
+  DriveSystem drives({shown}, env, kDataFolder);
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  RunScreen(sys, *backend, std::string(1, ImportDriveEntry(imported).Letter) + ":", &imported,
-            failed ? std::string(".") : stayIn);
+  return RunScreen(sys, *backend, std::string(1, shown.Letter) + ":", &imported, startedIn);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -207,7 +185,7 @@ int main(int argc, char** argv) {
   if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File, env);
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
@@ -228,5 +206,13 @@ int main(int argc, char** argv) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  RunScreen(sys, *backend, request->Operand, nullptr, std::string());
+  return RunScreen(sys, *backend, request->Operand, nullptr, std::string());
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

@@ -16,9 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "common/command_line.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
 #include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
@@ -31,15 +30,17 @@
 #include "platform/dos/launcher.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "platform/printer/host_printer.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
-#include "tracker/ui/data_directory_question.h"
 #include "tracker/engine/change_json.h"
 #include "tracker/engine/null_progress.h"
+#include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
 #include "tracker/ui/run_screen.h"
 
@@ -101,8 +102,6 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host;
 }
 
-}  // namespace
-
 // SPW_THREADS: the walk threads of a run (1 walks in the order of the entries); unset or
 // empty, one per processor. Nothing when the value is no whole number from 1 to 32.
 std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
@@ -136,9 +135,9 @@ int RunJsonNewStatistics(spw::DriveSystem& drives, const spw::Clock& clock, cons
   return 0;
 }
 
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwtrkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -149,7 +148,7 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
@@ -175,7 +174,7 @@ int main(int argc, char** argv) {
   DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
-    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
@@ -185,14 +184,22 @@ int main(int argc, char** argv) {
     std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
-    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
+    return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
-  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
-  ProgramExit(0);
+  return 0;
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "browser/color_scheme.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "drill/drill_colors.h"
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"
 #include "platform/dos/dir_search.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
 #include "textui/pick_list.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

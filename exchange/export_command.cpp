@@ -1,12 +1,12 @@
 #include "exchange/export_command.h"
 
 #include "common/command_line.h"
-#include "common/system.h"
 #include "exchange/ncdu_export.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/whole_file.h"
+#include "platform/system.h"
 
 namespace spw {
 

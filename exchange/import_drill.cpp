@@ -1,21 +1,21 @@
 #include "exchange/import_drill.h"
 
-#include "browser/browser_state.h"
 #include "drill/drill_down.h"
 #include "drill/drill_session.h"
+#include "drill/drilled_directory.h"
 #include "exchange/imported_map.h"
-#include "platform/dos/dos_error.h"
+#include "tree/directory_facts.h"
 
 namespace spw {
 
-void DrillImported(BrowserState& state, const ImportedDrive& drive, const std::string& directory,
-                   const DrillColors& colors) {
-  DrillSession s(state.Sys, state.Services, state.Keys);
+void DrillImported(System& sys, const ServiceColors& services, KeyReader& keys, const DirectoryFacts& directory,
+                   const DrillColors& colors, const ImportedDrive& drive) {
+  DrillSession s(sys, services, keys);
   s.Colors = colors;
-  s.Dir.Dos = directory;
+  if (DrilledDirectoryOf(sys.Drives, directory, s.Dir) != 0) s.Dir.Host.clear();  // the folder's name only
   int64_t folder = -1;
-  if (state.End.HostKnown) {
-    const auto found = drive.ByPath.find(state.End.HostDirectory);
+  if (directory.Exact) {
+    const auto found = drive.ByPath.find(directory.HostPath);
     if (found != drive.ByPath.end()) folder = found->second;
   }
   s.Source = [&drive, folder](const EntryVisitor& visit) { return VisitImportedFolder(drive.Tree, folder, visit); };

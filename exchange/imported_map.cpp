@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
@@ -102,8 +102,7 @@ void WriteImportedMap(System& sys, const ImportedDrive& drive) {
   MakeDirectory(sys.Drives, data);
   TreeMapFile map(sys);
   map.SetName(data + "\\" + kTreeMapFileName);
-  FatalContext fatal;
-  WriteTreeMapOf(sys, map, NodesOf(drive.Tree), fatal);
+  WriteTreeMapOf(sys, map, NodesOf(drive.Tree));
   map.Close();
   if (drive.Tree.Timestamp >= 0) {
     const DosDateTime made = LocalFromEpoch(drive.Tree.Timestamp);

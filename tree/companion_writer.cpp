@@ -1,7 +1,7 @@
 #include "tree/companion_writer.h"
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
+#include "platform/system.h"
 #include "tree/file_stamp.h"
 
 namespace spw {

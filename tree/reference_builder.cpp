@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "common/system.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 #include "tree/tree_map_file.h"

@@ -1,14 +1,14 @@
 #include "tree/tree_builder.h"
 
-#include "common/system.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/dos_file.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "platform/dos/stop_point.h"
+#include "platform/system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 
@@ -18,13 +18,17 @@ namespace {
 constexpr uint64_t kLeastFreeBytes = 100'000;
 constexpr int kNoFreeSpaceCode = 150;
 
-[[noreturn]] void CreateFailed(const FatalContext& fatal, int code) {
-  FatalExit(fatal, {FatalCause::CreateFailed,
-                    {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
-                     "You may be running on a disk that has no free space available.",
-                     "If so, free up some space and try again.", "",
-                     "If you are running on a network drive, you may not have",
-                     "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
+[[noreturn]] void CreateFailed(int code) {
+  throw TreeMapFailure{{FatalCause::CreateFailed,
+                        {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
+                         "You may be running on a disk that has no free space available.",
+                         "If so, free up some space and try again.", "",
+                         "If you are running on a network drive, you may not have",
+                         "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}}};
+}
+
+void FailOnError(int code, const std::string& file) {
+  if (code != kDosOk) throw IoFailure{code, file, {}};
 }
 
 // The names a build writes under until it is complete: the tree-map's and its companion's
@@ -49,8 +53,7 @@ int RootReadable(System& sys, char drive) {
 // Creates the work files of the tree-map and its companion; too little free space counts
 // as failure 150, a root that cannot be read as its error. A failure takes the work files
 // away again: the old map stays as it was.
-void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
-                     const FatalContext& fatal) {
+void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName) {
   int code = tree.Create();
   if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
   if (code == kDosOk) {
@@ -62,36 +65,36 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
   tree.Close();
   companion.Close();
   DeleteWorkFiles(sys, finalName);
-  CreateFailed(fatal, code);
+  CreateFailed(code);
 }
 
 // The finished work files take the place of the old map: the companion first, so that a
 // stop between the two steps leaves a companion that does not match, never a wrong one.
 void ReplaceMap(System& sys, const std::string& finalName) {
-  if (int err = ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)))
-    RuntimeErrorExit(err);
-  if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
+  FailOnError(ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)),
+              CompanionName(finalName));
+  FailOnError(ReplaceFile(sys.Drives, WorkName(finalName), finalName), finalName);
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
 // the build, so that two builds never write one map at once; one held by another build or
-// run for longer than the build's patience ends the program with the fatal message and exit code
-// 75. A folder that cannot be locked at all is built in without the lock.
-void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
-                       std::chrono::milliseconds patience, DirectoryLock& lock) {
+// run for longer than the build's patience throws the fatal message with exit code 75. A
+// folder that cannot be locked at all is built in without the lock.
+void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, std::chrono::milliseconds patience,
+                       DirectoryLock& lock) {
   const std::string& name = tree.Name();
   const size_t cut = name.rfind('\\');
   if (cut == std::string::npos) return;
   const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
   if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
-  FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
-                                             "Try again when it has ended."}},
-            kLockBusyExitCode);
+  throw TreeMapFailure{{FatalCause::FolderBusy,
+                        {"Another run holds the data directory " + folder + ".", "Try again when it has ended."}},
+                       kLockBusyExitCode};
 }
 
 std::string RootHostOf(System& sys, char drive) {
   std::string host;
-  if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) RuntimeErrorExit(err);
+  FailOnError(sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host), std::string(1, drive) + ":\\");
   return host;
 }
 
@@ -127,12 +130,10 @@ bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
 }
 
 void ReopenTreeMap(BuildContext& ctx) {
-  if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
+  FailOnError(ctx.Tree.Open(), ctx.Tree.Name());
 }
 
-void CompanionStep(int code) {
-  if (code != kDosOk) RuntimeErrorExit(code);
-}
+void CompanionStep(int code) { FailOnError(code, {}); }
 
 DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling) {
   DirectoryEntryText dir;
@@ -156,12 +157,12 @@ void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::strin
   ctx.Tree.Seek(0);
 }
 
-void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, const FatalContext& fatal) {
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root) {
   const std::string finalName = tree.Name();
   tree.Close();
   tree.SetName(WorkName(finalName));
   CompanionWriter companion(sys);
-  CreateWorkFiles(sys, tree, companion, finalName, fatal);
+  CreateWorkFiles(sys, tree, companion, finalName);
   const BuildOptions options;
   NullBuildProgress quiet;
   BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}};
@@ -169,16 +170,15 @@ void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, const F
   CompleteMap(ctx, companion, finalName);
 }
 
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
-                  BuildProgress& progress) {
+void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   DirectoryLock lock;
-  HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
+  HoldTreeMapFolder(sys, tree, options.LockPatience, lock);
   progress.Started();
   const std::string finalName = tree.Name();
   tree.Close();
   tree.SetName(WorkName(finalName));
   CompanionWriter companion(sys);
-  CreateWorkFiles(sys, tree, companion, finalName, fatal);
+  CreateWorkFiles(sys, tree, companion, finalName);
   OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
   for (const std::string& old : {finalName, CompanionName(finalName)}) {
     std::string host;

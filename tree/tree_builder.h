@@ -19,23 +19,22 @@ namespace spw {
 // map date and the status line, selects the main colours and clears the list area. F7
 // calls it on the open tree the same way (it closes the file and opens the new one). A
 // failing create of the work files, or less than 100,000 bytes free (code 150), takes them
-// away again and ends the program with the fatal create message. The tree-map's folder is
-// held for the build (directory_lock.h): one held by another build or run ends the program
-// with the FolderBusy message and exit code 75.
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
-                  BuildProgress& progress);
+// away again and throws the fatal create message (TreeMapFailure). The tree-map's folder is
+// held for the build (directory_lock.h): one held by another build or run throws the
+// FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
+void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
 
 // Writes the tree-map of a tree already known (an import, not walked) under tree.Name()
 // and its companion beside it, under work names moved into place when complete as a build
 // does; the drive's root is not read and its folder not held. On return the file is open
-// at record 0. Failures end the program as a build's do.
-void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, const FatalContext& fatal);
+// at record 0. Failures throw as a build's do.
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root);
 
 // The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
 // the current drive when driveArg is empty, without screens, and returns the exit code (0).
 // An argument that names no drive of the drive table writes a line on standard error and
-// gives 2. Fatal errors print their message on standard output and end the program as the
-// interactive build does.
+// gives 2. A fatal message is written on standard output (FolderBusy on standard error) and
+// gives its exit code.
 int RunBatchBuild(System& sys, const std::string& driveArg);
 
 }  // namespace spw

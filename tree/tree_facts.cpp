@@ -1,8 +1,8 @@
 #include "tree/tree_facts.h"
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/file_stamp.h"
 #include "tree/tree_map_file.h"
 

@@ -442,7 +442,7 @@ int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPatter
 
   // A data directory that lives outside the drive's tree is still found by its own name.
   if (entries_.empty() && isRoot && (mask & kAttrDirectory) &&
-      pattern.find_first_of("*?") == std::string::npos && SameDosName(pattern, "SPWK")) {
+      pattern.find_first_of("*?") == std::string::npos && SameDosName(pattern, drives.DataDirectoryName())) {
     const std::string data = drives.DataDirectoryHost(fullDir[0]);
     struct stat st {};
     if (stat(data.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {

@@ -8,7 +8,12 @@
 namespace spw {
 
 void StopPoint(const Environment& env, const std::string& step) {
-  if (env.EnvValue("SPW_STOP_AT") == step) kill(getpid(), SIGKILL);
+  if (env.EnvValue("SPW_STOP_AT") == step) KillProgram();
+}
+
+void KillProgram() {
+  kill(getpid(), SIGKILL);
+  for (;;) pause();  // SIGKILL cannot be caught: it ends the process before long
 }
 
 }  // namespace spw

@@ -9,4 +9,7 @@ class Environment;
 // names the step, the process is killed there (SIGKILL), as a crash or a kill would end it.
 void StopPoint(const Environment& env, const std::string& step);
 
+// Ends the process at once, as a kill from outside would: nothing run, nothing flushed.
+[[noreturn]] void KillProgram();
+
 }  // namespace spw

@@ -22,7 +22,7 @@ void BuildMap(BrowserFixture& fx) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName(DataDirTreeMapName('C'));
   NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree, FatalContext{}, BuildOptions{}, quiet);
+  BuildTreeMap(*fx.Sys, tree, BuildOptions{}, quiet);
   tree.Close();
 }
 
@@ -42,7 +42,7 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
   ASSERT_EQ(fx.Drives->ChangeHostDirectory('C', deep), 0);
 
   std::string screen;
-  fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText(); };
+  fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText(); };
   fx.Backend.PushKey('\r', scan::kEnter);
   fx.Backend.PushKey(' ', scan::kSpace);
   ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
@@ -69,7 +69,7 @@ TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   BuildMap(fx);
   const auto screenOf = [&fx] {
     std::string screen;
-    fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
+    fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
     fx.Backend.PushKey(0, scan::kDown);
     fx.Backend.PushKey('\r', scan::kEnter);
     fx.Backend.PushKey(0x1B, scan::kEsc);

@@ -4,8 +4,9 @@
 
 #include <random>
 
-#include "tests/tree/tree_fixture.h"
+#include "apps/program_names.h"
 #include "common/number_text.h"
+#include "tests/tree/tree_fixture.h"
 
 namespace spw {
 namespace {
@@ -205,14 +206,15 @@ TEST(BuildTreeMap, AHeldFolderEndsTheBuildWithTheOldMapKept) {
     BuildOptions options;
     options.LockPatience = std::chrono::milliseconds(0);
     try {
-      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, options, fx.Quiet);
       ADD_FAILURE() << "built while the folder was held";
-    } catch (const test::FatalExitCalled& exit) {
-      EXPECT_EQ(exit.Code, 75);
+    } catch (const TreeMapFailure& failure) {
+      EXPECT_EQ(failure.ExitCode, 75);
+      const FatalMessage busy{FatalCause::FolderBusy,
+                              {std::string("Another run holds the data directory ") + c.Folder + ".",
+                               "Try again when it has ended."}};
+      EXPECT_EQ(failure.Message, busy);
     }
-    const FatalMessage busy{FatalCause::FolderBusy, {std::string("Another run holds the data directory ") + c.Folder + ".",
-                                                      "Try again when it has ended."}};
-    EXPECT_EQ(fx.Reported, std::vector<FatalMessage>{busy});
     EXPECT_EQ(fx.ReadHost(c.Rel), "old map");
     other.Release();
     EXPECT_EQ(fx.Build(BuildMethod::Fast, c.Name).size(), 3 * kTreeRecordSize);
@@ -269,7 +271,7 @@ TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
   one.Threads = 1;
   tree.SetName("C:\\SPW32.TRE");
   const std::string eight = fx.ReadHost("SPW32.TRE");
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), one, fx.Quiet);
+  BuildTreeMap(*fx.Sys, tree, one, fx.Quiet);
   tree.Close();
   EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == eight);
 }
@@ -296,7 +298,7 @@ std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& 
   BuildOptions options;
   options.Method = method;
   RecordingProgress progress;
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, progress);
+  BuildTreeMap(*fx.Sys, tree, options, progress);
   tree.Close();
   ticks = progress.Ticks;
   return progress.Calls;
@@ -386,7 +388,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   c.Free = 1'000'000'000;
   c.Data = fx.Host("data");
   fx.MakeDir("data");
-  DriveSystem drives({c}, fx.Env);
+  DriveSystem drives({c}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   std::string bytes[2], companions[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
@@ -394,7 +396,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
     options.Method = method;
-    BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
+    BuildTreeMap(sys, tree, options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
     companions[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRL");

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
@@ -12,6 +11,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
@@ -28,11 +28,6 @@ inline void PrintTo(const FatalMessage& m, std::ostream* os) {
 
 namespace spw::test {
 
-// Thrown by the fixture's fatal exit in place of ending the test program.
-struct FatalExitCalled {
-  int Code;
-};
-
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
 class TreeFixture : public TempDrive {
  public:
@@ -44,7 +39,6 @@ class TreeFixture : public TempDrive {
   // of its companion file in Companion).
   std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -55,7 +49,6 @@ class TreeFixture : public TempDrive {
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
-  std::vector<FatalMessage> Reported;
   std::string Companion;
 };
 

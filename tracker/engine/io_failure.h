@@ -2,8 +2,8 @@
 
 namespace spw {
 
-// An I/O error that the engine does not handle ends the program with the run-time error
-// report carrying the code (screen restored first).
+// An I/O error that the engine does not handle: thrown as the IoFailure of the code
+// (platform/dos/program_failure.h), which ends the program with the run-time error.
 [[noreturn]] void FailIo(int dosError);
 // Returns when the code is 0, otherwise FailIo.
 inline void CheckIo(int dosError) {

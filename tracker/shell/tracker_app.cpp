@@ -184,13 +184,13 @@ void TrackerApp::ShowMemory() {
 
 void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph) {
   Console& con = Con();
-  con.PlacePointer(pointerCol, pointerRow);
-  con.HidePointer();
+  con.Mouse().PlacePointer(pointerCol, pointerRow);
+  con.Mouse().HidePointer();
   std::vector<uint8_t> saved;
-  con.SaveRegion(1, 1, con.Columns(), kScreenRows, saved);
+  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
   graph();
-  con.RestoreRegion(1, 1, con.Columns(), kScreenRows, saved);
-  con.ShowPointer();
+  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  con.Mouse().ShowPointer();
   Invalidate();
 }
 
@@ -205,7 +205,7 @@ void TrackerApp::ShowMonthGraph() {
     return;
   }
   MouseStatus pointer;
-  const bool mouse = Con().MouseState(pointer) == 0;  // a console without a mouse answers no call
+  const bool mouse = Con().Mouse().MouseState(pointer) == 0;  // a console without a mouse answers no call
   bool listing = false;
   HandScreenToGraphs(kMonthPointerCol, kMonthPointerRow, [&] { listing = services_.Graphs.RunMonthGraphs(mouse); });
   if (listing) PutEvent(tv::CommandEvent(trk::kQueryList));
@@ -214,7 +214,7 @@ void TrackerApp::ShowMonthGraph() {
 void TrackerApp::ViewQueryFile() { OpenReportWindow(DataDirectoryFile(kQueryFile)); }
 
 void TrackerApp::ChainTo(const std::string& program) {
-  Con().StuffKeys(program + "\r");
+  Con().Keys().StuffKeys(program + "\r");
   PutEvent(tv::CommandEvent(cm::kQuit));
 }
 

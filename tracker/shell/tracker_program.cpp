@@ -18,17 +18,17 @@ constexpr int kLightGrey = 7, kBlack = 0;
 void RunTracker(TrackerServices& services) {
   Console& con = services.Sys.Con;
   std::vector<uint8_t> userScreen;
-  con.SaveRegion(1, 1, con.Columns(), kScreenRows, userScreen);
+  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
   {
     TrackerApp app(services);
     app.Run();
   }
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.RestoreRegion(1, 1, con.Columns(), kScreenRows, userScreen);
-  con.ShowCursor();
-  con.GotoCell(1, kExitRow);
-  con.SetForeground(kLightGrey);
-  con.SetBackground(kBlack);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
+  con.Screen().ShowCursor();
+  con.Screen().GotoCell(1, kExitRow);
+  con.Screen().SetForeground(kLightGrey);
+  con.Screen().SetBackground(kBlack);
 }
 
 }  // namespace spw

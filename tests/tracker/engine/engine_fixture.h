@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
@@ -11,6 +10,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/null_progress.h"
@@ -48,6 +48,7 @@ class ScriptedProgress : public NullProgress {
   void Sorting(int64_t percent) override { Events.push_back("sorting " + std::to_string(percent)); }
   void PaceNow() override { Events.push_back("pace"); }
   void SortDone() override { Events.push_back("sort done"); }
+  void WalkFileMissing(const std::string& message) override { Events.push_back(message); }
   void Comparing() override { ++compared; }
   void RunDone() override { Events.push_back("run done"); }
   int asked = 0, refused = 0, compared = 0;
