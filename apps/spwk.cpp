@@ -133,13 +133,19 @@ int RunScreen(spw::System& sys, spw::ConsoleBackend& backend, const std::optiona
   return HandOff(sys.Con, backend, into, sys.Env, kInstalledPrograms, end.ExitCode, end.Launch);
 }
 
+// The working directory the program was started in ("." when the host cannot tell).
+std::string StartDirectory() {
+  std::error_code failed;
+  const std::filesystem::path here = std::filesystem::current_path(failed);
+  if (failed || here.empty()) return ".";
+  return here.string();
+}
+
 // "spwk --import FILE": the export read into a private folder's tree-map and shown; the
 // program ends where it started (the export's folders are not on this machine).
 int RunImport(const std::string& file, const spw::Environment& env) {
   using namespace spw;
-  std::error_code failed;
-  std::string startedIn = std::filesystem::current_path(failed).string();
-  if (failed || startedIn.empty()) startedIn = ".";
+  const std::string startedIn = StartDirectory();
   ImportedDrive imported;
   std::string error;
   if (!OpenImport(file, imported, error)) {
@@ -169,7 +175,9 @@ int RunImport(const std::string& file, const spw::Environment& env) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  return RunScreen(sys, *backend, std::string(1, shown.Letter) + ":", &imported, startedIn);
+  std::string drive = "C:";
+  drive[0] = shown.Letter;
+  return RunScreen(sys, *backend, drive, &imported, startedIn);
 }
 
 // The program from its arguments to its exit code.

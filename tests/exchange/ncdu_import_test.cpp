@@ -8,6 +8,7 @@
 #include "exchange/imported_map.h"
 #include "exchange/ncdu_export.h"
 #include "platform/dos/dos_error.h"
+#include "apps/program_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tree/tree_fixture.h"
 
@@ -89,7 +90,7 @@ TEST(NcduImport, TheImportedMapHoldsTheRecordsABuildOfTheDriveWrites) {
   EXPECT_EQ(entry.Free, 0u);
   entry.Size.reset();
   entry.Free.reset();
-  DriveSystem drives({entry}, fx.Env);
+  DriveSystem drives({entry}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   WriteImportedMap(sys, imported);
   const std::string mapHost = imported.Folder.Path() + "/SPWK/SPW32.TRE";
@@ -145,7 +146,9 @@ TEST(NcduImport, AcceptsOtherToolsFormsAndRefusesWhatIsNoExport) {
     ASSERT_TRUE(ReadNcduExport(g.text, tree, error)) << g.text << ": " << error;
     EXPECT_EQ(tree.Dirs.size(), g.dirs) << g.text;
     ASSERT_EQ(tree.Dirs[0].Files.size(), g.rootFiles) << g.text;
-    if (g.rootFiles > 0) EXPECT_EQ(tree.Dirs[0].Files[0].Name, g.firstName) << g.text;
+    if (g.rootFiles > 0) {
+      EXPECT_EQ(tree.Dirs[0].Files[0].Name, g.firstName) << g.text;
+    }
   }
   struct Bad {
     std::string text;
