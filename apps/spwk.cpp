@@ -37,6 +37,7 @@
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
+#include "tree/size_measure.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -158,18 +159,19 @@ int RunImport(const std::string& file, const spw::Environment& env) {
   }
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
+  const SizeMeasure measure = SizeMeasureFromEnvironment(env);
   {
     // Written on the folder's own disk figures (a build wants room); shown on the export's.
-    DriveEntry folder = ImportDriveEntry(imported);
+    DriveEntry folder = ImportDriveEntry(imported, measure);
     folder.Size.reset();
     folder.Free.reset();
     DriveSystem writing({folder}, env, kDataFolder);
     NullBackend quiet;
     Console con(quiet);
     System sys{con, writing, clock, env, exec};
-    WriteImportedMap(sys, imported);
+    WriteImportedMap(sys, imported, measure);
   }
-  const DriveEntry shown = ImportDriveEntry(imported);
+  const DriveEntry shown = ImportDriveEntry(imported, measure);
   DriveSystem drives({shown}, env, kDataFolder);
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
   Console con(*backend);

@@ -13,6 +13,7 @@
 #include "textui/key_code.h"
 #include "textui/pick_list.h"
 #include "textui/screen_frame.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -35,8 +36,12 @@ struct DrillSession {
   KeyReader& Keys;
   DrilledDirectory Dir;
   DrillColors Colors{};
+<<<<<<< HEAD
   DrillEntrySource Source;
   DrillAccess Access = DrillAccess::Full;
+=======
+  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
+>>>>>>> main
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

@@ -1,7 +1,9 @@
 #include "exchange/imported_map.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "common/name_order.h"
 #include "platform/system.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -29,9 +31,11 @@ uint8_t AttrOf(const std::string& name, uint8_t kind) {
 void IndexPaths(ImportedDrive& drive) {
   const std::vector<ImportedDir>& dirs = drive.Tree.Dirs;
   std::vector<std::string> paths(dirs.size());
+  std::unordered_set<uint64_t> linked;
   for (size_t i = 0; i < dirs.size(); ++i) {
     const ImportedDir& d = dirs[i];
-    for (const ImportedFile& f : d.Files) drive.Total += f.Size;
+    for (const ImportedFile& f : d.Files)
+      if (f.Inode == 0 || linked.insert(f.Inode).second) drive.Total += SizePair{f.DiskBytes, f.Size};
     if (d.Parent < 0) continue;
     const std::string& above = paths[static_cast<size_t>(d.Parent)];
     paths[i] = above.empty() ? d.Name : above + "/" + d.Name;
@@ -46,9 +50,21 @@ DirNode NodeOf(const ImportedDir& d) {
     if (node.Name != d.Name) node.HostName = d.Name;
     node.Attr = AttrOf(d.Name, kAttrDirectory);
   }
-  for (const ImportedFile& f : d.Files) node.OwnSize += f.Size;
+  for (const ImportedFile& f : d.Files) {
+    const SizePair size{f.DiskBytes, f.Size};
+    if (f.Inode == 0) node.Own += size;
+    else node.Linked.push_back(LinkedFile{f.Inode, size});
+  }
   node.FileCount = d.Files.size();
   return node;
+}
+
+const std::string& HostNameOf(const DirNode& node) { return node.HostName.empty() ? node.Name : node.HostName; }
+
+// Siblings in the order a walk gives them: by host name.
+void SortSiblings(std::vector<DirNode>& children) {
+  std::stable_sort(children.begin(), children.end(),
+                   [](const DirNode& a, const DirNode& b) { return NameBefore(HostNameOf(a), HostNameOf(b)); });
 }
 
 }  // namespace
@@ -71,12 +87,12 @@ bool OpenImport(const std::string& file, ImportedDrive& drive, std::string& erro
   return true;
 }
 
-DriveEntry ImportDriveEntry(const ImportedDrive& drive) {
+DriveEntry ImportDriveEntry(const ImportedDrive& drive, SizeMeasure measure) {
   DriveEntry entry;
   entry.Letter = kImportLetter;
   entry.Root = drive.Folder.Path();
   entry.Data = drive.Folder.Path() + "/" + kDataDirName;
-  entry.Size = std::max<uint64_t>(drive.Total, 1);
+  entry.Size = std::max<uint64_t>(drive.Total.Of(measure), 1);
   entry.Free = 0;
   entry.Map = DriveEntry::MapUse::ShownOnly;
   return entry;
@@ -89,20 +105,20 @@ DirNode NodesOf(const ImportedTree& tree) {
   nodes.reserve(tree.Dirs.size());
   for (const ImportedDir& d : tree.Dirs) nodes.push_back(NodeOf(d));
   for (size_t i = nodes.size(); i-- > 1;) {
-    std::reverse(nodes[i].Children.begin(), nodes[i].Children.end());
+    SortSiblings(nodes[i].Children);
     nodes[static_cast<size_t>(tree.Dirs[i].Parent)].Children.push_back(std::move(nodes[i]));
   }
   if (nodes.empty()) return DirNode{};
-  std::reverse(nodes[0].Children.begin(), nodes[0].Children.end());
+  SortSiblings(nodes[0].Children);
   return std::move(nodes[0]);
 }
 
-void WriteImportedMap(System& sys, const ImportedDrive& drive) {
+void WriteImportedMap(System& sys, const ImportedDrive& drive, SizeMeasure measure) {
   const std::string data = std::string(1, kImportLetter) + ":\\" + kDataDirName;
   MakeDirectory(sys.Drives, data);
   TreeMapFile map(sys);
   map.SetName(data + "\\" + kTreeMapFileName);
-  WriteTreeMapOf(sys, map, NodesOf(drive.Tree));
+  WriteTreeMapOf(sys, map, NodesOf(drive.Tree), measure);
   map.Close();
   if (drive.Tree.Timestamp >= 0) {
     const DosDateTime made = LocalFromEpoch(drive.Tree.Timestamp);

@@ -12,7 +12,8 @@ struct EntryFields {
   bool Named = false;
   uint64_t Size = 0, DiskBytes = 0;
   int64_t ModTime = -1;
-  bool NotRegular = false, ReadError = false, Excluded = false;
+  uint64_t Inode = 0;
+  bool NotRegular = false, ReadError = false, Excluded = false, HardLinked = false;
 };
 
 class Reader {
@@ -169,12 +170,15 @@ class Reader {
       if (key == "name") {
         ok = String(f.Name);
         f.Named = true;
-      } else if (key == "asize" || key == "dsize" || key == "mtime") {
+      } else if (key == "asize" || key == "dsize" || key == "mtime" || key == "ino") {
         int64_t n = 0;
         ok = Number(n);
         if (key == "asize") f.Size = static_cast<uint64_t>(n);
         else if (key == "dsize") f.DiskBytes = static_cast<uint64_t>(n);
+        else if (key == "ino") f.Inode = static_cast<uint64_t>(n);
         else f.ModTime = n;
+      } else if (key == "hlnkc") {
+        ok = Boolean(f.HardLinked);
       } else if (key == "notreg") ok = Boolean(f.NotRegular);
       else if (key == "read_error") ok = Boolean(f.ReadError);
       else if (key == "excluded") ok = ExcludedValue(f.Excluded);
@@ -319,7 +323,7 @@ bool Folders(Reader& r, ImportedTree& tree) {
       return r.FailAt("a name that cannot be a file's (empty, \".\", \"..\", or with \"/\" or NUL)", start);
     if (!folder) {
       tree.Dirs[static_cast<size_t>(parent)].Files.push_back(
-          ImportedFile{f.Name, f.Size, f.DiskBytes, f.ModTime, f.NotRegular});
+          ImportedFile{f.Name, f.Size, f.DiskBytes, f.ModTime, f.NotRegular, f.HardLinked ? f.Inode : 0});
       continue;
     }
     const int64_t index = static_cast<int64_t>(tree.Dirs.size());

@@ -13,6 +13,7 @@ struct ImportedFile {
   uint64_t DiskBytes = 0;  // dsize
   int64_t ModTime = -1;    // mtime; -1 when the export has none
   bool Other = false;      // notreg: a link, pipe or device
+  uint64_t Inode = 0;      // ino of a file with several links (hlnkc), else 0
 };
 
 // One folder of an export, in the order of the export (depth-first, a folder before its

@@ -155,6 +155,16 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
   return dir;
 }
 
+void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePair& own, const SizePair& branch,
+                     uint64_t files, uint64_t dirs) {
+  figures.OwnSize = own.Of(measure);
+  figures.BranchTotal = branch.Of(measure);
+  figures.Own = own;
+  figures.Branch = branch;
+  figures.FileCount = files;
+  figures.BranchDirCount = dirs;
+}
+
 // The finished work files checked, moved into place and opened at record 0.
 void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::string& finalName) {
   ReopenTreeMap(ctx);
@@ -168,15 +178,16 @@ void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::strin
   ctx.Tree.Seek(0);
 }
 
-void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root) {
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure) {
   const std::string finalName = tree.Name();
   tree.Close();
   tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
   CreateWorkFiles(sys, tree, companion, finalName);
-  const BuildOptions options;
+  BuildOptions options;
+  options.Measure = measure;
   NullBuildProgress quiet;
-  BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}};
+  BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}, LinkClaims{}};
   WriteKnownTree(ctx, root);
   CompleteMap(ctx, companion, finalName);
 }
@@ -190,12 +201,14 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
   CreateWorkFiles(sys, tree, companion, finalName);
-  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
+  // The companion being written counts as a file of its folder, as the tree-map does; the
+  // files the build replaces are left out.
+  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {}};
   for (const std::string& old : {finalName, CompanionName(finalName)}) {
     std::string host;
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }
-  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
+  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own, {}};
   if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");

@@ -27,8 +27,8 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
 // Writes the tree-map of a tree already known (an import, not walked) under tree.Name()
 // and its companion beside it, under work names moved into place when complete as a build
 // does; the drive's root is not read and its folder not held. On return the file is open
-// at record 0. Failures throw as a build's do.
-void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root);
+// at record 0; the records' sizes are of the measure given. Failures throw as a build's do.
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure);
 
 // The names a build writes under until it is complete: the tree-map's and its companion's
 // with ".NEW" added, in the same folder, so that the finished files replace the old ones in
