@@ -35,13 +35,8 @@ void RunDrillDown(DrillSession& s) {
   s.Deleted = false;
   s.Run = false;
   s.Extensions.Clear();
-<<<<<<< HEAD
   const int code = DrillEntries(s, [&](const DirEntry& e) {
-    if (CountsInDrill(e)) s.Extensions.Add(e.Name, e.Size);
-=======
-  const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
     if (CountsInDrill(e)) s.Extensions.Add(e.Name, EntrySize(e).Of(s.Measure));
->>>>>>> main
   });
   if (code != 0) DosErrorText(con.Screen(), code);
   SortExtensionsOf(s, ExtensionSortKey::Extension);

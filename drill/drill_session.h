@@ -36,12 +36,9 @@ struct DrillSession {
   KeyReader& Keys;
   DrilledDirectory Dir;
   DrillColors Colors{};
-<<<<<<< HEAD
+  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
   DrillEntrySource Source;
   DrillAccess Access = DrillAccess::Full;
-=======
-  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
->>>>>>> main
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

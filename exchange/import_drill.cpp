@@ -4,7 +4,9 @@
 #include "drill/drill_session.h"
 #include "drill/drilled_directory.h"
 #include "exchange/imported_map.h"
+#include "platform/system.h"
 #include "tree/directory_facts.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -12,6 +14,7 @@ void DrillImported(System& sys, const ServiceColors& services, KeyReader& keys, 
                    const DrillColors& colors, const ImportedDrive& drive) {
   DrillSession s(sys, services, keys);
   s.Colors = colors;
+  s.Measure = directory.Measure.value_or(SizeMeasureFromEnvironment(sys.Env));
   if (DrilledDirectoryOf(sys.Drives, directory, s.Dir) != 0) s.Dir.Host.clear();  // the folder's name only
   int64_t folder = -1;
   if (directory.Exact) {

@@ -28,12 +28,17 @@ uint8_t AttrOf(const std::string& name, uint8_t kind) {
   return static_cast<uint8_t>(kind | (name[0] == '.' ? kAttrHidden : 0));
 }
 
+// The blocks a folder takes itself, as a walk counts them ("." of the folder): none for one
+// the exporting tool did not enter (a mount point).
+uint64_t OwnBlocks(const ImportedDir& d) { return d.Excluded ? 0 : d.DiskBytes; }
+
 void IndexPaths(ImportedDrive& drive) {
   const std::vector<ImportedDir>& dirs = drive.Tree.Dirs;
   std::vector<std::string> paths(dirs.size());
   std::unordered_set<uint64_t> linked;
   for (size_t i = 0; i < dirs.size(); ++i) {
     const ImportedDir& d = dirs[i];
+    drive.Total.Usage += OwnBlocks(d);
     for (const ImportedFile& f : d.Files)
       if (f.Inode == 0 || linked.insert(f.Inode).second) drive.Total += SizePair{f.DiskBytes, f.Size};
     if (d.Parent < 0) continue;
@@ -50,6 +55,7 @@ DirNode NodeOf(const ImportedDir& d) {
     if (node.Name != d.Name) node.HostName = d.Name;
     node.Attr = AttrOf(d.Name, kAttrDirectory);
   }
+  node.Own.Usage = OwnBlocks(d);
   for (const ImportedFile& f : d.Files) {
     const SizePair size{f.DiskBytes, f.Size};
     if (f.Inode == 0) node.Own += size;
@@ -140,6 +146,9 @@ int VisitImportedFolder(const ImportedTree& tree, int64_t folder, const EntryVis
     e.Name = DosNameOf(f.Name);
     e.Attr = AttrOf(f.Name, f.Other ? kAttrSystem : kAttrArchive);
     e.Size = f.Size;
+    e.Allocated = f.DiskBytes;
+    e.Inode = f.Inode;
+    e.Links = f.Inode != 0 ? 2 : 1;
     stamp(f.ModTime);
     visit(e);
   }
@@ -149,6 +158,9 @@ int VisitImportedFolder(const ImportedTree& tree, int64_t folder, const EntryVis
     e.Name = DosNameOf(c.Name);
     e.Attr = AttrOf(c.Name, kAttrDirectory);
     e.Size = 0;
+    e.Allocated = 0;
+    e.Inode = 0;
+    e.Links = 1;
     stamp(c.ModTime);
     visit(e);
   }

@@ -35,8 +35,8 @@ DriveEntry ImportDriveEntry(const ImportedDrive& drive, SizeMeasure measure);
 
 // The folders of the import as the tree-map's builder takes them: DOS names made from the
 // names as a walk makes them, siblings in name order, own sizes the sums of the files'
-// disk usage (dsize) and lengths (asize), a file with several links (hlnkc, ino) counted
-// once, file counts of every entry that is not a folder.
+// disk usage (dsize, and the folder's own) and lengths (asize), a file with several links
+// (hlnkc, ino) counted once, file counts of every entry that is not a folder.
 DirNode NodesOf(const ImportedTree& tree);
 
 // Writes the tree-map and its companion of the import into its folder, dated with the
