@@ -38,7 +38,7 @@ PRN=$WORK/lpt1.prn
 T -f /dev/null new-session -d -x 80 -y 25 -s i "env PS1='READY\$ ' sh" || exit 1
 T set-option -t i status off
 wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
-T send-keys -t i "cd '$START' && TMPDIR='$TMPS' SPW_PNG_DIR='$FRAMES' SPW_LPT1='$PRN' '$SPWK' --import '$EXPORT'; echo EXIT=\$? PWD=\$PWD" Enter
+T send-keys -t i "cd '$START' && SPW_SIZES=apparent TMPDIR='$TMPS' SPW_PNG_DIR='$FRAMES' SPW_LPT1='$PRN' '$SPWK' --import '$EXPORT'; echo EXIT=\$? PWD=\$PWD" Enter
 expect "Esc=Exit  F1=Help  F2=Drv"
 expect "  Directory  (AO 03/05/24)    Size    Cum. Size  Files   % of Disk   Dirs  "
 expect "║ \\ (ROOT)                      11        7,251      1      0.15%      6"
@@ -111,11 +111,19 @@ T send-keys -t i Space
 expect "EXIT=0 PWD=$START"
 [ -z "$(ls "$TMPS")" ] || fail "the import's folder stayed: $(ls "$TMPS")"
 
-# An export made by ncdu is read the same way.
-T send-keys -t i "clear; ncdu -o '$WORK/ncdu.json' '$DRIVE' && TMPDIR='$TMPS' '$SPWK' --import '$WORK/ncdu.json'; echo EXIT=\$?" Enter
+# An export made by ncdu is read the same way; in disk usage (the default) its total is
+# what du says of the drive.
+T send-keys -t i "clear; ncdu -o '$WORK/ncdu.json' '$DRIVE' && SPW_SIZES=apparent TMPDIR='$TMPS' '$SPWK' --import '$WORK/ncdu.json'; echo EXIT=\$?" Enter
 expect "Esc=Exit  F1=Help  F2=Drv"
 expect "├─DOS                      5,000        5,700      1     68.96%      2"
 expect "Total 7,251 - Current Used 7,251 = Free 0"
+T send-keys -t i Escape
+expect "EXIT=0"
+usage=$(du -sB1 "$DRIVE" | cut -f1)
+grouped=$(printf "%'d" "$usage" 2> /dev/null)
+case $grouped in *,* | ???) ;; *) grouped=$(echo "$usage" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta') ;; esac
+T send-keys -t i "clear; TMPDIR='$TMPS' '$SPWK' --import '$WORK/ncdu.json'; echo EXIT=\$?" Enter
+expect "Total $grouped - Current Used $grouped = Free 0"
 T send-keys -t i Escape
 expect "EXIT=0"
 

@@ -72,58 +72,69 @@ TEST(NcduImport, ReadsWhatTheExportWroteFieldByField) {
 }
 
 TEST(NcduImport, TheImportedMapHoldsTheRecordsABuildOfTheDriveWrites) {
-  TreeFixture fx;
-  test::MakeTree(fx, {"DOS/", "DOS/BIN/", "DOS/BIN/b.com:700", "DOS/a.exe:5000", "Games/", "Games/chess/",
-                      "Games/chess/c.dat:1234", "Games/.hidden/", "readme.txt:11", "docs/"});
-  fx.MakeFile(std::string("docs/") + "r\xC3\xA9sum\xC3\xA9 long name.txt", 99);
-  const std::string exported = ExportOf(fx.Root());
-  const std::string built = fx.Build(BuildMethod::Fast);
+  for (const SizeMeasure measure : {SizeMeasure::Usage, SizeMeasure::Length}) {
+    SCOPED_TRACE(measure == SizeMeasure::Usage ? "disk usage" : "lengths");
+    TreeFixture fx;
+    fx.Measure = measure;
+    test::MakeTree(fx, {"DOS/", "DOS/BIN/", "DOS/BIN/b.com:700", "DOS/a.exe:5000", "Games/", "Games/chess/",
+                        "Games/chess/c.dat:1234", "Games/.hidden/", "readme.txt:11", "docs/", "zeta/", "Alpha/"});
+    fx.WriteHost("docs/full.txt", std::string(9000, 'x'));  // blocks on the disk, not a hole
+    ASSERT_EQ(link(fx.Host("docs/full.txt").c_str(), fx.Host("Games/twin.txt").c_str()), 0);
+    fx.MakeFile(std::string("docs/") + "r\xC3\xA9sum\xC3\xA9 long name.txt", 99);
+    const std::string exported = ExportOf(fx.Root());
+    const std::string built = fx.Build(BuildMethod::Fast);
 
-  test::TempDir tmp;
-  test::WriteHostFile(tmp / "drive.json", exported);
-  ImportedDrive imported;
-  std::string error;
-  ASSERT_TRUE(OpenImport(tmp / "drive.json", imported, error)) << error;
-  DriveEntry entry = ImportDriveEntry(imported);
-  EXPECT_EQ(entry.Map, DriveEntry::MapUse::ShownOnly);
-  EXPECT_EQ(entry.Size, 700u + 5000 + 1234 + 11 + 99);
-  EXPECT_EQ(entry.Free, 0u);
-  entry.Size.reset();
-  entry.Free.reset();
-  DriveSystem drives({entry}, fx.Env, kDataFolder);
-  System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
-  WriteImportedMap(sys, imported);
-  const std::string mapHost = imported.Folder.Path() + "/SPWK/SPW32.TRE";
-  const std::string map = test::ReadWhole(mapHost);
-  ASSERT_EQ(map.size(), built.size());
-  EXPECT_NE(test::ReadWhole(imported.Folder.Path() + "/SPWK/SPW32.TRL"), "");
-  struct stat st {};
-  ASSERT_EQ(stat(mapHost.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mtime / 2, 1700000000 / 2) << "the map is dated as the export";  // DOS times: 2 s
-  // The build counts its own finished map in the root (the companion is left out);
-  // everything else is the same.
-  for (size_t at = 0; at < map.size(); at += kTreeRecordSize) {
-    TreeRecord fromBuild, fromImport;
-    DecodeTreeRecord(reinterpret_cast<const uint8_t*>(built.data() + at), fromBuild);
-    DecodeTreeRecord(reinterpret_cast<const uint8_t*>(map.data() + at), fromImport);
-    if (at == 0) {
-      EXPECT_EQ(fromBuild.FileCount, fromImport.FileCount + 1);
-      EXPECT_EQ(fromBuild.OwnSize, fromImport.OwnSize + static_cast<int64_t>(built.size()));
-      fromBuild.OwnSize = fromImport.OwnSize;
-      fromBuild.FileCount = fromImport.FileCount;
-      fromBuild.CumSizeText = fromImport.CumSizeText;
+    test::TempDir tmp;
+    test::WriteHostFile(tmp / "drive.json", exported);
+    ImportedDrive imported;
+    std::string error;
+    ASSERT_TRUE(OpenImport(tmp / "drive.json", imported, error)) << error;
+    DriveEntry entry = ImportDriveEntry(imported, measure);
+    EXPECT_EQ(entry.Map, DriveEntry::MapUse::ShownOnly);
+    EXPECT_EQ(entry.Free, 0u);
+    if (measure == SizeMeasure::Length) EXPECT_EQ(entry.Size, 700u + 5000 + 1234 + 11 + 9000 + 99);
+    entry.Size.reset();
+    entry.Free.reset();
+    DriveSystem drives({entry}, fx.Env, kDataFolder);
+    System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
+    WriteImportedMap(sys, imported, measure);
+    const std::string mapHost = imported.Folder.Path() + "/SPWK/SPW32.TRE";
+    const std::string map = test::ReadWhole(mapHost);
+    ASSERT_EQ(map.size(), built.size());
+    EXPECT_NE(test::ReadWhole(imported.Folder.Path() + "/SPWK/SPW32.TRL"), "");
+    struct stat st {};
+    ASSERT_EQ(stat(mapHost.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime / 2, 1700000000 / 2) << "the map is dated as the export";  // DOS times: 2 s
+    int64_t builtMap = 0;
+    for (const char* own : {"SPW32.TRE", "SPW32.TRL"}) {
+      ASSERT_EQ(stat(fx.Host(own).c_str(), &st), 0);
+      builtMap += measure == SizeMeasure::Usage ? st.st_blocks * 512 : st.st_size;
     }
-    EXPECT_EQ(fromImport, fromBuild) << "record " << at / kTreeRecordSize << " " << fromBuild.Path;
+    // The build counts its own finished map and companion in the root; everything else is
+    // the same.
+    for (size_t at = 0; at < map.size(); at += kTreeRecordSize) {
+      TreeRecord fromBuild, fromImport;
+      DecodeTreeRecord(reinterpret_cast<const uint8_t*>(built.data() + at), fromBuild);
+      DecodeTreeRecord(reinterpret_cast<const uint8_t*>(map.data() + at), fromImport);
+      if (at == 0) {
+        EXPECT_EQ(fromBuild.FileCount, fromImport.FileCount + 2);
+        EXPECT_EQ(fromBuild.OwnSize, fromImport.OwnSize + builtMap);
+        fromBuild.OwnSize = fromImport.OwnSize;
+        fromBuild.FileCount = fromImport.FileCount;
+        fromBuild.CumSizeText = fromImport.CumSizeText;
+      }
+      EXPECT_EQ(fromImport, fromBuild) << "record " << at / kTreeRecordSize << " " << fromBuild.Path;
+    }
+    // The drill-down's entries of a folder: its files, then its folders with size 0.
+    std::vector<std::pair<std::string, uint64_t>> listed;
+    const auto visit = [&listed](const DirEntry& e) { listed.emplace_back(e.HostName, e.Size); };
+    EXPECT_EQ(VisitImportedFolder(imported.Tree, imported.ByPath.at("DOS"), visit), kDosOk);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, uint64_t>>{{"BIN", 0}, {"a.exe", 5000}}));
+    listed.clear();
+    EXPECT_EQ(VisitImportedFolder(imported.Tree, imported.ByPath.at("Games/.hidden"), visit), kDosNoMoreFiles);
+    EXPECT_TRUE(listed.empty());
   }
-  // The drill-down's entries of a folder: its files, then its folders with size 0.
-  std::vector<std::pair<std::string, uint64_t>> listed;
-  const auto visit = [&listed](const DirEntry& e) { listed.emplace_back(e.HostName, e.Size); };
-  EXPECT_EQ(VisitImportedFolder(imported.Tree, imported.ByPath.at("DOS"), visit), kDosOk);
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, (std::vector<std::pair<std::string, uint64_t>>{{"BIN", 0}, {"a.exe", 5000}}));
-  listed.clear();
-  EXPECT_EQ(VisitImportedFolder(imported.Tree, imported.ByPath.at("Games/.hidden"), visit), kDosNoMoreFiles);
-  EXPECT_TRUE(listed.empty());
 }
 
 TEST(NcduImport, AcceptsOtherToolsFormsAndRefusesWhatIsNoExport) {
