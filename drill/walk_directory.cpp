@@ -1,5 +1,6 @@
 #include "drill/walk_directory.h"
 
+#include "drill/drill_session.h"
 #include "drill/drilled_directory.h"
 #include "platform/console/console.h"
 #include "platform/dos/dir_handle.h"
@@ -28,6 +29,11 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
   if (int err = ReadDirectory(drives, fresh, dir.Host, isRoot, pattern, attrs, entries)) return err;
   for (const DirEntry& e : entries) visit(e);
   return entries.empty() ? kDosNoMoreFiles : kDosOk;
+}
+
+int DrillEntries(const DrillSession& s, const EntryVisitor& visit) {
+  if (s.Source) return s.Source(visit);
+  return WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, visit);
 }
 
 std::string DosErrorMessage(int code) {
