@@ -51,12 +51,10 @@ void OpenStep(BrowserState& s) {
   s.Tree.Drive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.Tree.Drive)));
   s.Browse.NotedDirectory = drives.CurrentDirectory(s.Tree.Drive);
   s.Browse.HighlightedName = LastPathComponent(s.Browse.NotedDirectory);
-  s.Browse.HighlightedPath = s.Browse.NotedDirectory;
 
   s.Tree.ChartWorkArea.assign(kChartWorkAreaBytes, 0);
   ReadDiskFigures(s);
   ResetView(s.Browse.View);
-  s.End = ExitRequest{};
   s.Browse.SearchText.clear();
   con.Screen().HideCursor();
 

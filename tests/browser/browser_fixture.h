@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/tree_commands.h"
@@ -45,6 +46,8 @@ class RecordingCommands : public TreeCommands {
  public:
   CommandOutcome Run(TreeCommand command, const CommandInput& input) override;
 
+  // Every command in order with the DOS path of the directory it was given ("" for none).
+  std::vector<std::pair<TreeCommand, std::string>> Runs;
   std::vector<TreeCommand> Charts;      // the pie commands, in order
   std::vector<std::string> DrillDirs;   // the DOS path of each drilled directory
   std::array<int, 4> LastDrillColors{};
