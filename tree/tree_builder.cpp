@@ -37,8 +37,8 @@ void FailOnError(int code, const std::string& file) {
 std::string WorkName(const std::string& name) { return name + ".NEW"; }
 
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, WorkName(finalName));
-  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+  (void)DeleteFile(sys.Drives, WorkName(finalName));  // each may not have been made
+  (void)DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give

@@ -32,7 +32,7 @@ int64_t TreeFacts::Count() const { return tree_.RecordCount(); }
 void TreeFacts::Detach() {
   exact_ = false;
   bufferCount_ = 0;
-  file_.Close();
+  (void)file_.Close();  // read only
 }
 
 void TreeFacts::Attach() {
@@ -40,7 +40,7 @@ void TreeFacts::Attach() {
   if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read, FileKind::Own) != kDosOk)
     return;
   exact_ = Matches();
-  if (!exact_) file_.Close();
+  if (!exact_) (void)file_.Close();  // read only
 }
 
 bool TreeFacts::Matches() {

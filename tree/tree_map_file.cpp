@@ -116,7 +116,7 @@ void TreeMapFile::RefreshCount() {
 void TreeMapFile::Close() {
   DropReadBuffer();
   next_ = 0;
-  if (file_.IsOpen()) file_.Close();
+  if (file_.IsOpen()) (void)file_.Close();  // each write was checked as it was made
 }
 
 std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count) {

@@ -33,7 +33,7 @@ void CommitRun(DriveSystem& drives, char drive) {
   for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
     // A current file the shift could not move is replaced, as a run always replaced it.
     const std::string current = DataFilePath(drive, report);
-    if (FileExists(drives, current)) DeleteFile(drives, current);
+    if (FileExists(drives, current)) (void)DeleteFile(drives, current);  // the rename below tells
     CheckIo(RenameFile(drives, DataFilePath(drive, WorkName(report)), current));
   }
   const std::string dat = DataFilePath(drive, kSnapshotFile);
