@@ -30,9 +30,9 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+TitleScreenProgress TitleScreenFor(BrowserState& s) {
   return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
-                             RefreshFor(options.Method));
+                             ProgressRefresh::Throttled);
 }
 
 void DrawMapDateOf(BrowserState& s) {
@@ -63,7 +63,7 @@ void OpenStep(BrowserState& s) {
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
   DrawTreeScreenFrame(con.Screen(), s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
   const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  TitleScreenProgress screen = TitleScreenFor(s);
   OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());

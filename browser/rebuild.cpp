@@ -23,7 +23,7 @@ void RebuildTree(BrowserState& s) {
     return;
   }
   const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();

@@ -41,10 +41,9 @@ bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile);
 void ReopenTreeMap(BuildContext& ctx);
 
 // The scan, the aligning passes and the branch fields written straight from one walk
-// (one enumeration per directory, parallel), byte for byte what the reference writes.
+// (one enumeration per directory, parallel), byte for byte what the plain algorithm writes
+// (its recursive scan, aligning passes over the file and branch totals by re-reading it
+// are kept beside the tests that compare the two).
 void FastBuild(BuildContext& ctx);
-// The same by the plain algorithm: recursive scan with three enumerations per directory,
-// the aligning passes over the file, and branch totals by re-reading the file.
-void ReferenceBuild(BuildContext& ctx);
 
 }  // namespace spw

@@ -23,6 +23,14 @@ namespace spw {
 // FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
 
+// The names a build writes under until it is complete: the tree-map's and its companion's
+// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
+// one step each.
+std::string BuildWorkName(const std::string& name);
+// The DOS folder that holds the tree-map file of that name ("C:\SPWK", "C:\" for a root's
+// map); empty for a name without a folder.
+std::string TreeMapFolder(const std::string& name);
+
 // Rebuilds the drive's tree-map without screens (NullBuildProgress), under the name the open
 // step would choose: the data directory's file, or the root's when the data directory does
 // not exist. Fails as BuildTreeMap does.

@@ -69,6 +69,10 @@ DosError RenameFile(const DriveSystem& drives, const std::string& from, const st
 // (never a folder). 0, or the DOS error.
 DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
+// Makes the file's bytes (SyncFile) or a folder's entries, the names renamed and deleted in
+// it (SyncFolder), last through a crash of the system: fsync. 0, or the DOS error.
+DosError SyncFile(const DriveSystem& drives, const std::string& dosPath);
+DosError SyncFolder(const DriveSystem& drives, const std::string& dosFolder);
 bool FileExists(const DriveSystem& drives, const std::string& dosPath);
 // Last-write time as packed DOS date and time.
 DosError GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date, uint16_t& time);

@@ -8,6 +8,7 @@
 #include "browser/title_screen.h"
 #include "browser/title_screen_progress.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 
 namespace spw::test {
@@ -15,11 +16,16 @@ namespace {
 
 // Builds C:'s tree-map with the title screen (a key waiting ends the countdown) and returns
 // the last screen handed to the terminal.
+// The reference build is drawn line by line; the fast one at its walk's ticks.
+ProgressRefresh RefreshFor(BuildMethod method) {
+  return method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
+}
+
 std::vector<Cell> FinalTitleScreen(BrowserFixture& fx, BuildMethod method) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPWK\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   TitleScreenProgress screen(fx.Con, fx.Time, TitleColors{}, RefreshFor(method));
   fx.Backend.PushText("x");
   BuildTreeMap(*fx.Sys, tree, options, screen);

@@ -296,7 +296,7 @@ std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& 
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   RecordingProgress progress;
   BuildTreeMap(*fx.Sys, tree, options, progress);
   tree.Close();
@@ -395,7 +395,7 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
     TreeMapFile tree(sys);
     tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
-    options.Method = method;
+    options.Walk = WalkOf(method);
     BuildTreeMap(sys, tree, options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");

@@ -10,9 +10,10 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/volume_overlay.h"
 #include "platform/system.h"
 #include "tests/support/temp_drive.h"
+#include "tests/support/volume_overlay.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 

@@ -25,7 +25,7 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
   tree.SetName(name);
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   BuildTreeMap(*Sys, tree, options, Quiet);
   tree.Close();
   std::string host;

@@ -1,3 +1,5 @@
+#include "tests/tree/reference_builder.h"
+
 #include <algorithm>
 
 #include "platform/dos/drive_system.h"
