@@ -4,6 +4,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/system.h"
 #include "tree/tree_builder.h"
+#include "tree/size_measure.h"
 #include "tree/tree_map_failure.h"
 
 namespace spw {
@@ -23,8 +24,10 @@ int RunBuildCommand(System& sys, const std::string& driveArg, std::ostream& out,
       return kBadDriveExitCode;
     }
   }
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(sys.Env);
   try {
-    BuildDriveTreeMap(sys, drive, BuildOptions{});
+    BuildDriveTreeMap(sys, drive, options);
   } catch (const TreeMapFailure& failure) {
     const bool busy = failure.Message.Cause == FatalCause::FolderBusy;
     for (const std::string& line : failure.Message.Lines) (busy ? err << kPrefix : out) << line << '\n';
