@@ -41,13 +41,16 @@ class DosFile {
   // Opens by host path (for walkers that already hold it).
   DosError OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);
 
-  DosError Read(void* buffer, size_t bytes, size_t& got);    // got < bytes at the end
-       DosError Write(const void* buffer, size_t bytes);           // short write (disk full) -> 101
-       DosError Seek(uint64_t offset);
+  DosError Read(void* buffer, size_t bytes, size_t& got);  // got < bytes at the end
+  DosError Write(const void* buffer, size_t bytes);         // short write (disk full) -> 101
+  DosError Seek(uint64_t offset);
   DosError Size(uint64_t& bytes) const;
   DosError Position(uint64_t& offset) const;
-  DosError Truncate();                                         // at the current position
-       DosError Close();
+  DosError Truncate();                                      // at the current position
+  // True when the running user or root owns the open file: a file of another user is
+  // not trusted to name paths.
+  bool OwnedByUserOrRoot() const;
+  DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& HostPath() const { return hostPath_; }
 
