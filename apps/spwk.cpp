@@ -5,7 +5,8 @@
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
-// one line on standard error, before anything is shown or written.
+// one line on standard error, before anything is shown or written. A failure thrown out of
+// the work (platform/dos/program_failure.h) ends it once the terminal is put back.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
@@ -105,11 +107,9 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
 }
 
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -151,5 +151,13 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
+  return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

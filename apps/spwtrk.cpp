@@ -27,9 +27,9 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/runtime_error.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
+#include "platform/dos/program_failure.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "textui/screen_frame.h"
@@ -91,8 +91,6 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host;
 }
 
-}  // namespace
-
 // SPW_THREADS: the walk threads of a run (1 walks in the order of the entries); unset or
 // empty, one per processor. Nothing when the value is no whole number from 1 to 32.
 std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
@@ -105,9 +103,9 @@ std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
   return options;
 }
 
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwtrkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -155,12 +153,20 @@ int main(int argc, char** argv) {
     ScreenGraphs graphs(sys, graphics);
     TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
+    return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
-  ProgramExit(0);
+  return 0;
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

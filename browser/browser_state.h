@@ -22,18 +22,8 @@ struct TreeView {
   ViewState View;
   std::string SearchText;
   std::string HighlightedName;  // the full name, without the tree prefix
-  std::string HighlightedPath;  // the full DOS path, "C:\DOS\BIN"
   std::string NotedDirectory;  // the drive's current directory when the tree was opened
   int WheelSteps = 0;          // mouse wheel steps not yet scrolled: negative up, positive down
-};
-
-// How the program ends: in a directory, and with a program queued to run there.
-struct ExitRequest {
-  std::string Directory;      // the full DOS path; empty: where it started
-  std::string HostDirectory;  // its host path relative to the drive's root, when HostKnown
-  bool HostKnown = false;     // the tree-map's companion file named it whole
-  bool Launch = false;
-  std::string Program, Parameters;
 };
 
 // The program-wide state of the disk map while it runs.
@@ -51,7 +41,6 @@ struct BrowserState {
   KeyReader Keys;
   OpenTree Tree;
   TreeView Browse;
-  ExitRequest End;
 };
 
 }  // namespace spw

@@ -30,16 +30,12 @@ void ShowFatalMessage(BrowserState& s, const FatalMessage& message) {
   for (const std::string& line : message.Lines) con.Screen().WriteLine(line);
 }
 
-FatalContext FatalContextFor(BrowserState& s) {
-  FatalContext fatal;
-  fatal.Report = [&s](const FatalMessage& message) {
-    ShowFatalMessage(s, message);
-    // The console's screen goes with the terminal's alternate screen: the terminal is
-    // handed back first and the message written again where the user will see it.
-    s.Sys.Con.Suspend();
-    for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
-  };
-  return fatal;
+void ShowFatalAndHandBack(BrowserState& s, const FatalMessage& message) {
+  ShowFatalMessage(s, message);
+  // The console's screen goes with the terminal's alternate screen: the terminal is handed
+  // back first and the message written again where the user will see it.
+  s.Sys.Con.Suspend();
+  for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
 }
 
 }  // namespace spw

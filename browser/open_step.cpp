@@ -1,7 +1,6 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
-#include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
@@ -31,15 +30,16 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+TitleScreenProgress TitleScreenFor(BrowserState& s) {
   return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
-                             RefreshFor(options.Method));
+                             ProgressRefresh::Throttled);
 }
 
 void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
   GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con.Screen(), s.Colors, date);
+  DrawSizeMeasure(s.Sys.Con.Screen(), s.Colors, s.Tree.Facts.Measure());
 }
 
 void OpenStep(BrowserState& s) {
@@ -52,12 +52,10 @@ void OpenStep(BrowserState& s) {
   s.Tree.Drive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.Tree.Drive)));
   s.Browse.NotedDirectory = drives.CurrentDirectory(s.Tree.Drive);
   s.Browse.HighlightedName = LastPathComponent(s.Browse.NotedDirectory);
-  s.Browse.HighlightedPath = s.Browse.NotedDirectory;
 
   s.Tree.ChartWorkArea.assign(kChartWorkAreaBytes, 0);
   ReadDiskFigures(s);
   ResetView(s.Browse.View);
-  s.End = ExitRequest{};
   s.Browse.SearchText.clear();
   con.Screen().HideCursor();
 
@@ -65,11 +63,10 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
   DrawTreeScreenFrame(con.Screen(), s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
-  const FatalContext fatal = FatalContextFor(s);
-  s.Tree.File.SetFatal(fatal);
-  const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
-  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
+  TitleScreenProgress screen = TitleScreenFor(s);
+  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);

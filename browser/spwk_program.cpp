@@ -1,6 +1,7 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
 #include "browser/run_tree_command.h"
@@ -12,6 +13,7 @@
 #include "platform/console/type_ahead.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/program_failure.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
 #include "textui/screen_services.h"
@@ -48,61 +50,55 @@ void StartUp(BrowserState& s) {
   s.Tree.Drive = 0;
 }
 
-void AskLaunchParameters(BrowserState& s) {
+// How the program ends: in a directory of the tree (nothing: where it started), with a
+// program chosen in the drill-down to start there (no name: none).
+struct ExitRequest {
+  std::optional<DirectoryFacts> Directory;
+  ExitLaunch Launch;
+};
+
+// The parameters of the program to launch as typed (code page 437); nothing when the box
+// was left with Esc.
+std::optional<std::string> AskLaunchParameters(BrowserState& s) {
   Console& con = s.Sys.Con;
-  s.End.Parameters.clear();
+  std::string parameters;
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
-    s.End.Launch = false;
+  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), parameters) == kKeyEsc) return std::nullopt;
+  return parameters;
 }
 
-// The directory a step leaves for: its full DOS path and, when the tree-map's companion
-// file holds it, its full host path (the step's), which the change of directory then takes
-// as it is; otherwise the path as the record holds it (cut to 66 characters).
-std::optional<DirectoryRef> ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
-  s.End.Directory.clear();
-  s.End.HostKnown = false;
-  if (s.Tree.Records.Count() <= 0) return std::nullopt;
-  DirectoryRef ref;
-  ref.Record = s.Browse.View.Highlighted();
-  TreeRecord rec;
-  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
-  s.End.Directory = ref.Facts.DosPath;
-  s.End.HostDirectory = step.Directory;
-  s.End.HostKnown = ref.Facts.Exact;
-  return ref;
+// Runs the step's command on its directory; the way out when the drill-down chose a
+// program there and its parameters were given, nothing when the tree screen goes on.
+std::optional<ExitRequest> RunCommandStep(BrowserState& s, const TreeStep& step) {
+  const CommandOutcome outcome = RunTreeCommand(s, step.Command, step.Directory ? &*step.Directory : nullptr);
+  if (!outcome.Launch || !step.Directory) return std::nullopt;
+  const std::optional<std::string> parameters = AskLaunchParameters(s);
+  if (!parameters) return std::nullopt;
+  return ExitRequest{step.Directory->Facts, ExitLaunch{*outcome.Launch, Utf8From437(*parameters)}};
 }
 
-// The drill-down of a directory; Launch when a program was chosen there and its parameters
-// were given.
-TreeStepKind DrillDown(BrowserState& s, const DirectoryRef& directory) {
-  const CommandOutcome outcome = RunTreeCommand(s, TreeCommand::DrillDown, &directory);
-  s.End.Launch = outcome.Launch.has_value();
-  if (s.End.Launch) s.End.Program = *outcome.Launch;
-  if (s.End.Launch) AskLaunchParameters(s);
-  return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
+// Changes to the exit directory: by its full host path when the tree-map's companion file
+// holds it, which the change of directory then takes as it is; otherwise by the path as
+// the record holds it (cut to 66 characters). Returns 0 or the DOS error.
+int ChangeToExitDirectory(DriveSystem& drives, const DirectoryFacts& directory) {
+  const char drive = directory.DosPath[0];
+  if (const int code = drives.SetCurrentDrive(drive)) return code;
+  return directory.Exact ? drives.ChangeHostDirectory(drive, directory.HostPath) : drives.ChangeDirectory(directory.DosPath);
 }
 
-ProgramEnd EndProgram(BrowserState& s) {
+ProgramEnd EndProgram(BrowserState& s, const ExitRequest& exit) {
   ProgramEnd end;
   RestoreAndRelease(s);
-  if (!s.End.Directory.empty()) {
-    DriveSystem& drives = s.Sys.Drives;
-    int code = drives.SetCurrentDrive(s.End.Directory[0]);
-    if (code == 0)
-      code = s.End.HostKnown ? drives.ChangeHostDirectory(s.End.Directory[0], s.End.HostDirectory)
-                             : drives.ChangeDirectory(s.End.Directory);
-    if (code != 0) {
-      end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
-      // Written as cells: control characters of a name show as their glyphs.
-      Console& con = s.Sys.Con;
-      con.Screen().WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Screen().Foreground(), con.Screen().Background());
-    }
+  if (exit.Directory && ChangeToExitDirectory(s.Sys.Drives, *exit.Directory) != 0) {
+    end.Notice = "Unable to change to Drive " + exit.Directory->DosPath + ". Regen the Tree File";
+    // Written as cells: control characters of a name show as their glyphs.
+    TextScreen& screen = s.Sys.Con.Screen();
+    screen.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), screen.Foreground(), screen.Background());
   }
   // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
-  if (s.End.Launch) end.Launch = ExitLaunch{s.End.Program, Utf8From437(s.End.Parameters)};
+  end.Launch = exit.Launch;
   return end;
 }
 
@@ -122,14 +118,10 @@ TreeStep RunTreeScreen(BrowserState& s) {
   }
 }
 
-}  // namespace
-
-ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
-  BrowserState s(sys, commands);
-  s.FirstParameter = firstParameter;
-  const bool unattended = firstParameter && *firstParameter == kPrintParameter;
-  if (unattended) s.Attended = Attendance::Unattended;
-  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
+// The disk map's steps from the open step to a way out.
+ProgramEnd RunDiskMap(BrowserState& s) {
+  System& sys = s.Sys;
+  const bool unattended = s.Attended == Attendance::Unattended;
   StartUp(s);
   OpenStep(s);
   if (unattended) {
@@ -144,12 +136,12 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
     const TreeStep step = RunTreeScreen(s);
     switch (step.Kind) {
       case TreeStepKind::Chain: return ProgramEnd{};
-      case TreeStepKind::Exit: s.End.Directory.clear(); return EndProgram(s);
-      case TreeStepKind::ChangeDirExit: ChooseExitDirectory(s, step); return EndProgram(s);
-      case TreeStepKind::DrillDown:
+      case TreeStepKind::Exit: return EndProgram(s, ExitRequest{});
+      case TreeStepKind::ChangeDirExit:
+        return EndProgram(s, step.Directory ? ExitRequest{step.Directory->Facts, {}} : ExitRequest{});
+      case TreeStepKind::Command:
         // A program chosen in the drill-down runs in the drilled directory.
-        if (const std::optional<DirectoryRef> directory = ChooseExitDirectory(s, step))
-          if (DrillDown(s, *directory) == TreeStepKind::Launch) return EndProgram(s);
+        if (const std::optional<ExitRequest> exit = RunCommandStep(s, step)) return EndProgram(s, *exit);
         continue;
       case TreeStepKind::DriveChange: {
         bool change = true;  // false when the starting drive is chosen again
@@ -159,9 +151,23 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
         OpenStep(s);
         continue;
       }
-      case TreeStepKind::Stay:
-      case TreeStepKind::Launch: continue;
+      case TreeStepKind::Stay: continue;
     }
+  }
+}
+
+}  // namespace
+
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  BrowserState s(sys, commands);
+  s.FirstParameter = firstParameter;
+  if (firstParameter && *firstParameter == kPrintParameter) s.Attended = Attendance::Unattended;
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
+  try {
+    return RunDiskMap(s);
+  } catch (const TreeMapFailure& failure) {
+    ShowFatalAndHandBack(s, failure.Message);
+    throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code
   }
 }
 

@@ -6,7 +6,6 @@
 #include "browser/navigation.h"
 #include "browser/rebuild.h"
 #include "browser/restore_and_release.h"
-#include "browser/run_tree_command.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
@@ -31,6 +30,18 @@ constexpr BoxColors kQuestionColors{15, 7, 0, 2, 14};
 
 bool IsSearchChar(uint8_t ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+TreeStep StepOf(TreeStepKind kind) {
+  TreeStep step;
+  step.Kind = kind;
+  return step;
+}
+
+TreeStep CommandStep(TreeCommand command) {
+  TreeStep step = StepOf(TreeStepKind::Command);
+  step.Command = command;
+  return step;
 }
 
 bool IsEnter(const TreeAction& a) {
@@ -74,7 +85,7 @@ void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con.Screen(), s.Colors
 TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
   s.Sys.Con.Keys().StuffKeys(std::string(program) + "\r");
-  return TreeStep{TreeStepKind::Chain, {}};
+  return StepOf(TreeStepKind::Chain);
 }
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
@@ -89,28 +100,15 @@ void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
 }
 
-// The highlighted directory as a command takes it; nothing when the tree holds none.
-std::optional<DirectoryRef> HighlightedDirectory(BrowserState& s) {
-  if (s.Tree.Records.Count() <= 0) return std::nullopt;
-  DirectoryRef ref;
-  ref.Record = s.Browse.View.Highlighted();
-  TreeRecord rec;
-  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
-  return ref;
-}
-
-void RunOnHighlighted(BrowserState& s, TreeCommand command) {
-  const std::optional<DirectoryRef> directory = HighlightedDirectory(s);
-  RunTreeCommand(s, command, directory ? &*directory : nullptr);
-}
-
-TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
+// What the status-line command asks for: the tree screen's own commands run here, those
+// with screens of their own go back as the step's command.
+TreeStep Dispatch(BrowserState& s, StatusCommand command) {
   Console& con = s.Sys.Con;
   switch (command) {
     case StatusCommand::None: break;
     case StatusCommand::Exit:
       if (!s.Browse.SearchText.empty()) RedrawStatus(s);
-      else return TreeStepKind::Exit;
+      else return StepOf(TreeStepKind::Exit);
       break;
     case StatusCommand::Help:
       HelpScreen(con, s.Services, s.Colors);
@@ -118,40 +116,33 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
       break;
     case StatusCommand::Drive:
       RedrawStatus(s);
-      return TreeStepKind::DriveChange;
-    case StatusCommand::Pie:
-    case StatusCommand::Pie1:
-    case StatusCommand::PieBranch:
-      RedrawStatus(s);
-      RunOnHighlighted(s, command == StatusCommand::Pie    ? TreeCommand::PieAllDirectories
-                          : command == StatusCommand::Pie1 ? TreeCommand::PieFirstLevel
-                                                           : TreeCommand::PieBranch);
-      break;
-    case StatusCommand::Drill:
-      RedrawStatus(s);
-      return TreeStepKind::DrillDown;
+      return StepOf(TreeStepKind::DriveChange);
+    case StatusCommand::Pie: RedrawStatus(s); return CommandStep(TreeCommand::PieAllDirectories);
+    case StatusCommand::Pie1: RedrawStatus(s); return CommandStep(TreeCommand::PieFirstLevel);
+    case StatusCommand::PieBranch: RedrawStatus(s); return CommandStep(TreeCommand::PieBranch);
+    case StatusCommand::Drill: RedrawStatus(s); return CommandStep(TreeCommand::DrillDown);
     case StatusCommand::Tree:
       if (YesNoBox(con, kRegenerateQuestion, kQuestionBox, kQuestionColors)) RebuildTree(s);
       RedrawStatus(s);
       break;
     case StatusCommand::Print:
-      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) RunOnHighlighted(s, TreeCommand::PrintReport);
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) return CommandStep(TreeCommand::PrintReport);
       break;
-    case StatusCommand::ChangeDir: return TreeStepKind::ChangeDirExit;
+    case StatusCommand::ChangeDir: return StepOf(TreeStepKind::ChangeDirExit);
   }
-  return TreeStepKind::Stay;
+  return TreeStep{};
 }
 
-// Remembers the highlighted directory's name and path; returns its host path relative to
-// the drive's root.
-std::string ReadHighlighted(BrowserState& s) {
-  if (s.Tree.Records.Count() <= 0) return {};
+// Reads the highlighted directory, once per action: the search goes on from its name, and
+// a step that leaves the list or runs a command carries it.
+std::optional<DirectoryRef> ReadHighlighted(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
   TreeRecord rec;
-  DirectoryFacts facts;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
-  s.Browse.HighlightedName = facts.Name;
-  s.Browse.HighlightedPath = facts.DosPath;
-  return facts.HostPath;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  s.Browse.HighlightedName = ref.Facts.Name;
+  return ref;
 }
 
 // Every mouse action in the list or the scroll bar ends a search.
@@ -246,7 +237,7 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
                        IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
   if (!keepBar) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
 
-  TreeStepKind kind = TreeStepKind::Stay;
+  TreeStep step;
   if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
     if (!s.Browse.SearchText.empty()) {
       s.Browse.SearchText.pop_back();
@@ -262,14 +253,15 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {
     return Chain(s, "SPWTRK");
   } else {
-    kind = Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
+    step = Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
   }
 
   ClampView(count, s.Browse.View);
   con.Screen().HideCursor();
-  const std::string host = ReadHighlighted(s);
-  const bool leaves = kind == TreeStepKind::ChangeDirExit || kind == TreeStepKind::DrillDown;
-  return TreeStep{kind, leaves ? host : std::string()};
+  std::optional<DirectoryRef> highlighted = ReadHighlighted(s);
+  if (step.Kind == TreeStepKind::ChangeDirExit || step.Kind == TreeStepKind::Command)
+    step.Directory = std::move(highlighted);
+  return step;
 }
 
 }  // namespace spw

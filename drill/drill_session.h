@@ -11,6 +11,7 @@
 #include "textui/key_code.h"
 #include "textui/pick_list.h"
 #include "textui/screen_frame.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -24,6 +25,7 @@ struct DrillSession {
   KeyReader& Keys;
   DrilledDirectory Dir;
   DrillColors Colors{};
+  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

@@ -1,6 +1,6 @@
 #include "platform/console/console.h"
 
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 
 namespace spw {
 namespace {
@@ -75,7 +75,7 @@ void Console::WaitForKey() {
   Flush();
   while (!keys_.KeyQueued()) {
     InputEvent ev;
-    if (!backend_.NextEvent(ev, -1)) ProgramExit(kInputEndedExitCode);  // input has ended
+    if (!backend_.NextEvent(ev, -1)) throw Fatal{{}, kInputEndedExitCode};  // input has ended
     TakeEvent(ev);
   }
 }

@@ -12,7 +12,6 @@
 #include "platform/console/terminal_answers.h"
 #include "platform/console/terminal_guard.h"
 #include "platform/console/write_all.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -73,7 +72,6 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
   AskForScreenSize();
-  SetRuntimeErrorHook([this] { Restore(); });
 }
 
 // A terminal smaller than 80 x 24 is asked to grow to the whole screen and given a moment to do so;
@@ -93,10 +91,7 @@ void TerminalBackend::AskForScreenSize() {
     terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
-TerminalBackend::~TerminalBackend() {
-  Restore();
-  SetRuntimeErrorHook(nullptr);
-}
+TerminalBackend::~TerminalBackend() { Restore(); }
 
 void TerminalBackend::Restore() {
   if (restored_) return;

@@ -11,7 +11,6 @@
 
 #include "platform/console/write_all.h"
 #include "platform/dos/code_page.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -122,9 +121,8 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
   return script;
 }
 
-void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, const std::vector<std::string>& programs, int exitCode,
-                    const ExitLaunch& launch) {
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            const std::vector<std::string>& programs, int exitCode, const ExitLaunch& launch) {
   std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead(), programs);
   const bool launching = !launch.Program.empty();
   backend.Restore();
@@ -133,9 +131,9 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     if (launching) lines.push_back(LaunchLineOf(launch));
     if (!WriteFileNoFollow(file, TypeAheadScript(exitHostDir, lines)))
       std::fprintf(stderr, "cannot write the type-ahead file %s: %s\n", file.c_str(), std::strerror(errno));
-    ProgramExit(exitCode);
+    return exitCode;
   }
-  if (lines.empty() && !launching) ProgramExit(exitCode);
+  if (lines.empty() && !launching) return exitCode;
   if (chdir(exitHostDir.c_str()) != 0)
     std::fprintf(stderr, "cannot change to %s: %s\n", SafeText(exitHostDir).c_str(), std::strerror(errno));
   std::fflush(nullptr);
@@ -145,7 +143,7 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     const int err = errno;
     std::fprintf(stderr, "cannot run %s: %s\n", SafeText(path).c_str(), std::strerror(err));
-    ProgramExit(err == ENOENT ? kExecFailedExitCode : kNotExecutableExitCode);
+    return err == ENOENT ? kExecFailedExitCode : kNotExecutableExitCode;
   }
   if (launching) {
     const std::string script = LaunchScript(lines, launch.Parameters);
@@ -156,7 +154,7 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
   }
   std::fprintf(stderr, "cannot run /bin/sh: %s\n", std::strerror(errno));
-  ProgramExit(kExecFailedExitCode);
+  return kExecFailedExitCode;
 }
 
 }  // namespace spw

@@ -53,18 +53,18 @@ std::string LaunchScript(const std::vector<std::string>& queuedLines, const std:
 // so the lines after the first are the program's own queued commands and nothing else.
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines);
 
-// Ends the program: puts the terminal back, then
+// The end of a program: puts the terminal back, then
 // - SPW_TYPEAHEAD names a file: writes TypeAheadScript there (mode 0600, a symbolic link is
-//   not followed) and exits with exitCode;
+//   not followed) and gives exitCode;
 // - otherwise, with a launch and nothing queued: changes to exitHostDir and replaces the
 //   process by ./NAME with the parameters, directly (execv) when there are none, else through
 //   /bin/sh -c LaunchScript with the name as an argument;
 // - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
 //   /bin/sh -c with the lines (and the launch after them, as above);
-// - otherwise exits with exitCode.
-// programs as for QueuedCommandLines.
-[[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                                 const Environment& env, const std::vector<std::string>& programs,
-                                 int exitCode = 0, const ExitLaunch& launch = {});
+// - otherwise gives exitCode.
+// When the process cannot be replaced, it says so and gives the exit code of the failure.
+// programs as for QueuedCommandLines. The entry point returns the code given.
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            const std::vector<std::string>& programs, int exitCode = 0, const ExitLaunch& launch = {});
 
 }  // namespace spw

@@ -88,8 +88,8 @@ std::string FindByDosName(const std::string& hostDir, const std::string& compone
 }  // namespace
 
 DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env, DataFolderNames dataFolder,
-                         const VolumeOverlay* overlay)
-    : table_(std::move(table)), env_(env), dataFolder_(std::move(dataFolder)), overlay_(overlay),
+                         const DirectoryReader* reader)
+    : table_(std::move(table)), env_(env), dataFolder_(std::move(dataFolder)), reader_(reader),
       state_(table_.size()) {
   for (size_t i = 0; i < table_.size(); ++i) {
     DriveEntry& drive = table_[i];

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/dos/drive_table.h"
-#include "platform/dos/volume_overlay.h"
 
 namespace spw {
 
+class DirectoryReader;
 class Environment;
 
 // The folder of the programs' own files, named by the programs: the DOS name of the folder
@@ -24,11 +24,12 @@ struct DataFolderNames {
 class DriveSystem {
  public:
   DriveSystem(std::vector<DriveEntry> table, const Environment& env, DataFolderNames dataFolder,
-              const VolumeOverlay* overlay = nullptr);
+              const DirectoryReader* reader = nullptr);
 
   const std::vector<DriveEntry>& Drives() const { return table_; }
   const DriveEntry* Find(char letter) const;       // any case; nullptr when absent
-  const VolumeOverlay* Overlay() const { return overlay_; }
+  // The seam the directory reads go through; nullptr (the programs): the disk itself.
+  const DirectoryReader* Reader() const { return reader_; }
   // The DOS name of the data directory in a drive's root ("SPWK").
   const std::string& DataDirectoryName() const { return dataFolder_.OnDrive; }
 
@@ -108,7 +109,7 @@ class DriveSystem {
   std::vector<DriveEntry> table_;
   const Environment& env_;
   DataFolderNames dataFolder_;
-  const VolumeOverlay* overlay_;
+  const DirectoryReader* reader_;
   char current_ = 'C';
   std::vector<DriveState> state_;  // per table entry
 };

@@ -32,6 +32,7 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
 }
 
 CommandOutcome RecordingCommands::Run(TreeCommand command, const CommandInput& input) {
+  Runs.emplace_back(command, input.Directory ? input.Directory->Facts.DosPath : std::string());
   switch (command) {
     case TreeCommand::PieAllDirectories:
     case TreeCommand::PieFirstLevel:

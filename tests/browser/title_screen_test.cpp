@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 
 #include "browser/progress_area.h"
 #include "browser/title_screen.h"
 #include "browser/title_screen_progress.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 
 namespace spw::test {
@@ -16,16 +16,19 @@ namespace {
 
 // Builds C:'s tree-map with the title screen (a key waiting ends the countdown) and returns
 // the last screen handed to the terminal.
+// The reference build is drawn line by line; the fast one at its walk's ticks.
+ProgressRefresh RefreshFor(BuildMethod method) {
+  return method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
+}
+
 std::vector<Cell> FinalTitleScreen(BrowserFixture& fx, BuildMethod method) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPWK\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   TitleScreenProgress screen(fx.Con, fx.Time, TitleColors{}, RefreshFor(method));
-  FatalContext fatal;
-  fatal.Exit = [](int) { throw std::runtime_error("fatal exit during the build"); };
   fx.Backend.PushText("x");
-  BuildTreeMap(*fx.Sys, tree, fatal, options, screen);
+  BuildTreeMap(*fx.Sys, tree, options, screen);
   tree.Close();
   return fx.Backend.Screen();
 }

@@ -287,6 +287,27 @@ TEST_F(TreeScreenTest, F7AnsweredNoAndPrintAnsweredYes) {
   EXPECT_EQ(fx.Commands.Prints, 1);
 }
 
+// The charts, the report and the drill-down run alike, each on the highlighted directory
+// as the action left it, and the tree screen goes on after each.
+TEST_F(TreeScreenTest, EveryCommandRunsOnTheHighlightedDirectory) {
+  PushExtended(fx, scan::kDown);  // BIN
+  PushExtended(fx, kF3);
+  PushExtended(fx, kF3 + 1);
+  PushExtended(fx, kF5);
+  fx.Backend.PushText("*");
+  fx.Backend.PushText("y");
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  const std::string bin = "C:\\DOS\\BIN";
+  const std::vector<std::pair<TreeCommand, std::string>> want{
+      {TreeCommand::PieAllDirectories, bin}, {TreeCommand::PieFirstLevel, bin}, {TreeCommand::PieBranch, bin},
+      {TreeCommand::PrintReport, bin},       {TreeCommand::DrillDown, bin}};
+  EXPECT_EQ(fx.Commands.Runs, want);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 2);
+}
+
 TEST_F(TreeScreenTest, MouseOnListRowsArrowsScrollBarAndStatusLine) {
   fx.Backend.PushClick(30, 10);  // list row 5: record 4
   PushEnter(fx);

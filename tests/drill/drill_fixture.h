@@ -11,9 +11,9 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/volume_overlay.h"
 #include "platform/system.h"
 #include "tests/support/temp_drive.h"
+#include "tests/support/volume_overlay.h"
 #include "textui/screen_frame.h"
 
 namespace spw::test {

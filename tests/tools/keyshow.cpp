@@ -2,7 +2,8 @@
 // tests. Draws a double frame, a row of the code page 437 glyphs 00h-1Fh and the box
 // characters, then logs each key as "KEY cc ss" (character and scan code in hex) and each
 // button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it;
-// F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
+// F9 ends it through the run-time I/O error (101, thrown to the one catch of the entry
+// point as the programs' failures are), F10 by abort(), so the tests can see the
 // terminal put back on those ways out too. F8 asks the terminal for its device attributes
 // (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC"). F7 switches between the
 // 80- and 40-column text modes. F6 hands the terminal to a child shell command (the Nth
@@ -19,7 +20,7 @@
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ std::string Hex2(int v) {
   return buf;
 }
 
-}  // namespace
-
-int main() {
+int RunKeyshow() {
   spw::HostEnvironment env;
   auto backend = spw::MakeHostBackend(env);
   Console con(*backend);
@@ -119,7 +118,7 @@ int main() {
         if (!reply.empty() && reply[0] == '\x1b') reply.replace(0, 1, "ESC");
         Log(con, answered ? "DA " + reply : "DA none");
       }
-      if (ch == 0 && scan == kF9) spw::RuntimeErrorExit(101);
+      if (ch == 0 && scan == kF9) throw spw::IoFailure{101, {}, {}};
       if (ch == 0 && scan == kF10) std::abort();
       escapes = ch == 0x1B ? escapes + 1 : 0;
       if (escapes == 2) break;
@@ -134,5 +133,9 @@ int main() {
     }
     con.Pause(10);
   }
-  spw::ProgramExit(0);
+  return 0;
 }
+
+}  // namespace
+
+int main() { return spw::CatchProgramFailures(RunKeyshow); }

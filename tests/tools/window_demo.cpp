@@ -15,7 +15,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/calculator.h"
@@ -115,9 +115,7 @@ class Demo : public Application {
   int count_ = 0;
 };
 
-}  // namespace
-
-int main() {
+int RunDemo() {
   using namespace spw;
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
@@ -135,5 +133,9 @@ int main() {
   Demo demo(sys);
   demo.Run();
   backend->Restore();
-  ProgramExit(0);
+  return 0;
 }
+
+}  // namespace
+
+int main() { return spw::CatchProgramFailures(RunDemo); }

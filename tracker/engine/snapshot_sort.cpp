@@ -8,7 +8,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/companion_file.h"
@@ -43,6 +43,7 @@ class SortOutput {
   }
   void PutRecords(const SnapshotRecord* r, size_t n) { recordWriter_->PutMany(r, n); }
   void Close() {
+    recordWriter_->Flush();
     recordWriter_.reset();
     CheckIo(records_.Close());
     if (!entryWriter_) return;
@@ -148,7 +149,7 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
   if (!FileExists(drives, files.Walk)) {
     const std::string message = std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.";
     ctx.Progress.WalkFileMissing(message);
-    ProgramExit(0);
+    throw Fatal{{}, 0};  // the message has been shown: the program ends quietly
   }
   SnapshotReader walk;
   CheckIo(walk.Open(drives, ctx.Sys.Time, files.Walk, CompanionCheck::Frame));

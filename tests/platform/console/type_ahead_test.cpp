@@ -79,7 +79,7 @@ TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) 
     HeadlessBackend backend;
     Console con(backend);
     con.Keys().StuffKeys(keys);
-    HandOffAndExit(con, backend, dir, env, kInstalledPrograms, code);
+    std::exit(HandOff(con, backend, dir, env, kInstalledPrograms, code));  // as the entry point returns it
   };
   // With SPW_TYPEAHEAD: the script, and the program's own exit code.
   EXPECT_EXIT(run("SPWTRK\r", MapEnvironment({{"SPW_TYPEAHEAD", file}}), 4), ::testing::ExitedWithCode(4), "");
@@ -128,7 +128,7 @@ TEST(TypeAheadDeathTest, HandOffStartsTheLaunchedProgram) {
   auto run = [&](const ExitLaunch& launch) {
     HeadlessBackend backend;
     Console con(backend);
-    HandOffAndExit(con, backend, base.Path, MapEnvironment(), kInstalledPrograms, 0, launch);
+    std::exit(HandOff(con, backend, base.Path, MapEnvironment(), kInstalledPrograms, 0, launch));  // as the entry point returns it
   };
   EXPECT_EXIT(run({name, ""}), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadAll(out), base.Path + "\n\n");  // printf with no arguments writes one empty line

@@ -9,6 +9,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/volume_overlay.h"
 
 namespace spw {
 namespace {

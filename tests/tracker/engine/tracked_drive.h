@@ -8,6 +8,7 @@
 
 #include "apps/program_names.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/volume_overlay.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/batch_run.h"
 

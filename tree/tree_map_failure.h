@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +20,13 @@ struct FatalMessage {
   bool operator==(const FatalMessage&) const = default;
 };
 
-// How a fatal message of the tree-map code leaves the program: Report, when set, puts the
-// message before the user (the disk map: its screen put back and the message on it; batch
-// mode: standard output, standard error for FolderBusy); then Exit runs when set (it may throw: tests); then ProgramExit
-// ends the program.
-struct FatalContext {
-  std::function<void(const FatalMessage& message)> Report;
-  std::function<void(int exitCode)> Exit;
+// The failure that ends the program with a fatal message of the tree-map code, thrown to
+// whoever runs the tree-map code: the disk map shows it on its screen put back and again
+// once the terminal is handed back (browser/fatal_screen.h); the batch build writes it on
+// standard output (standard error for FolderBusy). The program then ends with ExitCode.
+struct TreeMapFailure {
+  FatalMessage Message;
+  int ExitCode = 0;
 };
 
 }  // namespace spw
