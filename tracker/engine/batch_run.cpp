@@ -26,7 +26,13 @@ bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::
   const PreviousValues previous = ReadPreviousValues(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
   RunValues run;
-  if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;
+  try {
+    if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;
+  } catch (...) {
+    // A failed run (a full disk, the file-size limit) leaves nothing of its own behind.
+    DiscardUncommittedWork(sys, drive);
+    throw;
+  }
   CheckIo(ReadTextLines(sys.Drives, sys.Time, DataFilePath(drive, kSummaryReport), summary));
   return true;
 }

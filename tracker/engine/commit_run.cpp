@@ -12,6 +12,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/own_file.h"
 #include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
 #include "tracker/engine/compare_snapshots.h"
@@ -53,6 +54,8 @@ class Commit {
     Step();
     CheckIo(DeleteFile(sys_.Drives, Path(name)));
   }
+  // Files a kill left between their making and their renaming (SPWX.TMP.a1B2c3).
+  void DeleteLeftCreations() { spw::DeleteLeftCreations(sys_.Drives.DataDirectoryHost(drive_), "SPWX"); }
   void SyncFolder() { CheckIo(spw::SyncFolder(sys_.Drives, DataDirectoryPath(drive_))); }
 
   // The first name the commit replaces that holds anything but a file (a folder, a link, a
@@ -90,8 +93,8 @@ class Commit {
     const std::string work = WorkName(kCommitStagingRecord);
     DosFile record;
     CheckIo(record.Create(sys_.Drives, sys_.Time, Path(work)));
-    CheckIo(record.Write(kRecordText, sizeof kRecordText - 1));
-    CheckIo(record.Close());
+    CheckIoOn(record, record.Write(kRecordText, sizeof kRecordText - 1));
+    CheckIoOn(record, record.Close());
     CheckIo(SyncFile(sys_.Drives, Path(work)));
     Move(work, kCommitStagingRecord);
     SyncFolder();
@@ -148,6 +151,7 @@ void DeleteWorkFiles(Commit& commit) {
   }
   for (const char* report : kReportsInOrder) commit.DeleteIfThere(WorkName(report));
   commit.DeleteIfThere(WorkName(kCommitStagingRecord));
+  commit.DeleteLeftCreations();
 }
 
 }  // namespace
@@ -169,6 +173,12 @@ void FinishOrDiscardInterruptedCommit(System& sys, char drive) {
   const CatchableSignalsHeld held;
   Commit commit(sys, drive);
   if (!commit.Finish()) DeleteWorkFiles(commit);
+}
+
+void DiscardUncommittedWork(System& sys, char drive) {
+  Commit commit(sys, drive);
+  if (commit.Exists(kCommitStagingRecord) || commit.Exists(kCommitPlacingRecord)) return;
+  DeleteWorkFiles(commit);
 }
 
 void FinishInterruptedCommitIfFree(System& sys, char drive) {

@@ -25,6 +25,10 @@ void CommitRun(System& sys, char drive);
 // deleted. Only for a caller that holds the data directory (run_lock.h).
 void FinishOrDiscardInterruptedCommit(System& sys, char drive);
 
+// What a run that failed leaves: its work files are deleted, unless its commit record is
+// there (the next start finishes that commit).
+void DiscardUncommittedWork(System& sys, char drive);
+
 // The same for a start that only reads (the windowed tracker, the graphs): done when the
 // data directory can be held at once, left to the run that holds it otherwise.
 void FinishInterruptedCommitIfFree(System& sys, char drive);
