@@ -167,6 +167,15 @@ grep -qx "Runtime error 101" "$F/err" || fail "no run-time error: $(cat "$F/err"
 grep -qx "$F/data/SPWX.TMP: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
 diff -r "$F/before" "$F/data" > /dev/null || fail "a failed run changed the data directory: $(ls "$F/data")"
 
+# Ctrl+C (SIGINT), SIGTERM and SIGHUP in the middle of a run: its work files go at once.
+for sig in 2 15 1; do
+  { env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" SPW_STOP_AT=walk SPW_STOP_SIGNAL=$sig "$BIN" --new-stats C: \
+      > /dev/null; } 2> /dev/null
+  rc=$?
+  [ "$rc" -eq $((128 + sig)) ] || fail "a run sent signal $sig: exit code $rc (want $((128 + sig)))"
+  diff -r "$F/before" "$F/data" > /dev/null || fail "a run sent signal $sig left: $(ls "$F/data")"
+done
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

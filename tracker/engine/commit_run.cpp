@@ -175,6 +175,22 @@ void FinishOrDiscardInterruptedCommit(System& sys, char drive) {
   if (!commit.Finish()) DeleteWorkFiles(commit);
 }
 
+std::vector<std::string> WorkFileHostPaths(const System& sys, char drive) {
+  std::vector<std::string> names;
+  for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
+    names.push_back(file);
+    names.push_back(CompanionName(file));
+  }
+  for (const char* report : kReportsInOrder) names.push_back(WorkName(report));
+  names.push_back(WorkName(kCommitStagingRecord));
+  std::vector<std::string> hosts;
+  for (const std::string& name : names) {
+    std::string host;
+    if (sys.Drives.ResolvePath(DataFilePath(drive, name), host) == kDosOk) hosts.push_back(host);
+  }
+  return hosts;
+}
+
 void DiscardUncommittedWork(System& sys, char drive) {
   Commit commit(sys, drive);
   if (commit.Exists(kCommitStagingRecord) || commit.Exists(kCommitPlacingRecord)) return;
