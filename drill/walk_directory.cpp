@@ -13,7 +13,7 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
   bool visited = false;
   const DriveEntry* drive = drives.DriveOfHost(dir.Host);
   const bool isRoot = drive != nullptr && dir.Dos.size() == 2;
-  const int code = VisitDirectory(drives, dir.Host, isRoot, pattern, attrs, [&](const DirEntry& e) {
+  const int code = VisitDirectory(drives, dir.Host, DriveRootIf(isRoot), pattern, attrs, [&](const DirEntry& e) {
     visited = true;
     visit(e);
   });
