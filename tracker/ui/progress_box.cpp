@@ -5,7 +5,7 @@
 #include "platform/console/console.h"
 #include "textui/screen_services.h"
 #include "tracker/ui/random_source.h"
-#include "tracker/ui/screen_pacer.h"
+#include "textui/screen_pacer.h"
 
 namespace spw {
 

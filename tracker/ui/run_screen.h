@@ -7,7 +7,7 @@
 #include "textui/screen_frame.h"
 #include "tracker/engine/run_progress.h"
 #include "tracker/ui/progress_box.h"
-#include "tracker/ui/screen_pacer.h"
+#include "textui/screen_pacer.h"
 #include "tracker/ui/walk_screen.h"
 
 namespace spw {

@@ -7,7 +7,7 @@
 #include "textui/screen_services.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/snapshot_record.h"
-#include "tracker/ui/screen_pacer.h"
+#include "textui/screen_pacer.h"
 
 namespace spw {
 

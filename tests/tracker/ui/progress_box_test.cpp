@@ -4,7 +4,7 @@
 #include "textui/screen_services.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/ui/progress_box.h"
-#include "tracker/ui/screen_pacer.h"
+#include "textui/screen_pacer.h"
 
 namespace spw::test {
 namespace {
