@@ -7,6 +7,7 @@
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/program_failure.h"
+#include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
 #include "platform/system.h"
 #include "tree/build_steps.h"
@@ -31,14 +32,9 @@ void FailOnError(int code, const std::string& file) {
   if (code != kDosOk) throw IoFailure{code, file, {}};
 }
 
-// The names a build writes under until it is complete: the tree-map's and its companion's
-// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
-// one step each.
-std::string WorkName(const std::string& name) { return name + ".NEW"; }
-
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, WorkName(finalName));
-  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+  DeleteFile(sys.Drives, BuildWorkName(finalName));
+  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -55,7 +51,7 @@ int RootReadable(System& sys, char drive) {
 // away again: the old map stays as it was.
 void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName) {
   int code = tree.Create();
-  if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
+  if (code == kDosOk) code = companion.Create(BuildWorkName(CompanionName(finalName)));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
@@ -68,12 +64,21 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
   CreateFailed(code);
 }
 
-// The finished work files take the place of the old map: the companion first, so that a
-// stop between the two steps leaves a companion that does not match, never a wrong one.
+// The finished work files, synced, take the place of the old map: the map first, then its
+// companion, the signals that end the program waiting until both have moved. The old
+// companion stays until the map is replaced; a stop between the two steps leaves the new
+// map with its companion under the work name, which the next opening puts in place
+// (TreeFacts::Attach), as it matches the map.
 void ReplaceMap(System& sys, const std::string& finalName) {
-  FailOnError(ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)),
-              CompanionName(finalName));
-  FailOnError(ReplaceFile(sys.Drives, WorkName(finalName), finalName), finalName);
+  const std::string companion = CompanionName(finalName);
+  for (const std::string& work : {BuildWorkName(finalName), BuildWorkName(companion)})
+    FailOnError(SyncFile(sys.Drives, work), work);
+  const CatchableSignalsHeld held;
+  StopPoint(sys.Env, "tree-replace-map");
+  FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
+  StopPoint(sys.Env, "tree-replace-companion");
+  FailOnError(ReplaceFile(sys.Drives, BuildWorkName(companion), companion), companion);
+  SyncFolder(sys.Drives, TreeMapFolder(finalName));
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
@@ -82,10 +87,8 @@ void ReplaceMap(System& sys, const std::string& finalName) {
 // folder that cannot be locked at all is built in without the lock.
 void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, std::chrono::milliseconds patience,
                        DirectoryLock& lock) {
-  const std::string& name = tree.Name();
-  const size_t cut = name.rfind('\\');
-  if (cut == std::string::npos) return;
-  const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
+  const std::string folder = TreeMapFolder(tree.Name());
+  if (folder.empty()) return;
   if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
   throw TreeMapFailure{{FatalCause::FolderBusy,
                         {"Another run holds the data directory " + folder + ".", "Try again when it has ended."}},
@@ -115,6 +118,14 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
 }
 
 }  // namespace
+
+std::string BuildWorkName(const std::string& name) { return name + ".NEW"; }
+
+std::string TreeMapFolder(const std::string& name) {
+  const size_t cut = name.rfind('\\');
+  if (cut == std::string::npos) return {};
+  return name.substr(0, cut == 2 ? cut + 1 : cut);
+}
 
 TreeRecord RootRecord(char drive, uint64_t ownSize) {
   TreeRecord rec;
@@ -150,7 +161,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   progress.Started();
   const std::string finalName = tree.Name();
   tree.Close();
-  tree.SetName(WorkName(finalName));
+  tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
   CreateWorkFiles(sys, tree, companion, finalName);
   OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};

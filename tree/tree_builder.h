@@ -23,6 +23,14 @@ namespace spw {
 // FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
 
+// The names a build writes under until it is complete: the tree-map's and its companion's
+// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
+// one step each.
+std::string BuildWorkName(const std::string& name);
+// The DOS folder that holds the tree-map file of that name ("C:\SPWK", "C:\" for a root's
+// map); empty for a name without a folder.
+std::string TreeMapFolder(const std::string& name);
+
 // The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
 // the current drive when driveArg is empty, without screens, and returns the exit code (0).
 // An argument that names no drive of the drive table writes a line on standard error and

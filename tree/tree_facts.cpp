@@ -1,9 +1,11 @@
 #include "tree/tree_facts.h"
 
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/system.h"
 #include "tree/file_stamp.h"
+#include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -35,12 +37,25 @@ void TreeFacts::Detach() {
   file_.Close();
 }
 
-void TreeFacts::Attach() {
-  Detach();
-  if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read, FileKind::Own) != kDosOk)
-    return;
+bool TreeFacts::AttachFile(const std::string& name) {
+  if (file_.Open(sys_.Drives, sys_.Time, name, FileMode::Read, FileKind::Own) != kDosOk) return false;
   exact_ = Matches();
   if (!exact_) file_.Close();
+  return exact_;
+}
+
+void TreeFacts::Attach() {
+  Detach();
+  const std::string companion = CompanionName(tree_.Name());
+  if (AttachFile(companion)) return;
+  // A build stopped between its two renames: the new map is in place, its companion still
+  // under the work name. The companion takes its place, unless a build holds the folder.
+  const std::string work = BuildWorkName(companion);
+  if (!AttachFile(work)) return;
+  Detach();
+  DirectoryLock lock;
+  if (lock.Take(sys_.Drives, TreeMapFolder(tree_.Name()), std::chrono::milliseconds{0}) == LockResult::Busy) return;
+  if (ReplaceFile(sys_.Drives, work, companion) == kDosOk) AttachFile(companion);
 }
 
 bool TreeFacts::Matches() {

@@ -22,7 +22,9 @@ class TreeFacts {
   TreeFacts(System& sys, TreeMapFile& tree) : sys_(sys), tree_(tree) {}
 
   // Looks for the companion of the tree-map file (open, its record count known) and
-  // takes it when it matches. Called after every open and rebuild.
+  // takes it when it matches. Called after every open and rebuild. A map whose build was
+  // stopped between its two renames has its companion under the work name: it is moved
+  // into place first.
   void Attach();
   void Detach();
   bool Exact() const { return exact_; }
@@ -32,6 +34,7 @@ class TreeFacts {
   void Read(int64_t n, TreeRecord& rec, DirectoryFacts& facts);
 
  private:
+  bool AttachFile(const std::string& name);
   bool Matches();
   bool ReadEntry(int64_t n, CompanionEntry& entry);
   bool ReadText(uint64_t offset, uint32_t length, std::string& text);

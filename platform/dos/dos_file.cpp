@@ -283,6 +283,30 @@ int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   return kDosOk;
 }
 
+namespace {
+
+int SyncHost(const std::string& host, int flags) {
+  const int fd = open(host.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  const int rc = fsync(fd) == 0 ? kDosOk : WriteErrorFromErrno(errno);
+  close(fd);
+  return rc;
+}
+
+}  // namespace
+
+int SyncFile(const DriveSystem& drives, const std::string& dosPath) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  return SyncHost(host, 0);
+}
+
+int SyncFolder(const DriveSystem& drives, const std::string& dosFolder) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosFolder, host)) return err;
+  return SyncHost(host, O_DIRECTORY);
+}
+
 bool FileExists(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (drives.ResolvePath(dosPath, host) != kDosOk) return false;

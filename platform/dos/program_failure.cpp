@@ -22,7 +22,9 @@ int CatchProgramFailures(const std::function<int()>& run) {
   try {
     return run();
   } catch (const IoFailure& failure) {
-    WriteFailure("Runtime error " + std::to_string(failure.Code) + "\n");
+    std::string text = "Runtime error " + std::to_string(failure.Code) + "\n";
+    if (!failure.File.empty() && !failure.Reason.empty()) text += failure.File + ": " + failure.Reason + "\n";
+    WriteFailure(text);
     return failure.Code;
   } catch (const Fatal& fatal) {
     std::string text;

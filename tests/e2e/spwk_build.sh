@@ -119,5 +119,19 @@ SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: || fail "the build after the stopped on
 [ "$(stat -c %s "$MAP")" -eq $((67 * 157)) ] || fail "the next build: $(stat -c %s "$MAP") bytes, want 67 records"
 [ -e "$MAP.NEW" ] && fail "a work file stays after a complete build"
 
+# Stopped between its two renames: the new map is in place, the old companion still beside
+# it and the new one under its work name; the next opening puts the new one in place.
+mkdir -p "$DRIVE/more/one_more"
+{ SPW_STOP_AT=tree-replace-companion SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: > /dev/null; } 2> /dev/null
+rc=$?
+[ "$rc" -eq 137 ] || fail "a build stopped between its renames: exit code $rc (want 137, killed)"
+[ -e "$COMPANION.NEW" ] || fail "a build stopped between its renames: no companion under the work name"
+[ "$(stat -c %s "$MAP")" -eq $((68 * 157)) ] || fail "a build stopped between its renames: the map was not replaced"
+cp "$COMPANION.NEW" "$WORK/companion.new"
+SPW_LPT1=/dev/null SPW_DRIVES="C=$DRIVE" "$SPWK" PRINT > /dev/null 2>&1 < /dev/null ||
+  fail "the report after a build stopped between its renames"
+cmp -s "$COMPANION" "$WORK/companion.new" || fail "the opening did not put the new companion in place"
+[ -e "$COMPANION.NEW" ] && fail "the companion's work file stays after the opening"
+
 [ "$failures" -eq 0 ] && echo "spwk_build: all passed"
 exit $((failures > 0))

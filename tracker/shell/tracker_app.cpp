@@ -18,6 +18,7 @@
 #include "platform/tv/message_box.h"
 #include "platform/tv/status_line.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/engine/commit_run.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/trend_data.h"
 #include "tracker/shell/app_question.h"
@@ -137,6 +138,7 @@ void TrackerApp::ConfirmNewStatistics() {
 }
 
 void TrackerApp::SelectReportSet() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   const ReportSetChoice choice = ChooseReportSet(*this);
   if (!choice.Ok) return;
   CloseReports();
@@ -195,11 +197,13 @@ void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::f
 }
 
 void TrackerApp::ShowTrendGraph() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   const TrendData data = ComputeTrendData(ReadTrendSummaries(Sys().Drives, Sys().Time, Sys().Drives.CurrentDrive()));
   HandScreenToGraphs(kTrendPointerCol, kTrendPointerRow, [&] { services_.Graphs.DrawTrendGraph(data); });
 }
 
 void TrackerApp::ShowMonthGraph() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   if (!FileExists(Sys().Drives, DataDirectoryFile(kSnapshotFile))) {
     tv::MessageBox(*this, NoHistoryText(), tv::mf::kInformation | tv::mf::kOKButton);
     return;

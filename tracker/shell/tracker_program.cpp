@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/dos/drive_system.h"
+#include "tracker/engine/commit_run.h"
 #include "tracker/shell/tracker_app.h"
 
 namespace spw {
@@ -19,6 +21,8 @@ void RunTracker(TrackerServices& services) {
   Console& con = services.Sys.Con;
   std::vector<uint8_t> userScreen;
   con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
+  // An interrupted commit is finished before the windows read the data directory.
+  FinishInterruptedCommitIfFree(services.Sys, services.Sys.Drives.CurrentDrive());
   {
     TrackerApp app(services);
     app.Run();
