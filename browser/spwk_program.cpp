@@ -40,7 +40,7 @@ InputBoxLayout LaunchParameterBox() {
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
-  SaveScreen(con.Screen(), s.SavedDosScreen);
+  s.SavedDosScreen.Save(con.Screen());
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
