@@ -39,6 +39,7 @@ void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
   GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con.Screen(), s.Colors, date);
+  DrawSizeMeasure(s.Sys.Con.Screen(), s.Colors, s.Tree.Facts.Measure());
 }
 
 void OpenStep(BrowserState& s) {
@@ -62,7 +63,8 @@ void OpenStep(BrowserState& s) {
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
   DrawTreeScreenFrame(con.Screen(), s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
-  const BuildOptions options;
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);
   OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();

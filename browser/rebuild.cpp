@@ -22,7 +22,8 @@ void RebuildTree(BrowserState& s) {
               "Regen it as a user with write access.", kReadOnlyBox, kReadOnlyColors);
     return;
   }
-  const BuildOptions options;
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
   BuildTreeMap(s.Sys, s.Tree.File, options, screen);

@@ -57,6 +57,16 @@ void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate
   WriteText(screen, kDateColumn, kTitlesRow, MapDateText(dosDate), scheme.MainFg, scheme.MainBg);
 }
 
+void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure) {
+  constexpr int kMeasureRight = 78;  // the last column before the title row's edge
+  const std::string longest = " Sizes: " + SizeMeasureWords(SizeMeasure::Length) + " ";
+  const int from = kMeasureRight - static_cast<int>(longest.size()) + 1;
+  WriteText(screen, from, 1, std::string(longest.size(), kShadeChar), scheme.MainFg, scheme.MainBg);
+  if (!measure) return;
+  const std::string text = " Sizes: " + SizeMeasureWords(*measure) + " ";
+  WriteText(screen, kMeasureRight - static_cast<int>(text.size()) + 1, 1, text, scheme.TitleFg, scheme.TitleBg);
+}
+
 void DrawScrollBar(TextScreen& screen, const ViewState& view, int64_t recordCount) {
   int thumb = ScrollThumbRow(view.TopIndex, view.CursorRow, recordCount);
   WriteText(screen, kScrollColumn, kScrollUpRow, "\x1E", kScrollFg, kScrollBg);

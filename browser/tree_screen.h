@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "browser/color_scheme.h"
 #include "browser/view_state.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -30,6 +32,9 @@ inline constexpr char kShadeChar = '\xB2';
 void DrawTreeScreenFrame(TextScreen& screen, const ColorScheme& scheme, char drive, const std::string& totalsLine);
 // The map date text at row 4, column 16; the cursor does not move.
 void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate);
+// What the map's sizes measure, on the title row beside the drive's title (" Sizes: disk
+// usage "); nothing (the row's shade) when the map does not say.
+void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure);
 void DrawScrollBar(TextScreen& screen, const ViewState& view, int64_t recordCount);
 void DrawShadow(TextScreen& screen);
 void ClearListArea(TextScreen& screen, const ColorScheme& scheme);

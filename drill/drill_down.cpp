@@ -7,6 +7,7 @@
 #include "platform/console/console.h"
 #include "textui/screen_services.h"
 #include "tree/directory_facts.h"
+#include "tree/dir_summary.h"
 
 namespace spw {
 
@@ -35,7 +36,7 @@ void RunDrillDown(DrillSession& s) {
   s.Run = false;
   s.Extensions.Clear();
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
-    if (CountsInDrill(e)) s.Extensions.Add(e.Name, e.Size);
+    if (CountsInDrill(e)) s.Extensions.Add(e.Name, EntrySize(e).Of(s.Measure));
   });
   if (code != 0) DosErrorText(con.Screen(), code);
   SortExtensionsOf(s, ExtensionSortKey::Extension);
@@ -49,6 +50,7 @@ std::optional<std::string> DrillDown(System& sys, const ServiceColors& services,
                                      const DirectoryFacts& directory, const DrillColors& colors) {
   DrillSession s(sys, services, keys);
   s.Colors = colors;
+  s.Measure = directory.Measure.value_or(SizeMeasureFromEnvironment(sys.Env));
   if (DrilledDirectoryOf(sys.Drives, directory, s.Dir) != 0) s.Dir.Host.clear();
   RunDrillDown(s);
   if (!s.Run) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "textui/pick_list.h"
 #include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -25,6 +26,7 @@ struct DrillSession {
   KeyReader& Keys;
   DrilledDirectory Dir;
   DrillColors Colors{};
+  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

@@ -14,6 +14,7 @@
 #include "platform/dos/drive_system.h"
 #include "textui/screen_frame.h"
 #include "textui/screen_services.h"
+#include "tree/dir_summary.h"
 
 namespace spw {
 
@@ -80,7 +81,7 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
     if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
     const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
-    if (s.Files.Add(MakeFileEntry(e.Name, host, e.Size, e.Attr)) || noticeShown) return;
+    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr)) || noticeShown) return;
     noticeShown = true;
     TooManyFilesNotice(con);
   });

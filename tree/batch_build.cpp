@@ -36,8 +36,10 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
   TreeMapFile tree(sys);
   tree.SetName(ChooseTreeMapName(sys, drive));
   NullBuildProgress quiet;
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(sys.Env);
   try {
-    BuildTreeMap(sys, tree, BuildOptions{}, quiet);
+    BuildTreeMap(sys, tree, options, quiet);
   } catch (const TreeMapFailure& failure) {
     FILE* out = failure.Message.Cause == FatalCause::FolderBusy ? stderr : stdout;
     for (const std::string& line : failure.Message.Lines)

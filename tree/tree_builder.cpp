@@ -155,6 +155,16 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
   return dir;
 }
 
+void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePair& own, const SizePair& branch,
+                     uint64_t files, uint64_t dirs) {
+  figures.OwnSize = own.Of(measure);
+  figures.BranchTotal = branch.Of(measure);
+  figures.Own = own;
+  figures.Branch = branch;
+  figures.FileCount = files;
+  figures.BranchDirCount = dirs;
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   DirectoryLock lock;
   HoldTreeMapFolder(sys, tree, options.LockPatience, lock);
@@ -164,12 +174,14 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
   CreateWorkFiles(sys, tree, companion, finalName);
-  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
+  // The companion being written counts as a file of its folder, as the tree-map does; the
+  // files the build replaces are left out.
+  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {}};
   for (const std::string& old : {finalName, CompanionName(finalName)}) {
     std::string host;
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }
-  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
+  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own, {}};
   if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");

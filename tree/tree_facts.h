@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class TreeFacts {
   void Attach();
   void Detach();
   bool Exact() const { return exact_; }
+  // What the map's sizes measure, as its companion says; unknown without one.
+  std::optional<SizeMeasure> Measure() const {
+    if (!exact_) return std::nullopt;
+    return header_.Measure();
+  }
   int64_t Count() const;
   // Reads record n (0 <= n < Count()); read failures of the record end the program as the
   // tree-map file does, those of the companion only lose the exact facts.

@@ -145,6 +145,9 @@ uint64_t SizeOf(const struct stat& st) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
+// The space the entry takes: what du counts (allocated 512-byte blocks).
+uint64_t AllocatedOf(const struct stat& st) { return static_cast<uint64_t>(st.st_blocks) * 512; }
+
 int SearchErrorFromErrno(int err) {
   switch (err) {
     case ENOENT:
@@ -220,13 +223,15 @@ class VisitSink {
 };
 
 template <typename Sink>
-void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
+void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat, uint64_t allocated) {
   DirEntry& e = sink.Next();
   e.Name = name;
   e.HostName.clear();
   e.Attr = kAttrDirectory;
   e.Size = 0;
   e.Inode = 0;
+  e.Allocated = allocated;
+  e.Links = 1;
   StampEntry(e, dirStat.st_mtim.tv_sec);
   sink.Keep();
 }
@@ -332,10 +337,6 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
     return MaskAllows(mask, attr) && (everything || MatchesPattern(pattern, name));
   };
 
-  if (!isDriveRoot && (mask & kAttrDirectory)) {
-    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat);
-    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat);
-  }
   // A mount point inside the drive reads as an empty directory.
   bool foreign = false;
   DriveSystem::DeviceScope scope;
@@ -344,6 +345,11 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
     struct stat parent {};
     if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
       foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
+  }
+  // "." carries the folder's own blocks (none for a mount point, which du -x leaves out).
+  if (!isDriveRoot && (mask & kAttrDirectory)) {
+    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat, foreign ? 0 : AllocatedOf(dirStat));
+    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat, 0);
   }
   // The entries are read in batches straight from the kernel (getdents64): no DIR stream
   // with its allocation and extra calls per folder.
@@ -384,6 +390,8 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       }
       e.Attr = attr;
       e.Size = SizeOf(st);
+      e.Allocated = AllocatedOf(st);
+      e.Links = static_cast<uint64_t>(st.st_nlink);
       e.Inode = static_cast<uint64_t>(st.st_ino);
       StampEntry(e, st.st_mtim.tv_sec);
       sink.Keep();

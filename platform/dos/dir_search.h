@@ -29,6 +29,9 @@ struct DirEntry {
   uint16_t Date = 0;      // packed DOS date of the modification time (local)
   uint16_t Time = 0;
   uint64_t Inode = 0;     // host identity (0 when none)
+  uint64_t Allocated = 0; // bytes it takes on the disk (st_blocks x 512); "." carries its folder's
+                          // own blocks (0 for a mount point), ".." none
+  uint64_t Links = 1;     // hard links of the host entry
 };
 
 // "." or "..".

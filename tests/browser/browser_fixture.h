@@ -78,7 +78,9 @@ class BrowserFixture : public TempDrive {
   std::string Row(int row) const { return Con.Screen().RowText(row); }
   uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
 
-  MapEnvironment Env;
+  // Maps are built of file lengths (SPW_SIZES=apparent), so the figures are the sizes the
+  // test's files were made with; a test of disk usage sets SPW_SIZES itself.
+  MapEnvironment Env{{{"SPW_SIZES", "apparent"}}};
   HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)
   Console Con{Backend};
   FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};

@@ -225,7 +225,7 @@ TEST(ChartScreens, TreeMapRecordsTakeExactFiguresAndFullNames) {
   OpenTree tree(*fx.Sys);
   tree.File.SetName(DataDirTreeMapName('C'));
   NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree.File, BuildOptions{}, quiet);
+  BuildTreeMap(*fx.Sys, tree.File, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
   tree.File.Close();
   ASSERT_EQ(tree.File.Open(), 0);
   tree.Facts.Attach();

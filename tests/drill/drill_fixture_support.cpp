@@ -36,6 +36,7 @@ std::string DrillFixture::ScreenText() const {
 
 DrillSession& DrillFixture::Open(const std::string& directory) {
   Session = std::make_unique<DrillSession>(*Sys, Services, Keys);
+  Session->Measure = SizeMeasure::Length;  // the sizes the test files were made with
   Session->Colors = DrillColors{15, 4, 0, 2};
   DrilledDirectoryOfPath(*Drives, directory, Session->Dir);
   return *Session;

@@ -247,7 +247,7 @@ TEST(TreeReportExactTest, FiguresPastTheRecordFieldsPrintExactly) {
   ASSERT_EQ(printer.Jobs().size(), 1u);
   const std::string& job = printer.Jobs()[0];
   // The record holds 2,147,483,647; the report prints what the companion file keeps.
-  EXPECT_NE(job.find("\r\n |-VM                3,000,000,000                   1      3.00%       \r\n"),
+  EXPECT_NE(job.find("\r\n `-VM                3,000,000,000                   1      3.00%       \r\n"),
             std::string::npos)
       << job;
   EXPECT_NE(job.find("\r\n          3          3,000,00"), std::string::npos) << job;

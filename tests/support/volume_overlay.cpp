@@ -24,14 +24,14 @@ int VolumeOverlay::Read(const DriveSystem& drives, const DirHandle* dir, const s
     if (it == Overrides.end()) continue;
     const EntryOverride& over = it->second;
     if (over.Attr) e.Attr = *over.Attr;
-    if (over.Size) e.Size = *over.Size;
+    if (over.Size) e.Size = e.Allocated = *over.Size;  // a given size stands for both measures
     if (over.Date) e.Date = *over.Date;
     if (over.Time) e.Time = *over.Time;
   }
   if (auto extras = Extras.find(hostDir); extras != Extras.end()) {
     const auto afterDots = std::find_if(out.begin(), out.end(), [](const DirEntry& e) { return !IsDotName(e.Name); });
     std::vector<DirEntry> added;
-    for (const ExtraEntry& x : extras->second) added.push_back(DirEntry{x.Name, "", x.Attr, x.Size, x.Date, x.Time, 0});
+    for (const ExtraEntry& x : extras->second) added.push_back(DirEntry{x.Name, "", x.Attr, x.Size, x.Date, x.Time, 0, x.Size, 1});
     out.insert(afterDots, added.begin(), added.end());
   }
   std::erase_if(out, [&](const DirEntry& e) { return !MaskAllows(mask, e.Attr) || !MatchesPattern(pattern, e.Name); });

@@ -22,8 +22,8 @@ struct RecordSide {
   std::vector<std::string> Host;
   std::vector<bool> HoldsTreeFile;
   std::vector<int> Depth;
-  std::vector<uint64_t> Own;
-  std::vector<int64_t> Total, Count;
+  std::vector<SizePair> Own, Total;
+  std::vector<int64_t> Count;
   std::vector<uint64_t> Files;
   std::vector<std::string> Name;
   std::vector<bool> Later;
@@ -40,14 +40,20 @@ class ReferenceScan {
     AlignTree(ctx_.Tree, side_.Depth, ctx_.Progress);
     ReopenTreeMap(ctx_);
     const int64_t dataRecord = BranchFields();
+    WriteCompanion();
+    CompanionStep(ctx_.Companion.Flush());
     ReopenTreeMap(ctx_);
     Recount(dataRecord);
     RootBranch();
-    WriteCompanion();
+    RewriteEntry(dataRecord);
+    RewriteEntry(0);
   }
 
  private:
-  void Append(const TreeRecord& rec, const std::string& host, int depth, uint64_t own, const std::string& name,
+  SizeMeasure Measure() const { return ctx_.Options.Measure; }
+  int64_t Of(const SizePair& size) const { return static_cast<int64_t>(size.Of(Measure())); }
+
+  void Append(const TreeRecord& rec, const std::string& host, int depth, const SizePair& own, const std::string& name,
               bool later) {
     ctx_.Progress.Found(rec.Name);
     ctx_.Progress.Tick();
@@ -61,8 +67,8 @@ class ReferenceScan {
   }
 
   void Root() {
-    const uint64_t own = DirOwnSize(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own);
-    const TreeRecord rec = RootRecord(ctx_.Tree.Drive(), own);
+    const SizePair own = DirOwnSizes(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own, ctx_.Claims, 0);
+    const TreeRecord rec = RootRecord(ctx_.Tree.Drive(), own.Of(Measure()));
     Append(rec, ctx_.RootHost, 1, own, rec.Name, false);
   }
 
@@ -70,10 +76,13 @@ class ReferenceScan {
   void Scan(size_t record, const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
     std::vector<DirEntry> entries;
     ReadScanEntries(ctx_.Sys.Drives, host, isRoot, ctx_.Own, entries);
-    size_t subdirsLeft = static_cast<size_t>(std::count_if(entries.begin(), entries.end(), IsSubdirectory));
-    for (const DirEntry& e : entries) {
+    for (const DirEntry& e : entries)
       if (ctx_.Own.Tree.Matches(e)) side_.HoldsTreeFile[record] = true;
-      if (!IsSubdirectory(e)) continue;
+    std::vector<const DirEntry*> subdirs;
+    SubdirectoriesInNameOrder(entries, subdirs);
+    size_t subdirsLeft = subdirs.size();
+    for (const DirEntry* found : subdirs) {
+      const DirEntry& e = *found;
       --subdirsLeft;
       const std::string fullPath = dosDir + "\\" + e.Name;
       const std::string childHost = ChildHostPath(host, e);
@@ -81,9 +90,10 @@ class ReferenceScan {
       rec.Path = fullPath.substr(0, kTreePathCapacity);
       rec.AttrChar = std::string(1, static_cast<char>(e.Attr));
       rec.Name = TreeName(ScanPrefix(childDepth), e.Name);
-      const uint64_t own = DirOwnSize(ctx_.Sys.Drives, childHost, false, ctx_.Own);
-      rec.OwnSize = static_cast<int64_t>(own);
       const size_t childRecord = side_.Host.size();
+      const SizePair own =
+          DirOwnSizes(ctx_.Sys.Drives, childHost, false, ctx_.Own, ctx_.Claims, static_cast<int64_t>(childRecord));
+      rec.OwnSize = Of(own);
       Append(rec, childHost, childDepth, own, e.Name, subdirsLeft > 0);
       Scan(childRecord, childHost, false, fullPath, childDepth + 1);
     }
@@ -97,14 +107,14 @@ class ReferenceScan {
     return at != std::string::npos && at + a.size() < b.size() && b[at + a.size()] == '/';
   }
 
-  void BranchTotal(int64_t n, int64_t& total, int64_t& count) {
-    total = 0;
+  void BranchTotal(int64_t n, SizePair& total, int64_t& count) {
+    total = SizePair{};
     count = 0;
     ctx_.Tree.Seek(n);
     TreeRecord rec;
     for (int64_t k = n; ctx_.Tree.ReadNext(rec); ++k) {
       if (!InHostBranch(side_.Host[static_cast<size_t>(n)], side_.Host[static_cast<size_t>(k)])) break;
-      total += static_cast<int64_t>(side_.Own[static_cast<size_t>(k)]);
+      total += side_.Own[static_cast<size_t>(k)];
       ++count;
     }
   }
@@ -112,17 +122,18 @@ class ReferenceScan {
   int64_t BranchFields() {
     int64_t dataRecord = 0;
     const size_t n = side_.Host.size();
-    side_.Total.assign(n, 0);
+    side_.Total.assign(n, SizePair{});
     side_.Count.assign(n, 0);
     side_.Files.assign(n, 0);
     TreeRecord rec;
     for (int64_t j = 0; j < ctx_.Tree.RecordCount(); ++j) {
       ctx_.Tree.ReadTreeRecord(j, rec);
       if (IsDataDirectory(rec.Path, ctx_.Tree.Drive(), side_.HoldsTreeFile[static_cast<size_t>(j)])) dataRecord = j;
-      int64_t total = 0, count = 0;
+      SizePair total;
+      int64_t count = 0;
       BranchTotal(j, total, count);
       const size_t at = static_cast<size_t>(j);
-      rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[at]));
+      rec.CumSizeText = BranchText(Of(total), Of(side_.Own[at]));
       rec.BranchDirCount = count;
       side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], j == 0, ctx_.Own);
       rec.FileCount = static_cast<int64_t>(side_.Files[at]);
@@ -133,16 +144,19 @@ class ReferenceScan {
     return dataRecord;
   }
 
-  // The data directory counted again; its exact branch total follows its new size.
+  // The data directory counted again with the finished files; its exact branch total
+  // follows its new size.
   void Recount(int64_t j) {
     TreeRecord rec;
     ctx_.Tree.ReadTreeRecord(j, rec);
     const size_t at = static_cast<size_t>(j);
     const std::string& host = side_.Host[at];
-    const uint64_t before = side_.Own[at];
-    side_.Own[at] = DirOwnSize(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
-    side_.Total[at] += static_cast<int64_t>(side_.Own[at]) - static_cast<int64_t>(before);
-    rec.OwnSize = static_cast<int64_t>(side_.Own[at]);
+    const SizePair before = side_.Own[at];
+    side_.Own[at] = RecountOwnSizes(ctx_.Sys.Drives, host, j == 0, ctx_.Own, ctx_.Claims, j);
+    side_.Total[at].Usage = side_.Total[at].Usage - before.Usage + side_.Own[at].Usage;
+    side_.Total[at].Length = side_.Total[at].Length - before.Length + side_.Own[at].Length;
+    rec.OwnSize = Of(side_.Own[at]);
+    rec.CumSizeText = BranchText(Of(side_.Total[at]), rec.OwnSize);
     side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
     rec.FileCount = static_cast<int64_t>(side_.Files[at]);
     ctx_.Tree.WriteTreeRecord(j, rec);
@@ -151,9 +165,10 @@ class ReferenceScan {
   void RootBranch() {
     TreeRecord rec;
     ctx_.Tree.ReadTreeRecord(0, rec);
-    int64_t total = 0, count = 0;
+    SizePair total;
+    int64_t count = 0;
     BranchTotal(0, total, count);
-    rec.CumSizeText = BranchText(total, static_cast<int64_t>(side_.Own[0]));
+    rec.CumSizeText = BranchText(Of(total), Of(side_.Own[0]));
     rec.BranchDirCount = count;
     side_.Total[0] = total;
     side_.Count[0] = count;
@@ -170,20 +185,28 @@ class ReferenceScan {
 
   void WriteCompanion() {
     const size_t n = side_.Host.size();
-    ctx_.Companion.Begin(static_cast<int64_t>(n));
-    CompanionEntry written;
+    ctx_.Companion.Begin(static_cast<int64_t>(n), Measure());
+    written_.resize(n);
     for (size_t j = 0; j < n; ++j) {
       DirectoryEntryText dir = EntryOf(RelativeHost(j), side_.Name[j], j == 0 ? 0 : side_.Depth[j], side_.Later[j]);
-      dir.Figures.OwnSize = side_.Own[j];
-      dir.Figures.BranchTotal = static_cast<uint64_t>(side_.Total[j]);
-      dir.Figures.FileCount = side_.Files[j];
-      dir.Figures.BranchDirCount = static_cast<uint64_t>(side_.Count[j]);
-      CompanionStep(ctx_.Companion.Add(dir, written));
+      SetEntryFigures(dir.Figures, Measure(), side_.Own[j], side_.Total[j], side_.Files[j],
+                      static_cast<uint64_t>(side_.Count[j]));
+      CompanionStep(ctx_.Companion.Add(dir, written_[j]));
     }
+  }
+
+  // The companion entry of record j again, with the figures of the recount.
+  void RewriteEntry(int64_t j) {
+    const size_t at = static_cast<size_t>(j);
+    CompanionEntry& entry = written_[at];
+    SetEntryFigures(entry, Measure(), side_.Own[at], side_.Total[at], side_.Files[at],
+                    static_cast<uint64_t>(side_.Count[at]));
+    CompanionStep(ctx_.Companion.Rewrite(j, entry));
   }
 
   BuildContext& ctx_;
   RecordSide side_;
+  std::vector<CompanionEntry> written_;
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ class TreeFixture : public TempDrive {
   // Builds C:'s tree-map under the given name; returns the file's bytes (and keeps those
   // of its companion file in Companion).
   std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
+  // What Build measures: lengths unless a test asks for disk usage, so the figures are the
+  // sizes the test's files were made with.
+  SizeMeasure Measure = SizeMeasure::Length;
   std::vector<TreeRecord> Records(const std::string& rel) const;
 
   VolumeOverlay Overlay;

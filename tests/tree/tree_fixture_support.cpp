@@ -24,6 +24,7 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   tree.SetName(name);
   BuildOptions options;
   options.Walk = WalkOf(method);
+  options.Measure = Measure;
   BuildTreeMap(*Sys, tree, options, Quiet);
   tree.Close();
   std::string host;
