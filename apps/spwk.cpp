@@ -23,15 +23,13 @@
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
 #include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
+#include "platform/host_system.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "tree/tree_builder.h"
@@ -116,19 +114,17 @@ int RunProgram(const std::vector<std::string>& args) {
   if (request->Run == SpwkRequest::Mode::ShellInit) return RunShellInit(*request->Operand, std::cout, std::cerr);
   const bool batch = request->Run == SpwkRequest::Mode::Build;
 
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  DriveSystem& drives = host.Drives();
+  const Environment& env = host.Env();
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
 
   if (batch || request->Run == SpwkRequest::Mode::Export) {
     NullBackend quiet;
     Console con(quiet);
-    System sys{con, drives, clock, env, exec};
+    System sys = host.With(con);
     if (!batch) return RunExport(sys, request->File, request->Operand.value_or(std::string()), std::cerr);
     return RunBatchBuild(sys, request->Operand.value_or(std::string()));
   }
@@ -136,22 +132,22 @@ int RunProgram(const std::vector<std::string>& args) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
     return 1;
   }
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
-  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
+  HostConsole terminal(env);
+  Console& con = terminal.Con();
+  ConsoleBackend& backend = terminal.Backend();
+  System sys = host.With(con);
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, env, "spwk");
   Graphics graphics(env, *presenter);
   HostPrinter printer(env);
   SpwkCommands commands(sys, graphics, printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
-    backend->Restore();
+    backend.Restore();
     std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
+  return HandOff(con, backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
 }
 
 }  // namespace

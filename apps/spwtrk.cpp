@@ -21,15 +21,13 @@
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/available_memory.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
+#include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/program_failure.h"
+#include "platform/host_system.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "textui/screen_frame.h"
@@ -113,10 +111,10 @@ int RunProgram(const std::vector<std::string>& args) {
   const bool ask = request->Ask;
 
   ShareHeapPools();
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  DriveSystem& drives = host.Drives();
+  const Environment& env = host.Env();
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
@@ -129,12 +127,10 @@ int RunProgram(const std::vector<std::string>& args) {
                                           std::to_string(kMaxPoolThreads),
                             std::cerr);
   }
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
+  HostConsole terminal(env);
+  Console& con = terminal.Con();
+  ConsoleBackend& backend = terminal.Backend();
+  System sys = host.With(con);
 
   TextDataDirectoryQuestion dialog(con);
   CreateWithoutAsking withoutAsking;
@@ -144,21 +140,21 @@ int RunProgram(const std::vector<std::string>& args) {
     if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
-  SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
+  SeededRandom random(static_cast<uint32_t>(host.Time().NowEpoch()));
   if (request->Windowed) {
     HostPrinter lpt1(env);
     HostMemoryGauge memory;
-    std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
+    std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
     TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
+    return HandOff(con, backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
-  backend->Restore();
+  backend.Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   return 0;
 }
