@@ -120,6 +120,10 @@ int RunProgram(const std::vector<std::string>& args) {
   const Environment& env = host.Env();
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
+  const char letter = request->Operand ? DriveArgument(request->Operand->substr(0, 2)) : 0;
+  if (const std::string refusal = drives.DataFolderRefusal(letter != 0 ? letter : drives.CurrentDrive());
+      !refusal.empty())
+    return CommandLineError(kRules, refusal + kDataFolderAdvice, std::cerr);
 
   if (batch || request->Run == SpwkRequest::Mode::Export) {
     NullBackend quiet;

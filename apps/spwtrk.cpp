@@ -117,6 +117,8 @@ int RunProgram(const std::vector<std::string>& args) {
   const Environment& env = host.Env();
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
+  if (const std::string refusal = drives.DataFolderRefusal(drives.CurrentDrive()); !refusal.empty())
+    return CommandLineError(kRules, refusal + kDataFolderAdvice, std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
     std::fputs("spwtrk: needs a terminal (standard input and output)\n", stderr);
     return 1;

@@ -35,4 +35,7 @@ std::vector<DriveEntry> DefaultDriveTable(const std::string& mountsText);
 // not exist yet), else the mounts of /proc/self/mounts.
 DriveTable HostDriveTable(const std::string& spwDrives);
 
+// What a refused data folder's message (DriveSystem::DataFolderRefusal) adds.
+inline constexpr char kDataFolderAdvice[] = "; to keep the data elsewhere, name the real folder with data= in SPW_DRIVES";
+
 }  // namespace spw
