@@ -12,4 +12,9 @@ HostServices::HostServices(const DataFolderNames& dataFolder) : clock_(env_.EnvV
   if (driveError_.empty()) drives_.emplace(std::move(table.Drives), env_, dataFolder);
 }
 
+HostServices::HostServices(const DataFolderNames& dataFolder, std::vector<DriveEntry> drives)
+    : clock_(env_.EnvValue("SPW_CLOCK")) {
+  drives_.emplace(std::move(drives), env_, dataFolder);
+}
+
 }  // namespace spw

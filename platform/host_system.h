@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
@@ -17,6 +18,8 @@ namespace spw {
 class HostServices {
  public:
   explicit HostServices(const DataFolderNames& dataFolder);
+  // The same on the given drives in place of SPW_DRIVES.
+  HostServices(const DataFolderNames& dataFolder, std::vector<DriveEntry> drives);
   HostServices(const HostServices&) = delete;
   HostServices& operator=(const HostServices&) = delete;
 

@@ -13,6 +13,8 @@ struct DriveEntry {
   std::optional<uint64_t> Size;      // fixed disk figures (tests, demos)
   std::optional<uint64_t> Free;
   std::string Data;                  // host folder of L:\SPWK when given
+  // How the drive's tree-map may be used: an imported one is shown and never rebuilt.
+  enum class MapUse { Built, ShownOnly } Map = MapUse::Built;
 };
 
 // A drive table, or the one line that tells why the settings give none.
