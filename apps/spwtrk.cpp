@@ -120,7 +120,7 @@ int RunJsonNewStatistics(spw::HostServices& host, const spw::EngineOptions& opti
   Console con(quiet);
   System sys = host.With(con);
   std::string root;
-  sys.Drives.ResolvePath(std::string(1, sys.Drives.CurrentDrive()) + ":\\", root);
+  (void)sys.Drives.ResolvePath(std::string(1, sys.Drives.CurrentDrive()) + ":\\", root);  // empty when it cannot be resolved
   JsonChangeLines changes(root, sys.Time.Now().Year);
   NullProgress progress;
   std::vector<std::string> summary;
