@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/saturating_sum.h"
 #include "common/text_format.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -125,10 +126,10 @@ int64_t ListedValue(const CompareSide& side) {
 void CountChange(int64_t ps, int64_t ns, RunValues& run) {
   if (ns > ps) {
     ++run.GrownCount;
-    run.GrownBytes += ns - ps;
+    run.GrownBytes = SaturatingSum(run.GrownBytes, SaturatingSum(ns, -ps));
   } else if (ps > ns) {
     ++run.ShrunkCount;
-    run.ShrunkBytes += ps - ns;
+    run.ShrunkBytes = SaturatingSum(run.ShrunkBytes, SaturatingSum(ps, -ns));
   }
 }
 
@@ -261,14 +262,14 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
       fresh.Advance();
     } else if (placing < 0) {
       ReportListed(del, "Files deleted from directory ", d, old);
-      run.DeletedBytes += ListedValue(old);
+      run.DeletedBytes = SaturatingSum(run.DeletedBytes, ListedValue(old));
       ++run.DeletedCount;
       TellListed(tell, ChangeKind::Deleted, d, old);
       old.Advance();
     } else {
       if (!run.FirstRun) {
         ReportListed(add, "Files added to directory ", d, fresh);
-        run.AddedBytes += ListedValue(fresh);
+        run.AddedBytes = SaturatingSum(run.AddedBytes, ListedValue(fresh));
         ++run.AddedCount;
         TellListed(tell, ChangeKind::Added, d, fresh);
       }

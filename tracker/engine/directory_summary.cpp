@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/saturating_sum.h"
 #include "common/number_text.h"
 #include "platform/dos/dos_file.h"
 #include "platform/system.h"
@@ -63,19 +64,19 @@ void DirectorySummary::FileChanged(const FileChange& change) {
   if (d.Directory.empty()) d.Directory = group;
   switch (change.Kind) {
     case ChangeKind::Added:
-      d.Added += change.NewSize;
+      d.Added = SaturatingSum(d.Added, change.NewSize);
       ++d.AddedFiles;
       break;
     case ChangeKind::Deleted:
-      d.Deleted += change.OldSize;
+      d.Deleted = SaturatingSum(d.Deleted, change.OldSize);
       ++d.DeletedFiles;
       break;
     case ChangeKind::Changed:
       if (change.NewSize > change.OldSize) {
-        d.Grown += change.NewSize - change.OldSize;
+        d.Grown = SaturatingSum(d.Grown, SaturatingSum(change.NewSize, -change.OldSize));
         ++d.GrownFiles;
       } else if (change.OldSize > change.NewSize) {
-        d.Shrunk += change.OldSize - change.NewSize;
+        d.Shrunk = SaturatingSum(d.Shrunk, SaturatingSum(change.OldSize, -change.NewSize));
         ++d.ShrunkFiles;
       }
       break;
@@ -95,7 +96,7 @@ std::vector<DirectoryChange> DirectorySummary::Ordered() const {
 
 std::vector<std::string> DirectorySummaryLines(const std::string& heading, const std::vector<DirectoryChange>& dirs) {
   int64_t net = 0;
-  for (const DirectoryChange& d : dirs) net += d.Net();
+  for (const DirectoryChange& d : dirs) net = SaturatingSum(net, d.Net());
   std::vector<std::string> lines{heading, std::string(kRuleLength, '\xC4') + " "};
   lines.push_back(NumberText(static_cast<int64_t>(dirs.size()), 0) +
                   (dirs.size() == 1 ? " directory" : " directories") + " changed, net " + Signed(net, 0) +

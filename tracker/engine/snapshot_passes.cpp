@@ -1,5 +1,6 @@
 #include "tracker/engine/snapshot_passes.h"
 
+#include "common/saturating_sum.h"
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/companion_file.h"
 #include "tracker/engine/io_failure.h"
@@ -44,7 +45,7 @@ void RecordPass::File(const DirEntry& e) {
 }
 
 void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size) {
-  state_.SpaceInUse += static_cast<int64_t>(size);
+  state_.SpaceInUse = SaturatingSum(state_.SpaceInUse, SaturatedSize(size));
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);

@@ -1,5 +1,6 @@
 #include "tracker/graphs/month_statistics.h"
 
+#include "common/saturating_sum.h"
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/snapshot_reader.h"
@@ -27,7 +28,7 @@ void CountRecord(const SnapshotRecord& r, int64_t size, MonthYear current, Month
     s.OlderSeen = true;
   } else {
     s.MonthCounts[static_cast<size_t>(k)] += 1;
-    s.MonthSizes[static_cast<size_t>(k)] += size;
+    s.MonthSizes[static_cast<size_t>(k)] = SaturatingSum(s.MonthSizes[static_cast<size_t>(k)], size);
   }
 }
 
