@@ -39,6 +39,7 @@
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
 #include "tracker/engine/change_json.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
@@ -195,6 +196,9 @@ int RunProgram(const std::vector<std::string>& args) {
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
+  const std::vector<std::string> largest = LargestGrowthLines(sys, drives.CurrentDrive());
+  if (!largest.empty()) std::printf("\n");
+  for (const std::string& line : largest) std::printf("%s\n", Utf8From437(line).c_str());
   return 0;
 }
 

@@ -24,7 +24,9 @@ const BoxColors kBoxColors{15, 7, 0, 2, 14};
 
 int RemoveEntry(const DrillSession& s, const FileEntry& entry) {
   if ((entry.Attr & kAttrDirectory) != 0) return kDosAccessDenied;
-  return DeleteHostFile(s.Sys.Drives, JoinHostPath(s.Dir.Host, entry.HostName));
+  if (!s.Dir.Handle) return DeleteHostFile(s.Sys.Drives, JoinHostPath(s.Dir.Host, entry.HostName));
+  // Through the folder as it was listed, and only the entry that was listed.
+  return DeleteEntryAt(s.Sys.Drives, *s.Dir.Handle, s.Dir.Host, entry.HostName, entry.Inode);
 }
 
 // A directory counted among the entries is refused as DOS refuses it (access denied), but

@@ -82,7 +82,7 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
   const int code = DrillEntries(s, [&](const DirEntry& e) {
     if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
     const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
-    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr)) || noticeShown) return;
+    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr, e.Inode)) || noticeShown) return;
     noticeShown = true;
     TooManyFilesNotice(con);
   });

@@ -73,6 +73,7 @@ bool TrackerApp::Dispatch(int command) {
     // Tile, cascade and the DOS shell are the framework's own: they never get here.
     case trk::kViewOneFile: BrowseOneFile(); return true;
     case trk::kSelectSet: SelectReportSet(); return true;
+    case trk::kDirectorySummary: OpenDirectorySummary(); return true;
     case trk::kMemory: ShowMemory(); return true;
     case trk::kNewStats: ConfirmNewStatistics(); return true;
     case trk::kTrendGraph: ShowTrendGraph(); return true;
@@ -146,11 +147,14 @@ void TrackerApp::SelectReportSet() {
 }
 
 void TrackerApp::OpenReportSet(int setNumber) {
+  shownSet_ = setNumber;
   numbers_.Restart();
   for (const std::string& path : ReportSetPaths(setNumber)) OpenReportWindow(path);
   Desk().Tile(Desk().GetExtent());
   PutEvent(tv::CommandEvent(cm::kNext));
 }
+
+void TrackerApp::OpenDirectorySummary() { OpenReportWindow(DirectorySummaryPath(shownSet_)); }
 
 bool TrackerApp::OpenReportWindow(const std::string& whole) {
   // The window takes its place and number when it is made, before its file is read.
