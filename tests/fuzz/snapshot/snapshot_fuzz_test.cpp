@@ -189,13 +189,13 @@ std::string Mutate(FuzzRandom& r, DataFiles& files) {
     case 0: {
       // A record's length byte, cut-digits byte, size or date columns; trailer recomputed.
       const size_t at = r.Below(records) * kRecordBytes;
-      static const char* sizes[] = {"99999999999", "-9999999999", "   1,2,3,4,", "\x01\x02\x03\x04"};
-      static const char* dates[] = {"13/45/99", "00/00/00", "ab/cd/ef", "12/31/\xFF\xFF"};
+      const std::vector<std::string> sizes = {"99999999999", "-9999999999", "   1,2,3,4,", "\x01\x02\x03\x04       "};
+      const std::vector<std::string> dates = {"13/45/99", "00/00/00", "ab/cd/ef", "12/31/\xFF\xFF"};
       switch (r.Below(4)) {
         case 0: dat[at] = static_cast<char>(edge); break;
         case 1: dat[at + kCutDigitsByte] = static_cast<char>(edge); break;
-        case 2: std::copy_n(sizes[r.Below(4)], kSizeWidth, dat.begin() + at + kSizeColumn); break;
-        default: std::copy_n(dates[r.Below(4)], 8, dat.begin() + at + 63); break;
+        case 2: dat.replace(at + kSizeColumn, kSizeWidth, r.Pick(sizes)); break;
+        default: dat.replace(at + 63, 8, r.Pick(dates)); break;
       }
       dal = c.Encode(dat);
       return "snapshot record field, companion trailer recomputed";
