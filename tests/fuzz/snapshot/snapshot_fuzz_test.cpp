@@ -170,7 +170,7 @@ void DamageSummary(FuzzRandom& r, std::string& sum) {
   if (r.OneIn(5)) lines.resize(r.Below(lines.size() + 1));
   sum.clear();
   for (const std::string& line : lines) sum += line + "\r\n";
-  if (r.OneIn(4)) sum.pop_back();
+  if (!sum.empty() && r.OneIn(4)) sum.pop_back();
 }
 
 struct SnapshotCase {
