@@ -166,6 +166,7 @@ void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePai
 }
 
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
+  sys.Drives.LookForDataFolders();
   DirectoryLock lock;
   HoldTreeMapFolder(sys, tree, options.LockPatience, lock);
   progress.Started();

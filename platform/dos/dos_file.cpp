@@ -21,6 +21,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewDirMode = 0777;
+constexpr mode_t kOwnDirMode = 0700;
 
 int OpenFlags(FileMode mode) {
   switch (mode) {
@@ -276,7 +277,10 @@ int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::s
 int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
-  if (mkdir(host.c_str(), kNewDirMode) != 0) {
+  // A data directory (the fall-back folder under the state folder) is private to the user.
+  const bool data = drives.IsDataDirectoryHost(host);
+  if (data) drives.MakeDataDirectoryParents(host);
+  if (mkdir(host.c_str(), data ? kOwnDirMode : kNewDirMode) != 0) {
     const int err = DosErrorFromErrno(errno);
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }
