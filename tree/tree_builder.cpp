@@ -33,8 +33,8 @@ void FailOnError(int code, const std::string& file) {
 }
 
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, BuildWorkName(finalName));
-  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
+  (void)DeleteFile(sys.Drives, BuildWorkName(finalName));  // each may not have been made
+  (void)DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -78,7 +78,7 @@ void ReplaceMap(System& sys, const std::string& finalName) {
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
   StopPoint(sys.Env, "tree-replace-companion");
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(companion), companion), companion);
-  SyncFolder(sys.Drives, TreeMapFolder(finalName));
+  (void)SyncFolder(sys.Drives, TreeMapFolder(finalName));  // both names are in place: the rest is the host's
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
@@ -165,6 +165,33 @@ void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePai
   figures.BranchDirCount = dirs;
 }
 
+// The finished work files checked, moved into place and opened at record 0.
+void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::string& finalName) {
+  ReopenTreeMap(ctx);
+  CompanionStep(companion.Finish(ctx.Tree.Name()));
+  ctx.Tree.Close();
+  StopPoint(ctx.Sys.Env, "tree-replace");
+  ReplaceMap(ctx.Sys, finalName);
+  ctx.Tree.SetName(finalName);
+  ReopenTreeMap(ctx);
+  ctx.Tree.RefreshCount();
+  ctx.Tree.Seek(0);
+}
+
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure) {
+  const std::string finalName = tree.Name();
+  tree.Close();
+  tree.SetName(BuildWorkName(finalName));
+  CompanionWriter companion(sys);
+  CreateWorkFiles(sys, tree, companion, finalName);
+  BuildOptions options;
+  options.Measure = measure;
+  NullBuildProgress quiet;
+  BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}, LinkClaims{}};
+  WriteKnownTree(ctx, root);
+  CompleteMap(ctx, companion, finalName);
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   sys.Drives.LookForDataFolders();
   DirectoryLock lock;
@@ -186,15 +213,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
-  ReopenTreeMap(ctx);
-  CompanionStep(companion.Finish(tree.Name()));
-  tree.Close();
-  StopPoint(sys.Env, "tree-replace");
-  ReplaceMap(sys, finalName);
-  tree.SetName(finalName);
-  ReopenTreeMap(ctx);
-  tree.RefreshCount();
-  tree.Seek(0);
+  CompleteMap(ctx, companion, finalName);
   progress.Finished();
 }
 

@@ -3,6 +3,7 @@
 
 #include "tree/build_options.h"
 #include "tree/build_progress.h"
+#include "tree/scan_walk.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -23,6 +24,12 @@ namespace spw {
 // FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
 
+// Writes the tree-map of a tree already known (an import, not walked) under tree.Name()
+// and its companion beside it, under work names moved into place when complete as a build
+// does; the drive's root is not read and its folder not held. On return the file is open
+// at record 0; the records' sizes are of the measure given. Failures throw as a build's do.
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure);
+
 // The names a build writes under until it is complete: the tree-map's and its companion's
 // with ".NEW" added, in the same folder, so that the finished files replace the old ones in
 // one step each.
@@ -31,11 +38,9 @@ std::string BuildWorkName(const std::string& name);
 // map); empty for a name without a folder.
 std::string TreeMapFolder(const std::string& name);
 
-// The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
-// the current drive when driveArg is empty, without screens, and returns the exit code (0).
-// An argument that names no drive of the drive table writes a line on standard error and
-// gives 2. A fatal message is written on standard output (FolderBusy on standard error) and
-// gives its exit code.
-int RunBatchBuild(System& sys, const std::string& driveArg);
+// Rebuilds the drive's tree-map without screens (NullBuildProgress), under the name the open
+// step would choose: the data directory's file, or the root's when the data directory does
+// not exist. Fails as BuildTreeMap does.
+void BuildDriveTreeMap(System& sys, char drive, const BuildOptions& options);
 
 }  // namespace spw

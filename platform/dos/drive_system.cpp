@@ -64,11 +64,11 @@ bool IsDirectoryPath(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A real folder (not a link) owned by the running user or by root: one a user made for the
-// programs' files, never another user's.
-bool IsOwnedFolder(const std::string& path) {
+// A folder, or a link in its place (which DataFolderRefusal then refuses): something the
+// user made there for the programs' files.
+bool IsMadeFolder(const std::string& path) {
   struct stat st {};
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_uid == geteuid() || st.st_uid == 0);
+  return lstat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 // Makes the folder and the folders on the way to it that are missing, for the user only.
@@ -147,7 +147,7 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env, 
 
 void DriveSystem::TakeUserDataFolder(const DriveEntry& drive, DriveState& state) {
   const std::string found = FindByDosName(drive.Root, dataFolder_.OnDrive);
-  if (found.empty() || !IsOwnedFolder(JoinHostPath(drive.Root, found))) return;
+  if (found.empty() || !IsMadeFolder(JoinHostPath(drive.Root, found))) return;
   state.DataHost = JoinHostPath(drive.Root, found);
   state.LookForUserFolder = false;
 }
@@ -250,7 +250,7 @@ int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
   return kDosOk;
 }
 
-int DriveSystem::SetCurrentDrive(char letter) {
+DosError DriveSystem::SetCurrentDrive(char letter) {
   const int index = IndexOf(letter);
   if (index < 0) return kDosInvalidDrive;
   SplitPath path;
@@ -271,7 +271,7 @@ std::string DriveSystem::CurrentDirectory(char letter) const {
   return index < 0 ? "" : state_[index].CurrentDir;
 }
 
-int DriveSystem::ChangeHostDirectory(char letter, const std::string& relativeHost) {
+DosError DriveSystem::ChangeHostDirectory(char letter, const std::string& relativeHost) {
   const int index = IndexOf(letter);
   if (index < 0) return kDosInvalidDrive;
   const DriveEntry& drive = table_[static_cast<size_t>(index)];
@@ -310,7 +310,7 @@ std::string DriveSystem::CurrentHostDirectory(char letter) const {
   return ResolvePath(state.CurrentDir, host) == kDosOk ? host : "";
 }
 
-int DriveSystem::ChangeDirectory(const std::string& dosPath) {
+DosError DriveSystem::ChangeDirectory(const std::string& dosPath) {
   if (dosPath.empty()) return kDosPathNotFound;
   SplitPath path;
   if (int err = Split(dosPath, path)) return err;
@@ -336,7 +336,7 @@ std::string DriveSystem::FullPath(const std::string& dosPath) const {
   return DosPathText(table_[path.Drive].Letter, path.Parts);
 }
 
-int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) const {
+DosError DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) const {
   SplitPath path;
   if (int err = Split(dosPath, path)) return err;
   return Resolve(path, hostPath, nullptr);
@@ -363,11 +363,11 @@ int ReadDiskFigure(const DriveEntry* drive, DiskFigure which, uint64_t& bytes) {
 
 }  // namespace
 
-int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
+DosError DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
   return ReadDiskFigure(Find(letter), DiskFigure::Size, bytes);
 }
 
-int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
+DosError DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
   return ReadDiskFigure(Find(letter), DiskFigure::Free, bytes);
 }
 
@@ -388,6 +388,18 @@ bool DriveSystem::IsDataDirectoryHost(const std::string& hostPath) const {
 void DriveSystem::MakeDataDirectoryParents(const std::string& hostPath) const {
   const size_t cut = hostPath.rfind('/');
   if (cut != std::string::npos && cut > 0 && IsDataDirectoryHost(hostPath)) MakeDirectories(hostPath.substr(0, cut));
+}
+
+std::string DriveSystem::DataFolderRefusal(char letter) const {
+  const int index = IndexOf(letter);
+  if (index < 0) return "";
+  const std::string& host = state_[index].DataHost;
+  struct stat st {};
+  if (lstat(host.c_str(), &st) != 0) return "";
+  if (S_ISLNK(st.st_mode)) return "the data folder " + host + " is a symbolic link";
+  if (st.st_uid != getuid() && st.st_uid != 0)
+    return "the data folder " + host + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+  return "";
 }
 
 bool DriveSystem::InDataDirectory(const std::string& hostPath) const {

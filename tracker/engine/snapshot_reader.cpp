@@ -34,7 +34,7 @@ int SnapshotReader::Open(const DriveSystem& drives, const Clock& clock, const st
   if (UsableCompanion(drives, clock, recordPath, check, companionFile_, facts)) {
     entries_ = std::make_unique<CompanionReader>(companionFile_, facts);
   } else if (companionFile_.IsOpen()) {
-    companionFile_.Close();
+    (void)companionFile_.Close();  // read only: nothing to lose
   }
   return 0;
 }

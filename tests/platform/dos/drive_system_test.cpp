@@ -220,11 +220,12 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
     EXPECT_NE(stat((c / "SPWK").c_str(), &st), 0);
     EXPECT_EQ(MakeDirectory(drives, "C:\\SPWK"), kDosAccessDenied);
   }
-  // A SPWK folder that is a link, or another user's, is not taken for the data folder.
+  // A link made in the place of SPWK is the data folder the user named, and refused.
   symlink(state.Path().c_str(), (c / "SPWK").c_str());
   {
     DriveSystem drives(table, env, kDataFolder);
-    EXPECT_NE(drives.DataDirectoryHost('C'), c / "SPWK");
+    EXPECT_EQ(drives.DataDirectoryHost('C'), c / "SPWK");
+    EXPECT_NE(drives.DataFolderRefusal('C'), "");
   }
 }
 
