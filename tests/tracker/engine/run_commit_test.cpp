@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> CommittedFiles(const TrackedDrive& d) {
   static const std::set<std::string> work = {"SPWX.TMP",   "SPWX.TML",  "SPWX1X.TMP", "SPWX1X.TML", "SPWX2X.TMP",
                                              "SPWX2X.TML", "SPWXN.DAT", "SPWXN.DAL",  "SPWXN.ADD",  "SPWXN.CHG",
-                                             "SPWXN.DEL",  "SPWXN.SUM"};
+                                             "SPWXN.DEL",  "SPWXN.SUM",  "SPWXN.DIR"};
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(d.DataHost(""))) {
     const std::string name = e.path().filename().string();
@@ -70,7 +70,7 @@ TEST(RunCommit, RunStoppedAtAStepLeavesTheLastCompleteRun) {
     EXPECT_EQ(ReadHostFile(d.DataHost("SPWX1.ADD")), before.at("SPWX.ADD")) << step;
     EXPECT_EQ(ReadHostFile(d.DataHost("SPWX2.ADD")), before.at("SPWX1.ADD")) << step;
     EXPECT_FALSE(fs::exists(d.DataHost("SPWX3.ADD"))) << step;
-    for (const char* gone : {"SPWX.TMP", "SPWXN.DAT", "SPWXN.ADD", "SPWXN.SUM", "SPWX.OLD"}) {
+    for (const char* gone : {"SPWX.TMP", "SPWXN.DAT", "SPWXN.ADD", "SPWXN.SUM", "SPWXN.DIR", "SPWX.OLD"}) {
       EXPECT_FALSE(fs::exists(d.DataHost(gone))) << step << " " << gone;
     }
   }
@@ -94,6 +94,14 @@ TEST(RunCommit, DataDirectoryOwnFilesAreLeftOut) {
     EXPECT_EQ(ReadHostFile(f.Host(report)).find("SPW"), std::string::npos) << report;
   EXPECT_NE(ReadHostFile(f.Host("SPWK/SPWX.SUM")).find("New  Space in Use    :          10"), std::string::npos)
       << ReadHostFile(f.Host("SPWK/SPWX.SUM"));
+  // Afterwards the directory holds what a run always left: the snapshot, its companion and
+  // the sets.
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(f.Host("SPWK"))) names.insert(e.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"SPWX.DAT", "SPWX.DAL", "SPWX.ADD", "SPWX.CHG", "SPWX.DEL", "SPWX.SUM",
+                                          "SPWX.DIR", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.SUM",
+                                          "SPWX1.DIR", "notes.txt", "SPW32.TRE", "SPW32.TRL",
+                                          "spw32.tre.new", "SPWX.QRY"}));
 }
 
 // How many of the files of set n (0 the current set) are there: 4 or 0 when it is whole.
