@@ -43,7 +43,7 @@ int RootReadable(System& sys, char drive) {
   std::string host;
   if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) return err;
   std::vector<DirEntry> entries;
-  return ReadDirectory(sys.Drives, host, true, "*.*", kAttrDirectory, entries);
+  return ReadDirectory(sys.Drives, host, DirKind::DriveRoot, "*.*", kAttrDirectory, entries);
 }
 
 // Creates the work files of the tree-map and its companion; too little free space counts
@@ -111,7 +111,7 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
   id.HostName = host.substr(cut + 1);
   if (id.HostName.empty()) return id;
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, true, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
+  ReadScanEntries(sys.Drives, dir, DirKind::DriveRoot, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;

@@ -41,9 +41,9 @@ void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, c
                  const std::string& hostRoot) {
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   CountPass count(ctx.Progress, state);
-  walker.Walk(rootDos, hostRoot, true, count);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
   ctx.Progress.CountingDone(state);
-  walker.Walk(rootDos, hostRoot, true, record);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, record);
 }
 
 // The passes on a pool of threads; the sort puts the records in their order afterwards.
