@@ -76,8 +76,8 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   progress.RecordingDone(state);
   record.FlushRecords();
   companion.Finish();
-  CheckIo(walkFile.Close());
-  CheckIo(companionFile.Close());
+  CheckIoOn(walkFile, walkFile.Close());
+  CheckIoOn(companionFile, companionFile.Close());
   progress.WalkDone();
 }
 
