@@ -22,7 +22,7 @@
 #include "tracker/engine/stream_hash.h"
 #include "tracker/engine/trend_data.h"
 #include "tracker/graphs/month_picture.h"
-#include "tracker/graphs/month_statistics.h"
+#include "tracker/engine/month_statistics.h"
 #include "tracker/graphs/month_view.h"
 #include "tracker/graphs/trend_picture.h"
 
