@@ -52,7 +52,7 @@ std::string ShownName(const std::string& directory, const std::string& name) {
 
 void DeleteFile(DrillSession& s, const FileEntry& entry) {
   Console& con = s.Sys.Con;
-  SaveScreen(con.Screen(), s.QuestionScreen);
+  s.QuestionScreen.Save(con.Screen());
   const std::string shown = ShownName(s.Dir.Dos, entry.DosName);
   if (YesNoBox(con, "Ok to delete " + shown, kQuestionBox, kBoxColors)) {
     const int code = RemoveEntry(s, entry);
@@ -60,7 +60,7 @@ void DeleteFile(DrillSession& s, const FileEntry& entry) {
     if (code == kDosOk) s.Deleted = true;
     con.Pause(kResultPauseMs);
   }
-  RestoreScreen(con.Screen(), s.QuestionScreen);
+  s.QuestionScreen.Restore(con.Screen());
 }
 
 }  // namespace spw

@@ -53,7 +53,7 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
   if (s.Run) return true;
   BrowseFile(s, entry);
   DropWaitingKey(s.Sys.Con);
-  RestoreScreen(s.Sys.Con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Restore(s.Sys.Con.Screen());
   // The saved screen holds the extension window's commands: the file window's come back.
   WriteHighlighted(s.Sys.Con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   return false;
@@ -96,7 +96,7 @@ void RunFileWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
   BottomLine(con.Screen(), s.Services, StatusText());
-  SaveScreen(con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Save(con.Screen());
   WriteHighlighted(con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   s.FilePosition = ListPosition{};
   for (;;) {
@@ -125,7 +125,7 @@ void RunFileWindow(DrillSession& s) {
     break;
   }
   DropWaitingKey(con);
-  RestoreScreen(con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Restore(con.Screen());
   con.Mouse().ShowPointer();
 }
 

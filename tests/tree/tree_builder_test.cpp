@@ -226,6 +226,7 @@ TEST(BuildTreeMap, AHeldFolderEndsTheBuildWithTheOldMapKept) {
     SCOPED_TRACE(c.Name);
     TreeFixture fx;
     MakeTree(fx, {"SPWK/", "A/f:100"});
+    fx.Mount();  // the drive system takes the SPWK folder made
     fx.WriteHost(c.Rel, "old map");
     DirectoryLock other;
     ASSERT_EQ(other.Take(*fx.Drives, c.Folder, std::chrono::milliseconds(0)), LockResult::Held);

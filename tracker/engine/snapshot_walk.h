@@ -29,21 +29,20 @@ class WalkVisitor {
 // never leaves the drive; directories that cannot be read are skipped. Each directory is
 // opened relative to the one above, so the depth of the tree has no path-length limit. The entry lists of
 // each depth are kept for the next walk. The data directory (dataHost, when the walk
-// meets it) is listed with the names its files have once the run commits
-// (committed_names.h).
+// meets it) is listed without the programs' own files (own_files.h).
 class SnapshotWalker {
  public:
   SnapshotWalker(const DriveSystem& drives, std::string dataHost) : drives_(drives), dataHost_(std::move(dataHost)) {}
 
   // hostDir is the host directory dosDir stands for.
-  void Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot, WalkVisitor& visitor);
+  void Walk(const std::string& dosDir, const std::string& hostDir, DirKind kind, WalkVisitor& visitor);
 
  private:
   // Walks the open directory dir.
-  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, bool isDriveRoot,
+  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, DirKind kind,
                 WalkVisitor& visitor);
   // Reads a directory into the list of that depth; false when it cannot be read.
-  bool ReadDir(const DirHandle& dir, const std::string& hostDir, bool isDriveRoot, size_t depth);
+  bool ReadDir(const DirHandle& dir, const std::string& hostDir, DirKind kind, size_t depth);
 
   bool IsDataDirectory(const std::string& hostDir) const;
 

@@ -41,9 +41,9 @@ void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, c
                  const std::string& hostRoot) {
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   CountPass count(ctx.Progress, state);
-  walker.Walk(rootDos, hostRoot, true, count);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
   ctx.Progress.CountingDone(state);
-  walker.Walk(rootDos, hostRoot, true, record);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, record);
 }
 
 // The passes on a pool of threads; the sort puts the records in their order afterwards.
@@ -76,8 +76,8 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   progress.RecordingDone(state);
   record.FlushRecords();
   companion.Finish();
-  CheckIo(walkFile.Close());
-  CheckIo(companionFile.Close());
+  CheckIoOn(walkFile, walkFile.Close());
+  CheckIoOn(companionFile, companionFile.Close());
   progress.WalkDone();
 }
 
@@ -87,6 +87,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   DriveSystem& drives = ctx.Sys.Drives;
   state = SnapshotState{};
   state.DriveLetter = drives.CurrentDrive();
+  drives.LookForDataFolders();
   ctx.Progress.SnapshotStarting();
   HoldDataDirectory(ctx, state.DriveLetter);
 

@@ -17,6 +17,7 @@
 #include "platform/tv/menu_bar.h"
 #include "platform/tv/message_box.h"
 #include "platform/tv/status_line.h"
+#include "textui/saved_text_screen.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/engine/commit_run.h"
 #include "tracker/engine/data_paths.h"
@@ -192,10 +193,9 @@ void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::f
   Console& con = Con();
   con.Mouse().PlacePointer(pointerCol, pointerRow);
   con.Mouse().HidePointer();
-  std::vector<uint8_t> saved;
-  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  const SavedTextScreen saved(con.Screen());
   graph();
-  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  saved.Restore(con.Screen());
   con.Mouse().ShowPointer();
   Invalidate();
 }
