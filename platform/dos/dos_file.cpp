@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewDirMode = 0777;
+constexpr mode_t kOwnDirMode = 0700;
 
 int OpenFlags(FileMode mode) {
   switch (mode) {
@@ -165,9 +167,13 @@ DosError DosFile::Write(const void* buffer, size_t bytes) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EBADF) return kDosAccessDenied;  // a handle opened for reading only
+      lastErrno_ = errno;
       return WriteErrorFromErrno(errno);
     }
-    if (n == 0) return kDosWriteFault;
+    if (n == 0) {
+      lastErrno_ = ENOSPC;
+      return kDosWriteFault;
+    }
     written_ = true;
     done += static_cast<size_t>(n);
   }
@@ -200,10 +206,15 @@ DosError DosFile::Position(uint64_t& offset) const {
 DosError DosFile::Truncate() {
   if (fd_ < 0) return kDosBadHandle;
   const off_t at = lseek(fd_, 0, SEEK_CUR);
-  if (at < 0 || ftruncate(fd_, at) != 0) return WriteErrorFromErrno(errno);
+  if (at < 0 || ftruncate(fd_, at) != 0) {
+    lastErrno_ = errno;
+    return WriteErrorFromErrno(errno);
+  }
   written_ = true;
   return kDosOk;
 }
+
+std::string DosFile::FailureReason() const { return lastErrno_ != 0 ? std::strerror(lastErrno_) : std::string(); }
 
 bool DosFile::OwnedByUserOrRoot() const {
   struct stat st {};
@@ -221,7 +232,10 @@ DosError DosFile::Close() {
     times[1].tv_nsec = 0;
     futimens(fd_, times);
   }
-  if (close(fd_) != 0 && errno != EINTR) result = WriteErrorFromErrno(errno);
+  if (close(fd_) != 0 && errno != EINTR) {
+    lastErrno_ = errno;
+    result = WriteErrorFromErrno(errno);
+  }
   fd_ = -1;
   written_ = false;
   return result;
@@ -300,10 +314,30 @@ DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const s
   return kDosOk;
 }
 
+DosError KeepUnderSecondName(const DriveSystem& drives, const std::string& from, const std::string& to) {
+  std::string hostFrom, hostTo;
+  if (int err = drives.ResolvePath(from, hostFrom)) return err;
+  if (int err = drives.ResolvePath(to, hostTo)) return err;
+  struct stat st {};
+  if (lstat(hostTo.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  const std::string work = hostTo + ".NEW";
+  unlink(work.c_str());  // left by a stop between the two steps
+  if (link(hostFrom.c_str(), work.c_str()) != 0) return DosErrorFromErrno(errno);
+  if (rename(work.c_str(), hostTo.c_str()) != 0) {
+    const int err = DosErrorFromErrno(errno);
+    unlink(work.c_str());
+    return err;
+  }
+  return kDosOk;
+}
+
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
-  if (mkdir(host.c_str(), kNewDirMode) != 0) {
+  // A data directory (the fall-back folder under the state folder) is private to the user.
+  const bool data = drives.IsDataDirectoryHost(host);
+  if (data) drives.MakeDataDirectoryParents(host);
+  if (mkdir(host.c_str(), data ? kOwnDirMode : kNewDirMode) != 0) {
     const int err = DosErrorFromErrno(errno);
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }

@@ -51,6 +51,9 @@ class DosFile {
   // True when the running user or root owns the open file: a file of another user is
   // not trusted to name paths.
   bool OwnedByUserOrRoot() const;
+  // The host's reason for the last failed write or close ("No space left on device"), ""
+  // when none failed.
+  std::string FailureReason() const;
   DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& HostPath() const { return hostPath_; }
@@ -62,6 +65,7 @@ class DosFile {
   bool written_ = false;
   const Clock* clock_ = nullptr;
   std::string hostPath_;
+  int lastErrno_ = 0;
 };
 
 DosError DeleteFile(const DriveSystem& drives, const std::string& dosPath);
@@ -80,6 +84,11 @@ DosError RenameFile(const DriveSystem& drives, const std::string& from, const st
 // Moves a file onto another name of the same folder in one step, replacing the file there
 // (never a folder). 0, or the DOS error.
 DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+// Gives the file a second name in the same folder (a hard link made under the name with
+// ".NEW" added, then moved onto `to` in one step, replacing the file there, never a
+// folder): both names hold the same bytes until one of them is replaced. 0, or the DOS
+// error (a file system without hard links gives one).
+DosError KeepUnderSecondName(const DriveSystem& drives, const std::string& from, const std::string& to);
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
 // Makes the file's bytes (SyncFile) or a folder's entries, the names renamed and deleted in
 // it (SyncFolder), last through a crash of the system: fsync. 0, or the DOS error.

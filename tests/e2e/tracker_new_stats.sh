@@ -131,10 +131,10 @@ same "$WORK/data/SPWX.ADD" "$WORK/exp" "ADD after the killed run"
 A=$WORK/asked
 mkdir -p "$A/DOS"
 sized "$A/DOS/ONE.TXT" 10 "2025-06-01 12:00:00"
-ask() {  # session: starts spwtrk --new-stats --ask on drive $A (data directory $A/SPWK)
+ask() {  # session: starts spwtrk --new-stats --ask on drive $A (no SPWK there: the fall-back folder)
   SESSION=$1
   T new-session -d -s "$SESSION" -x 80 -y 25 \
-    "env TZ=UTC SPW_DRIVES='C=$A' SPW_CLOCK='2026-03-06 09:00:00' '$BIN' --new-stats --ask; echo RC=\$?; sleep 60"
+    "env TZ=UTC XDG_STATE_HOME='$WORK/state' SPW_DRIVES='C=$A' SPW_CLOCK='2026-03-06 09:00:00' '$BIN' --new-stats --ask; echo RC=\$?; sleep 60"
 }
 ask q1
 shows "Confirm"
@@ -149,7 +149,7 @@ T send-keys -t q1 k
 shows "RC="
 grep -q '^RC=1$' "$WORK/screen" || fail "a refusal should end with 1"
 grep -q 'Summary' "$WORK/screen" && fail "a refusal prints no summary"
-[ ! -e "$A/SPWK" ] || fail "a refusal must write nothing"
+[ ! -e "$A/SPWK" ] && [ ! -e "$WORK/state/spwk" ] || fail "a refusal must write nothing"
 T kill-session -t q1
 
 # Enter on the default button creates the directory and runs.
@@ -159,8 +159,36 @@ T send-keys -t q2 Enter
 shows "RC="
 grep -q '^RC=0$' "$WORK/screen" || fail "an accepted question should end with 0"
 grep -q '^New  Space in Use    :          10$' "$WORK/screen" || fail "summary after the question"
-[ -f "$A/SPWK/SPWX.DAT" ] || fail "no snapshot after the question"
+# The data directory made is the fall-back folder under the state folder (0700); the
+# drive's tree gets nothing.
+made=$(ls -d "$WORK"/state/spwk/C-* 2>/dev/null)
+[ -f "$made/SPWX.DAT" ] || fail "no snapshot in the fall-back folder after the question"
+[ "$(stat -c %a "$made")" = 700 ] || fail "fall-back folder mode $(stat -c %a "$made")"
+[ ! -e "$A/SPWK" ] || fail "a SPWK folder was made in the drive's tree"
 T kill-session -t q2
+
+# Over the file-size limit: the write fails (no SIGXFSZ), the run says which file and why,
+# exits with the run-time error and leaves neither its work files nor a changed set.
+F=$WORK/fsize
+mkdir -p "$F/drive/x"
+for i in $(seq 1 300); do echo x > "$F/drive/x/a_file_with_a_rather_long_name_$i.txt"; done
+env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null || fail "the run before the limit"
+cp -a "$F/data" "$F/before"
+echo y > "$F/drive/x/new.txt"
+rc=$( (ulimit -f 8; env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null 2> "$F/err"); echo $?)
+[ "$rc" -eq 101 ] || fail "a run over the file-size limit: exit code $rc (want 101)"
+grep -qx "Runtime error 101" "$F/err" || fail "no run-time error: $(cat "$F/err")"
+grep -qx "$F/data/SPWX.TMP: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
+diff -r "$F/before" "$F/data" > /dev/null || fail "a failed run changed the data directory: $(ls "$F/data")"
+
+# Ctrl+C (SIGINT), SIGTERM and SIGHUP in the middle of a run: its work files go at once.
+for sig in 2 15 1; do
+  { env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" SPW_STOP_AT=walk SPW_STOP_SIGNAL=$sig "$BIN" --new-stats C: \
+      > /dev/null; } 2> /dev/null
+  rc=$?
+  [ "$rc" -eq $((128 + sig)) ] || fail "a run sent signal $sig: exit code $rc (want $((128 + sig)))"
+  diff -r "$F/before" "$F/data" > /dev/null || fail "a run sent signal $sig left: $(ls "$F/data")"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

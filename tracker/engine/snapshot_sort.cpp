@@ -45,11 +45,11 @@ class SortOutput {
   void Close() {
     recordWriter_->Flush();
     recordWriter_.reset();
-    CheckIo(records_.Close());
+    CheckIoOn(records_, records_.Close());
     if (!entryWriter_) return;
     entryWriter_->Finish();
     entryWriter_.reset();
-    CheckIo(companion_.Close());
+    CheckIoOn(companion_, companion_.Close());
   }
 
  private:

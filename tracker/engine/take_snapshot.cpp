@@ -76,8 +76,8 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   progress.RecordingDone(state);
   record.FlushRecords();
   companion.Finish();
-  CheckIo(walkFile.Close());
-  CheckIo(companionFile.Close());
+  CheckIoOn(walkFile, walkFile.Close());
+  CheckIoOn(companionFile, companionFile.Close());
   progress.WalkDone();
 }
 
@@ -87,6 +87,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   DriveSystem& drives = ctx.Sys.Drives;
   state = SnapshotState{};
   state.DriveLetter = drives.CurrentDrive();
+  drives.LookForDataFolders();
   ctx.Progress.SnapshotStarting();
   HoldDataDirectory(ctx, state.DriveLetter);
 
