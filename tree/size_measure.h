@@ -18,8 +18,8 @@ struct SizePair {
   uint64_t Length = 0;
 
   SizePair& operator+=(const SizePair& other) {
-    Usage = SaturatingSum(Usage, other.Usage);
-    Length = SaturatingSum(Length, other.Length);
+    Usage = SaturatingAdd(Usage, other.Usage);
+    Length = SaturatingAdd(Length, other.Length);
     return *this;
   }
   uint64_t Of(SizeMeasure measure) const { return measure == SizeMeasure::Usage ? Usage : Length; }

@@ -45,7 +45,7 @@ void RecordPass::File(const DirEntry& e) {
 }
 
 void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size) {
-  state_.SpaceInUse = SaturatingSum(state_.SpaceInUse, SaturatedSize(size));
+  state_.SpaceInUse = SaturatingAdd(state_.SpaceInUse, SaturatedSize(size));
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);
