@@ -210,9 +210,13 @@ bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::
 CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing)
     : file_(file), buffer_(kReadBufferBytes), left_(facts.EntryBytes), hashing_(hashing) {}
 
+CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts, uint64_t start, size_t bufferBytes)
+    : file_(file), buffer_(std::max<size_t>(bufferBytes, 1)), left_(facts.EntryBytes), start_(start),
+      hashing_(EntryHashing::Skipped) {}
+
 bool CompanionReader::Fill() {
   if (!positioned_) {
-    if (file_.Seek(kCompanionHeaderBytes) != 0) return false;
+    if (file_.Seek(start_) != 0) return false;
     positioned_ = true;
   }
   if (left_ == 0) return false;

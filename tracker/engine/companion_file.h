@@ -40,6 +40,11 @@ class CompanionWriter {
   void Put(const SnapshotRecord& record, std::string_view path, uint64_t size);
   // Writes the trailer and what the buffer holds.
   void Finish();
+  // The next entry starts a run of its own: its path shares nothing with the one before,
+  // so that the run can be read from its first entry on (the sort's work files).
+  void StartRun() { previous_.clear(); }
+  // Entry bytes written so far (the next entry starts that far behind the header).
+  uint64_t EntryBytes() const { return entryBytes_; }
 
  private:
   void Bytes(const void* data, size_t count);
@@ -90,6 +95,10 @@ enum class EntryHashing { Skipped, Kept };
 class CompanionReader {
  public:
   CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing = EntryHashing::Skipped);
+  // Reads facts.EntryBytes entry bytes from the file offset start on (a run of the sort's
+  // work files, which begins with an entry that shares nothing), through a buffer of
+  // bufferBytes.
+  CompanionReader(DosFile& file, const CompanionFacts& facts, uint64_t start, size_t bufferBytes);
   // The next entry: its path in Path(). False at the end of the entries or when the
   // file does not decode.
   bool Next(uint64_t& size);
@@ -109,6 +118,7 @@ class CompanionReader {
   size_t pos_ = 0, end_ = 0;
   uint64_t left_ = 0;  // entry bytes not yet read from the file
   bool positioned_ = false;
+  uint64_t start_ = kCompanionHeaderBytes;
   EntryHashing hashing_;
   StreamHash read_;
   std::string path_;  // the last entry's path

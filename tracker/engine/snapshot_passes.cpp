@@ -1,8 +1,6 @@
 #include "tracker/engine/snapshot_passes.h"
 
-#include "platform/dos/dos_file.h"
-#include "tracker/engine/companion_file.h"
-#include "tracker/engine/io_failure.h"
+#include "tracker/engine/sorted_runs.h"
 
 namespace spw {
 
@@ -11,8 +9,8 @@ void CountPass::File(const DirEntry&) {
   progress_.FileCounted(state_);
 }
 
-RecordPass::RecordPass(RunProgress& progress, SnapshotState& state, DosFile& walkFile, CompanionWriter& companion)
-    : progress_(progress), state_(state), walkFile_(walkFile), companion_(companion), buffer_(kWalkBufferRecords) {}
+RecordPass::RecordPass(RunProgress& progress, SnapshotState& state, SortedRuns& runs)
+    : progress_(progress), state_(state), runs_(runs) {}
 
 void RecordPass::EnterDirectory(const std::string& dosDir, const std::string& hostPath) {
   open_.emplace_back(dosDir);
@@ -48,14 +46,8 @@ void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, u
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);
-  companion_.Put(record, path, size);
   state_.PathBytes += static_cast<int64_t>(path.size());
-  AppendRecord(record);
-}
-
-void RecordPass::AppendRecord(const SnapshotRecord& r) {
-  buffer_[fill_++] = r;
-  if (fill_ == buffer_.size()) FlushRecords();
+  runs_.Add(record, path, size);
 }
 
 void ParallelCountPass::Directory(const std::string&, const std::string&, const std::vector<DirEntry>& entries,
@@ -94,12 +86,6 @@ void ParallelRecordPass::Directory(const std::string& dosDir, const std::string&
     record_.Recorded(made.Records[i], path, made.Sizes[i]);
     start = made.PathEnds[i];
   }
-}
-
-void RecordPass::FlushRecords() {
-  if (fill_ == 0) return;
-  CheckIo(walkFile_.Write(buffer_.data(), fill_ * kRecordBytes));
-  fill_ = 0;
 }
 
 }  // namespace spw

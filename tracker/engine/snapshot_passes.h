@@ -11,8 +11,7 @@
 
 namespace spw {
 
-class CompanionWriter;
-class DosFile;
+class SortedRuns;
 
 // The first pass: counts the files of the drive into FilesCounted.
 class CountPass : public WalkVisitor {
@@ -25,33 +24,25 @@ class CountPass : public WalkVisitor {
   SnapshotState& state_;
 };
 
-// The second pass: one record per file into SPWX.TMP (written in steps of
-// kWalkBufferRecords records) and, entry for entry, the file's full host path and exact
-// size into the walk file's companion; the sizes summed into SpaceInUse.
+// The second pass: one record per file with the file's full host path and exact size,
+// straight into the sort's runs (sorted_runs.h); the sizes summed into SpaceInUse.
 class RecordPass : public WalkVisitor {
  public:
-  RecordPass(RunProgress& progress, SnapshotState& state, DosFile& walkFile, CompanionWriter& companion);
+  RecordPass(RunProgress& progress, SnapshotState& state, SortedRuns& runs);
   void EnterDirectory(const std::string& dosDir, const std::string& hostPath) override;
   void File(const DirEntry& entry) override;
   void LeaveDirectory() override;
-  // Writes what the buffer holds.
-  void FlushRecords();
   // One file recorded: counted, shown, its entry and record written. path is relative to
   // the drive root.
   void Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size);
 
  private:
-  void AppendRecord(const SnapshotRecord& r);
-
   RunProgress& progress_;
   SnapshotState& state_;
-  DosFile& walkFile_;
-  CompanionWriter& companion_;
+  SortedRuns& runs_;
   std::vector<DirectoryField> open_;  // the directory fields of the directories entered
   std::vector<std::string> openHost_;  // their host paths, relative to the drive root
   std::string path_;                   // the host path of the file being recorded
-  std::vector<SnapshotRecord> buffer_;
-  size_t fill_ = 0;
 };
 
 // The counting pass on many threads: each directory's files counted into FilesCounted

@@ -14,6 +14,7 @@
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/engine/snapshot_walk.h"
+#include "tracker/engine/sorted_runs.h"
 
 namespace spw {
 
@@ -56,15 +57,14 @@ void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record,
   walk.Walk(rootDos, hostRoot, parallelRecord);
 }
 
-// The counting pass, then the recording pass into walkFile and its companion, which are
-// closed afterwards.
-void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot) {
+// The counting pass, then the recording pass straight into the sort's runs (written to
+// SPWX.TMP, which walkFile holds, when they outgrow the chunk).
+void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot,
+               SortedRuns& runs) {
   RunProgress& progress = ctx.Progress;
-  DosFile companionFile;
-  CheckIo(companionFile.Create(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(DataFilePath(state.DriveLetter, kWalkFile))));
-  CompanionWriter companion(companionFile);
+  CheckIo(walkFile.Close());
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
-  RecordPass record(progress, state, walkFile, companion);
+  RecordPass record(progress, state, runs);
   const int threads = PoolThreads(ctx.Options.Threads);
   if (threads == 1) {
     WalkInOrder(ctx, state, record, rootDos, hostRoot);
@@ -72,10 +72,6 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
     WalkOnThreads(ctx, state, record, rootDos, hostRoot, threads);
   }
   progress.RecordingDone(state);
-  record.FlushRecords();
-  companion.Finish();
-  CheckIo(walkFile.Close());
-  CheckIo(companionFile.Close());
   progress.WalkDone();
 }
 
@@ -113,9 +109,12 @@ bool TakeSnapshot(EngineContext& ctx, SnapshotState& state) {
   if (!PrepareSnapshot(ctx, state, walkFile)) return false;
   const DriveEntry* drive = ctx.Sys.Drives.Find(state.DriveLetter);
   if (drive == nullptr) FailIo(kDosPathNotFound);
-  WalkDrive(ctx, state, walkFile, drive->Root);
+  const char d = state.DriveLetter;
+  std::unique_ptr<SortedRuns> runs =
+      MakeSortedRuns(ctx, DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile), UINT64_MAX, true);
+  WalkDrive(ctx, state, walkFile, drive->Root, *runs);
   StepReached(ctx, kStepWalk);
-  SortSnapshot(ctx, state);
+  FinishSnapshotSort(ctx, state, *runs);
   StepReached(ctx, kStepSnapshot);
   return true;
 }
