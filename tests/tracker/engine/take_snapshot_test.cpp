@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/companion_file.h"
 #include "tracker/engine/take_snapshot.h"
 
 namespace spw::test {
@@ -83,6 +84,37 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   EXPECT_EQ(cut, (std::vector<int>{2, 0, 2, 3, 0}));
   EXPECT_EQ(sizes, (std::vector<int64_t>{4294967200, 999999999, 1000000000, 12345678000, 0}));
   EXPECT_EQ(state.SpaceInUse, 4294967296 + 999999999 + 1000000000 + 12345678901);
+}
+
+// The walk's records go into runs when they outgrow the chunk (chunks of 3: 134 runs, a
+// merge of two passes), on one thread and on several: the snapshot and its companion come
+// out as from one sort in memory.
+TEST(TakeSnapshot, RunsMergeToTheSnapshotOfOneChunk) {
+  const auto snapshot = [](uint32_t chunk, int threads) {
+    EngineFixture f(true, chunk);
+    f.Ctx->Options.Threads = threads;
+    for (int i = 0; i < 400; ++i) {
+      f.MakeFile("D" + std::to_string(i % 7) + "/sub" + std::to_string(i % 3) + "/f" + std::to_string(i * 37 % 400) +
+                     "_a_rather_long_name.txt",
+                 static_cast<uint64_t>(i) * 1000);
+    }
+    SnapshotState state;
+    EXPECT_TRUE(TakeSnapshot(*f.Ctx, state));
+    EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP") || f.Exists("SPWK/SPWX1X.TMP") || f.Exists("SPWK/SPWX2X.TMP"));
+    CompanionFacts facts;
+    EXPECT_TRUE(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWXN.DAT", "C:\\SPWK\\SPWXN.DAL", facts));
+    // The size the walk saw of the run file is its own: left aside.
+    std::vector<std::string> texts;
+    for (const SnapshotRecord& r : f.ReadRecords("SPWK/SPWXN.DAT")) {
+      if (RecordName(r) != "C:\\SPWK\\SPWX.TMP") texts.emplace_back(reinterpret_cast<const char*>(r.Bytes), kRecordBytes);
+    }
+    EXPECT_EQ(texts.size(), 400u);
+    return texts;
+  };
+  const std::vector<std::string> whole = snapshot(kDefaultChunkRecords, 1);
+  EXPECT_EQ(snapshot(3, 1), whole);
+  EXPECT_EQ(snapshot(3, 4), whole);
+  EXPECT_EQ(snapshot(64, 4), whole);
 }
 
 // One call per counted and per recorded file with the counts already including it; the
