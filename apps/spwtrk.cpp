@@ -33,6 +33,7 @@
 #include "platform/dos/runtime_error.h"
 #include "platform/printer/host_printer.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
@@ -156,8 +157,11 @@ int main(int argc, char** argv) {
     HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  // Without a terminal nothing shows the walk: it runs once, without the counting pass.
+  NullProgress unseen;
+  RunProgress& progress = HostHasTerminal() ? static_cast<RunProgress&>(screen) : unseen;
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary, *options)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, progress, summary, *options)) ProgramExit(kRefusedExitCode);
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   ProgramExit(0);

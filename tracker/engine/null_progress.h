@@ -7,6 +7,7 @@ namespace spw {
 // is drawn; only the message of a missing SPWX.TMP is written on standard output.
 class NullProgress : public RunProgress {
  public:
+  bool ShowsWalk() const override { return false; }
   void SnapshotStarting() override {}
   bool MayCreateDataDirectory() override { return true; }
   void DataDirectoryRefused() override {}

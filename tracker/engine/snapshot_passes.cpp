@@ -38,16 +38,23 @@ void RecordPass::File(const DirEntry& e) {
   MakeFileRecord(open_.back(), e.Name, e.Size, e.Date, e.Time, record);
   path_.clear();
   AppendFilePath(openHost_.back(), e, path_);
-  Recorded(record, path_, e.Size);
+  Recorded(0, record, path_, e.Size);
 }
 
-void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size) {
+void RecordPass::Recorded(int lane, const SnapshotRecord& record, std::string_view path, uint64_t size) {
   state_.SpaceInUse += static_cast<int64_t>(size);
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);
   state_.PathBytes += static_cast<int64_t>(path.size());
-  runs_.Add(record, path, size);
+  runs_.Add(lane, record, path, size);
+}
+
+void RecordPass::Tally(int64_t files, int64_t bytes, int64_t pathBytes) {
+  state_.SpaceInUse += bytes;
+  state_.FilesRecorded += files;
+  state_.FilesProcessed += files;
+  state_.PathBytes += pathBytes;
 }
 
 void ParallelCountPass::Directory(const std::string&, const std::string&, const std::vector<DirEntry>& entries,
@@ -79,12 +86,31 @@ void ParallelRecordPass::Directory(const std::string& dosDir, const std::string&
     made.PathEnds.push_back(made.Paths.size());
   }
   if (made.Records.empty()) return;
+  if (!shown_) {
+    size_t start = 0;
+    for (size_t i = 0; i < made.Records.size(); ++i) {
+      const std::string_view path(made.Paths.data() + start, made.PathEnds[i] - start);
+      record_.Runs().Add(worker, made.Records[i], path, made.Sizes[i]);
+      made.Bytes += static_cast<int64_t>(made.Sizes[i]);
+      start = made.PathEnds[i];
+    }
+    made.Files += static_cast<int64_t>(made.Records.size());
+    made.PathBytes += static_cast<int64_t>(made.Paths.size());
+    return;
+  }
   std::lock_guard<std::mutex> guard(mutex_);
   size_t start = 0;
   for (size_t i = 0; i < made.Records.size(); ++i) {
     const std::string_view path(made.Paths.data() + start, made.PathEnds[i] - start);
-    record_.Recorded(made.Records[i], path, made.Sizes[i]);
+    record_.Recorded(worker, made.Records[i], path, made.Sizes[i]);
     start = made.PathEnds[i];
+  }
+}
+
+void ParallelRecordPass::Done() {
+  for (Made& made : scratch_) {
+    record_.Tally(made.Files, made.Bytes, made.PathBytes);
+    made.Files = made.Bytes = made.PathBytes = 0;
   }
 }
 

@@ -86,10 +86,12 @@ void ReadEntries(SnapshotReader& reader, SortChunk& chunk, SnapshotRecord& pendi
 }  // namespace
 
 std::unique_ptr<SortedRuns> MakeSortedRuns(EngineContext& ctx, const std::string& runPath,
-                                           const std::string& sparePath, uint64_t records, bool withPaths) {
+                                           const std::string& sparePath, uint64_t records, bool withPaths,
+                                           int lanes) {
   const uint64_t chunkRecords = std::max<uint64_t>(1, std::min<uint64_t>(ctx.Options.ChunkRecords, records));
   const size_t budget = std::max<size_t>(kStreamBufferBytes, static_cast<size_t>(chunkRecords * kRecordBytes));
-  return std::make_unique<SortedRuns>(ctx, runPath, sparePath, static_cast<size_t>(chunkRecords), budget, withPaths);
+  return std::make_unique<SortedRuns>(ctx, runPath, sparePath, static_cast<size_t>(chunkRecords), budget, withPaths,
+                                      lanes);
 }
 
 void SortSnapshot(EngineContext& ctx, SnapshotState& state) {

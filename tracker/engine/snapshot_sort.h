@@ -12,7 +12,8 @@ class SortedRuns;
 // drive has when known), in the bytes those records alone take (kStreamBufferBytes at
 // least), their paths included.
 std::unique_ptr<SortedRuns> MakeSortedRuns(EngineContext& ctx, const std::string& runPath,
-                                           const std::string& sparePath, uint64_t records, bool withPaths);
+                                           const std::string& sparePath, uint64_t records, bool withPaths,
+                                           int lanes = 1);
 
 // Turns SPWX.TMP, records in walk order, into the sorted new snapshot SPWXN.DAT: chunks of
 // at most ChunkRecords records are sorted in memory and written as runs (SPWX1X.TMP, with

@@ -39,6 +39,10 @@ void SortChunk::Clear() {
   pathsUsed_ = 0;
 }
 
+size_t SortChunk::BytesUsed() const {
+  return withPaths_ ? count_ * kEntryBytes + pathsUsed_ : count_ * kRecordBytes;
+}
+
 void SortChunk::Release() {
   Clear();
   capacity_ = 0;

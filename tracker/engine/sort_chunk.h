@@ -31,6 +31,8 @@ class SortChunk {
   // True when one more record with a path of pathLength bytes fits.
   bool Fits(size_t pathLength) const;
   void Clear();
+  // The memory the records, entries and paths held take.
+  size_t BytesUsed() const;
   // Gives the chunk's memory back; the chunk holds nothing after it.
   void Release();
 

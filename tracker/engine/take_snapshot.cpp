@@ -35,13 +35,16 @@ void DeleteWorkFiles(DriveSystem& drives, char drive) {
   }
 }
 
-// The passes one after the other on the calling thread, in the order of the entries.
+// The passes one after the other on the calling thread, in the order of the entries. The
+// counting pass only when the walk is shown.
 void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, const std::string& rootDos,
                  const std::string& hostRoot) {
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
-  CountPass count(ctx.Progress, state);
-  walker.Walk(rootDos, hostRoot, true, count);
-  ctx.Progress.CountingDone(state);
+  if (ctx.Progress.ShowsWalk()) {
+    CountPass count(ctx.Progress, state);
+    walker.Walk(rootDos, hostRoot, true, count);
+    ctx.Progress.CountingDone(state);
+  }
   walker.Walk(rootDos, hostRoot, true, record);
 }
 
@@ -50,11 +53,14 @@ void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record,
                    const std::string& hostRoot, int threads) {
   const ParallelWalk walk{ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter), threads,
                           kWalkTickInterval, {}};
-  ParallelCountPass count(ctx.Progress, state);
-  walk.Walk(rootDos, hostRoot, count);
-  ctx.Progress.CountingDone(state);
+  if (ctx.Progress.ShowsWalk()) {
+    ParallelCountPass count(ctx.Progress, state);
+    walk.Walk(rootDos, hostRoot, count);
+    ctx.Progress.CountingDone(state);
+  }
   ParallelRecordPass parallelRecord(record, threads);
   walk.Walk(rootDos, hostRoot, parallelRecord);
+  parallelRecord.Done();
 }
 
 // The counting pass, then the recording pass straight into the sort's runs (written to
@@ -71,6 +77,8 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   } else {
     WalkOnThreads(ctx, state, record, rootDos, hostRoot, threads);
   }
+  // Without the counting pass, the files counted are the files recorded.
+  if (!progress.ShowsWalk()) state.FilesCounted = state.FilesProcessed;
   progress.RecordingDone(state);
   progress.WalkDone();
 }
@@ -110,8 +118,8 @@ bool TakeSnapshot(EngineContext& ctx, SnapshotState& state) {
   const DriveEntry* drive = ctx.Sys.Drives.Find(state.DriveLetter);
   if (drive == nullptr) FailIo(kDosPathNotFound);
   const char d = state.DriveLetter;
-  std::unique_ptr<SortedRuns> runs =
-      MakeSortedRuns(ctx, DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile), UINT64_MAX, true);
+  std::unique_ptr<SortedRuns> runs = MakeSortedRuns(ctx, DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile),
+                                                    UINT64_MAX, true, PoolThreads(ctx.Options.Threads));
   WalkDrive(ctx, state, walkFile, drive->Root, *runs);
   StepReached(ctx, kStepWalk);
   FinishSnapshotSort(ctx, state, *runs);

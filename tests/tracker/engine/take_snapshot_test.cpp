@@ -5,6 +5,7 @@
 
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/companion_file.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/engine/take_snapshot.h"
 
 namespace spw::test {
@@ -87,19 +88,23 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
 }
 
 // The walk's records go into runs when they outgrow the chunk (chunks of 3: 134 runs, a
-// merge of two passes), on one thread and on several: the snapshot and its companion come
+// merge of two passes), on one thread and on several, with the walk shown (a lock per
+// directory) and unseen (a lane per thread, no lock): the snapshot and its companion come
 // out as from one sort in memory.
 TEST(TakeSnapshot, RunsMergeToTheSnapshotOfOneChunk) {
-  const auto snapshot = [](uint32_t chunk, int threads) {
+  const auto snapshot = [](uint32_t chunk, int threads, bool unseen) {
     EngineFixture f(true, chunk);
-    f.Ctx->Options.Threads = threads;
+    NullProgress quiet;
+    EngineContext ctx{*f.Sys, unseen ? static_cast<RunProgress&>(quiet) : f.Progress, {chunk, threads}};
     for (int i = 0; i < 400; ++i) {
       f.MakeFile("D" + std::to_string(i % 7) + "/sub" + std::to_string(i % 3) + "/f" + std::to_string(i * 37 % 400) +
                      "_a_rather_long_name.txt",
                  static_cast<uint64_t>(i) * 1000);
     }
     SnapshotState state;
-    EXPECT_TRUE(TakeSnapshot(*f.Ctx, state));
+    EXPECT_TRUE(TakeSnapshot(ctx, state));
+    EXPECT_EQ(state.FilesCounted, 401);
+    EXPECT_EQ(state.FilesProcessed, 401);
     EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP") || f.Exists("SPWK/SPWX1X.TMP") || f.Exists("SPWK/SPWX2X.TMP"));
     CompanionFacts facts;
     EXPECT_TRUE(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWXN.DAT", "C:\\SPWK\\SPWXN.DAL", facts));
@@ -111,10 +116,13 @@ TEST(TakeSnapshot, RunsMergeToTheSnapshotOfOneChunk) {
     EXPECT_EQ(texts.size(), 400u);
     return texts;
   };
-  const std::vector<std::string> whole = snapshot(kDefaultChunkRecords, 1);
-  EXPECT_EQ(snapshot(3, 1), whole);
-  EXPECT_EQ(snapshot(3, 4), whole);
-  EXPECT_EQ(snapshot(64, 4), whole);
+  const std::vector<std::string> whole = snapshot(kDefaultChunkRecords, 1, false);
+  EXPECT_EQ(snapshot(3, 1, false), whole);
+  EXPECT_EQ(snapshot(3, 4, false), whole);
+  EXPECT_EQ(snapshot(64, 4, false), whole);
+  EXPECT_EQ(snapshot(3, 1, true), whole);
+  EXPECT_EQ(snapshot(3, 4, true), whole);
+  EXPECT_EQ(snapshot(kDefaultChunkRecords, 4, true), whole);
 }
 
 // One call per counted and per recorded file with the counts already including it; the
