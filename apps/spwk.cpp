@@ -1,10 +1,12 @@
 // SPWK, the disk map.
 //   spwk [D: | 1-5 | PRINT]     the interactive tree screen
 //   spwk --build [D:]           regenerates the drive's tree-map without screens
+//   spwk --export FILE [D:]     writes the drive's scan in the shared JSON export format
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
-// one line on standard error, before anything is shown or written.
+// one line on standard error, before anything is shown or written. A failure thrown out of
+// the work (platform/dos/program_failure.h) ends it once the terminal is put back.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -12,14 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
+#include "apps/shell_init.h"
+#include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
-#include "charts/chart_commands.h"
 #include "common/command_line.h"
-#include "common/system.h"
-#include "drill/drill_down.h"
+#include "exchange/export_command.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
-#include "platform/console/shell_init.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
@@ -27,10 +29,11 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
-#include "report/tree_report.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -39,6 +42,7 @@ const spw::CommandLineRules kRules{
     "spwk",
     "usage: spwk [D: | 1-5 | PRINT]\n"
     "       spwk --build [D:]\n"
+    "       spwk --export FILE [D:]\n"
     "       spwk --shell-init bash|zsh\n"
     "       spwk --help | --version\n",
     "\n"
@@ -46,16 +50,20 @@ const spw::CommandLineRules kRules{
     "  1-5                show it in colour scheme 1 to 5\n"
     "  PRINT              print the tree report of the current drive\n"
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
+    "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
+    "                     in the JSON export format other disk-usage tools read\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--build", "--shell-init"}};
+    {"--build", "--export", "--shell-init", "-"}};
 
 // What the command line asks of SPWK.
 struct SpwkRequest {
-  enum class Mode { Screen, Build, ShellInit } Run = Mode::Screen;
+  enum class Mode { Screen, Build, Export, ShellInit } Run = Mode::Screen;
   std::optional<std::string> Operand;  // the first parameter, the drive of --build, the shell
+  std::string File;                    // the file of --export
 };
 
 // The request of the arguments; nothing when they are not a command line of SPWK.
@@ -65,6 +73,11 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   if (!args.empty() && args[0] == "--build") {
     request.Run = SpwkRequest::Mode::Build;
     first = 1;
+  } else if (!args.empty() && args[0] == "--export") {
+    if (args.size() < 2 || args[1].empty()) return std::nullopt;
+    request.Run = SpwkRequest::Mode::Export;
+    request.File = args[1];
+    first = 2;
   } else if (!args.empty() && args[0] == "--shell-init") {
     request.Run = SpwkRequest::Mode::ShellInit;
     first = 1;
@@ -72,6 +85,7 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   const size_t operands = args.size() - first;
   if (operands > 1 || (request.Run == SpwkRequest::Mode::ShellInit && operands == 0)) return std::nullopt;
   if (operands == 1) request.Operand = args[first];
+  if (request.Operand && *request.Operand == "-") return std::nullopt;  // "-" is a file name only
   return request;
 }
 
@@ -83,21 +97,6 @@ char MissingDrive(const spw::DriveSystem& drives, const SpwkRequest& request) {
   return letter != 0 && drives.Find(letter) == nullptr ? letter : 0;
 }
 
-// The commands of the tree screen as the subsystems give them: the charts, the drill-down
-// and the report.
-class SpwkCommands : public spw::ChartCommands {
- public:
-  SpwkCommands(spw::Graphics& graphics, spw::Printer& printer) : ChartCommands(graphics), printer_(printer) {}
-  spw::PrintOutcome PrintTreeReport(spw::BrowserState& state) override { return spw::PrintTreeReport(state, printer_); }
-  bool DrillDown(spw::BrowserState& state, const std::string& directory, const spw::DrillColors& colors,
-                 std::string& launchProgram) override {
-    return spw::DrillDown(state, directory, colors, launchProgram);
-  }
-
- private:
-  spw::Printer& printer_;
-};
-
 // The unattended report runs without a terminal too (from a scheduler).
 bool NeedsTerminal(const SpwkRequest& request) { return request.Operand != spw::kPrintParameter; }
 
@@ -108,11 +107,9 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
 }
 
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -122,16 +119,17 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
 
-  if (batch) {
+  if (batch || request->Run == SpwkRequest::Mode::Export) {
     NullBackend quiet;
     Console con(quiet);
     System sys{con, drives, clock, env, exec};
+    if (!batch) return RunExport(sys, request->File, request->Operand.value_or(std::string()), std::cerr);
     return RunBatchBuild(sys, request->Operand.value_or(std::string()));
   }
   if (NeedsTerminal(*request) && !HostHasTerminal()) {
@@ -145,7 +143,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
   Graphics graphics(env, *presenter);
   HostPrinter printer(env);
-  SpwkCommands commands(graphics, printer);
+  SpwkCommands commands(sys, graphics, printer);
   ProgramEnd end = RunSpwk(sys, commands, request->Operand);
   if (!end.Notice.empty()) {
     backend->Restore();
@@ -153,5 +151,13 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
     std::fflush(stdout);
   }
-  HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, end.ExitCode, end.Launch);
+  return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

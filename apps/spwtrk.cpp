@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "common/command_line.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
 #include "common/task_pool.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
@@ -30,8 +29,10 @@
 #include "platform/dos/launcher.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "platform/printer/host_printer.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/graphs/screen_graphs.h"
@@ -55,7 +56,8 @@ const spw::CommandLineRules kRules{
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
-    "  --help, --version  print this text, or the version\n"
+    "  -h, --help         print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
     {"--new-stats", "--ask"}};
@@ -90,8 +92,6 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host;
 }
 
-}  // namespace
-
 // SPW_THREADS: the walk threads of a run (1 walks in the order of the entries); unset or
 // empty, one per processor. Nothing when the value is no whole number from 1 to 32.
 std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
@@ -104,9 +104,9 @@ std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
   return options;
 }
 
-int main(int argc, char** argv) {
+// The program from its arguments to its exit code.
+int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
   const std::optional<SpwtrkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   DataDirectoryQuestion* question = &withoutAsking;
   if (ask) {
     int buttons = 0;
-    if (con.MouseReset(buttons) == 0) con.ShowPointer();
+    if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
   SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
@@ -152,17 +152,25 @@ int main(int argc, char** argv) {
     std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
-    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.IsMonochrome())};
+    TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    HandOffAndExit(con, *backend, ExitHostDirectory(drives), env, 0);
+    return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
-  RunScreen screen(con, ServiceColorsFor(con.IsMonochrome()), random, *question);
+  RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   // Without a terminal nothing shows the walk: it runs once, without the counting pass.
   NullProgress unseen;
   RunProgress& progress = HostHasTerminal() ? static_cast<RunProgress&>(screen) : unseen;
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, progress, summary, *options)) ProgramExit(kRefusedExitCode);
+  if (!RunBatchNewStatistics(sys, progress, summary, *options)) return kRefusedExitCode;
   backend->Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
-  ProgramExit(0);
+  return 0;
+}
+
+}  // namespace
+
+// Every failure thrown out of the program's work ends it here, after the terminal is put back.
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return spw::CatchProgramFailures([&args] { return RunProgram(args); });
 }

@@ -5,37 +5,16 @@
 #include <vector>
 
 #include "browser/color_scheme.h"
-#include "browser/tree_records.h"
 #include "browser/view_state.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
-#include "tree/tree_facts.h"
-#include "tree/tree_map_file.h"
+#include "common/attendance.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
+#include "tree/open_tree.h"
 
 namespace spw {
 
 class TreeCommands;
-
-inline constexpr size_t kChartWorkAreaBytes = 30006;  // 5001 entries of 6 bytes
-
-// Disk figures of the tree drive, read each time the tree is opened.
-struct DiskFigures {
-  int64_t Size = 0, Free = 0, Used = 0;
-};
-
-// The tree of the shown drive: its tree-map file, the records read from it, the disk
-// figures and the chart work area, from the open step to a drive change or the end.
-struct OpenTree {
-  explicit OpenTree(System& sys) : File(sys), Facts(sys, File), Records(Facts) {}
-  char Drive = 0;  // 0: the open step takes the current drive
-  DiskFigures Disk;
-  std::string ReportTotals;  // the totals text of the printed report
-  TreeMapFile File;
-  TreeFacts Facts;  // the one reader of the records: exact figures and full paths
-  TreeMapRecords Records;
-  std::vector<uint8_t> ChartWorkArea;
-};
 
 // Where the user is in the tree: the list position, the fast-track search and the
 // highlighted directory.
@@ -43,18 +22,8 @@ struct TreeView {
   ViewState View;
   std::string SearchText;
   std::string HighlightedName;  // the full name, without the tree prefix
-  std::string HighlightedPath;  // the full DOS path, "C:\DOS\BIN"
   std::string NotedDirectory;  // the drive's current directory when the tree was opened
   int WheelSteps = 0;          // mouse wheel steps not yet scrolled: negative up, positive down
-};
-
-// How the program ends: in a directory, and with a program queued to run there.
-struct ExitRequest {
-  std::string Directory;      // the full DOS path; empty: where it started
-  std::string HostDirectory;  // its host path relative to the drive's root, when HostKnown
-  bool HostKnown = false;     // the tree-map's companion file named it whole
-  bool Launch = false;
-  std::string Program, Parameters;
 };
 
 // The program-wide state of the disk map while it runs.
@@ -64,6 +33,7 @@ struct BrowserState {
   System& Sys;
   TreeCommands& Commands;
   std::optional<std::string> FirstParameter;
+  Attendance Attended = Attendance::Attended;  // unattended: the report printed from a scheduler
   std::vector<uint8_t> SavedDosScreen;
   ColorScheme Colors;
   ServiceColors Services;
@@ -71,7 +41,6 @@ struct BrowserState {
   KeyReader Keys;
   OpenTree Tree;
   TreeView Browse;
-  ExitRequest End;
 };
 
 }  // namespace spw

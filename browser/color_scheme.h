@@ -4,18 +4,15 @@
 
 namespace spw {
 
-// Colours handed to the drill-down windows: extension window text and background, file
-// window text and background.
-using DrillColors = std::array<int, 4>;
-
 // One of the five colour schemes of the tree screen (16-colour text palette numbers;
 // backgrounds use their low three bits). Main colours: screen body and tree list; title
-// colours: program title, drive label, totals line and highlight bar; status colours: the
-// bottom line.
+// colours: program title, drive label, totals line and highlight bar; drill colours: those
+// the drill-down windows are given (extension window text and background, file window text
+// and background); status colours: the bottom line.
 struct ColorScheme {
   int MainFg = 11, MainBg = 1;
   int TitleBg = 3, TitleFg = 1;
-  DrillColors Drill = {15, 4, 0, 2};
+  std::array<int, 4> Drill = {15, 4, 0, 2};
   int StatusFg = 15, StatusBg = 7;
 };
 

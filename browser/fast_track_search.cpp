@@ -1,7 +1,7 @@
 #include "browser/fast_track_search.h"
 
-#include "browser/tree_records.h"
 #include "common/text_format.h"
+#include "tree/tree_records.h"
 
 namespace spw {
 

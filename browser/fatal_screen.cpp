@@ -16,8 +16,8 @@ void ToneAndClearWindow(Console& con) {
   con.Tone(kToneHz);
   con.Pause(kToneMs);
   con.ToneOff();
-  con.WriteLine();
-  con.ClearWindow();
+  con.Screen().WriteLine();
+  con.Screen().ClearWindow();
 }
 
 }  // namespace
@@ -26,20 +26,16 @@ void ShowFatalMessage(BrowserState& s, const FatalMessage& message) {
   Console& con = s.Sys.Con;
   if (message.Cause == FatalCause::RecordIo) ToneAndClearWindow(con);
   RestoreAndRelease(s);
-  if (message.Cause == FatalCause::OpenFailed) con.ClearWindow();
-  for (const std::string& line : message.Lines) con.WriteLine(line);
+  if (message.Cause == FatalCause::OpenFailed) con.Screen().ClearWindow();
+  for (const std::string& line : message.Lines) con.Screen().WriteLine(line);
 }
 
-FatalContext FatalContextFor(BrowserState& s) {
-  FatalContext fatal;
-  fatal.Report = [&s](const FatalMessage& message) {
-    ShowFatalMessage(s, message);
-    // The console's screen goes with the terminal's alternate screen: the terminal is
-    // handed back first and the message written again where the user will see it.
-    s.Sys.Con.Suspend();
-    for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
-  };
-  return fatal;
+void ShowFatalAndHandBack(BrowserState& s, const FatalMessage& message) {
+  ShowFatalMessage(s, message);
+  // The console's screen goes with the terminal's alternate screen: the terminal is handed
+  // back first and the message written again where the user will see it.
+  s.Sys.Con.Suspend();
+  for (const std::string& line : message.Lines) std::printf("%s\n", line.c_str());
 }
 
 }  // namespace spw

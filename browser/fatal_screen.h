@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/fatal_context.h"
+#include "tree/tree_map_failure.h"
 
 namespace spw {
 
@@ -11,9 +11,9 @@ struct BrowserState;
 // (RestoreAndRelease); for a failed open the whole screen cleared; then the lines.
 void ShowFatalMessage(BrowserState& state, const FatalMessage& message);
 
-// The disk map's fatal context: the message shown as ShowFatalMessage shows it, then the
+// How the disk map ends on a fatal message: shown as ShowFatalMessage shows it, then the
 // terminal handed back and the lines printed again on standard output, so that they stay on
 // the user's screen once the program has ended.
-FatalContext FatalContextFor(BrowserState& state);
+void ShowFatalAndHandBack(BrowserState& state, const FatalMessage& message);
 
 }  // namespace spw

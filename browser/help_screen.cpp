@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -56,45 +56,45 @@ void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& 
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
-  BottomLine(con, services, kLeaveText);
-  con.HideCursor();
+  SaveScreen(con.Screen(), saved);
+  BottomLine(con.Screen(), services, kLeaveText);
+  con.Screen().HideCursor();
 
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.SetForeground(kHelpFg);
-  con.SetBackground(kHelpBg);
-  SingleBox(con, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
-  con.SetWindow(kFrameLeft + 1, kFrameTop + 1, kFrameRight - 1, kFrameBottom - 1);
-  con.ClearWindow();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Screen().SetForeground(kHelpFg);
+  con.Screen().SetBackground(kHelpBg);
+  SingleBox(con.Screen(), kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
+  con.Screen().SetWindow(kFrameLeft + 1, kFrameTop + 1, kFrameRight - 1, kFrameBottom - 1);
+  con.Screen().ClearWindow();
   const int width = kFrameRight - kFrameLeft - 1;
   for (int i = 0; i < kHelpLines; ++i) {
     const std::string& line = HelpLines()[static_cast<size_t>(i)];
-    con.WriteAttrText(kFrameLeft + 1, kFrameTop + 1 + i, line, std::min(width, static_cast<int>(line.size())), kHelpFg,
+    con.Screen().WriteAttrText(kFrameLeft + 1, kFrameTop + 1 + i, line, std::min(width, static_cast<int>(line.size())), kHelpFg,
                       kHelpBg);
   }
   for (const HelpWord& w : HelpWords()) {
     size_t at = HelpLines()[static_cast<size_t>(w.Line - 1)].find(w.Text);
     if (at == std::string::npos) continue;
-    con.PaintAttributes(kFrameLeft + 1 + static_cast<int>(at), kFrameTop + w.Line, static_cast<int>(w.Text.size()),
+    con.Screen().PaintAttributes(kFrameLeft + 1 + static_cast<int>(at), kFrameTop + w.Line, static_cast<int>(w.Text.size()),
                         kWordFg, kHelpBg);
   }
 
   ClearReleases(con, kLeftButton);
   ClearReleases(con, kRightButton);
   for (;;) {
-    if (con.KeyWaiting()) {
-      uint8_t ch = con.ReadKeyChar();
-      if (ch == 0 && con.KeyWaiting()) con.ReadKeyChar();
+    if (con.Keys().KeyWaiting()) {
+      uint8_t ch = con.Keys().ReadKeyChar();
+      if (ch == 0 && con.Keys().KeyWaiting()) con.Keys().ReadKeyChar();
       break;
     }
     if (ReleasedSince(con, kLeftButton, cell) || ReleasedSince(con, kRightButton, cell)) break;
     WaitForUser(con);
   }
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  RestoreScreen(con, saved);
-  con.SetForeground(scheme.MainFg);
-  con.SetBackground(scheme.MainBg);
-  con.ShowPointer();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  RestoreScreen(con.Screen(), saved);
+  con.Screen().SetForeground(scheme.MainFg);
+  con.Screen().SetBackground(scheme.MainBg);
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

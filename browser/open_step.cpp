@@ -1,15 +1,14 @@
 #include "browser/open_step.h"
 
 #include "browser/browser_state.h"
-#include "browser/fatal_screen.h"
 #include "browser/place_on_directory.h"
-#include "browser/tree_row_text.h"
 #include "browser/tree_screen.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
+#include "tree/tree_row_text.h"
 
 namespace spw {
 
@@ -31,54 +30,52 @@ std::string LastPathComponent(const std::string& path) {
 
 }  // namespace
 
-TitleScreenProgress TitleScreenFor(BrowserState& s, const BuildOptions& options) {
+TitleScreenProgress TitleScreenFor(BrowserState& s) {
   return TitleScreenProgress(s.Sys.Con, s.Sys.Time, TitleColors{s.Colors.TitleFg, s.Colors.TitleBg},
-                             RefreshFor(options.Method));
+                             ProgressRefresh::Throttled);
 }
 
 void DrawMapDateOf(BrowserState& s) {
   uint16_t date = 0, time = 0;
   GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
-  DrawMapDate(s.Sys.Con, s.Colors, date);
+  DrawMapDate(s.Sys.Con.Screen(), s.Colors, date);
+  DrawSizeMeasure(s.Sys.Con.Screen(), s.Colors, s.Tree.Facts.Measure());
 }
 
 void OpenStep(BrowserState& s) {
   Console& con = s.Sys.Con;
   DriveSystem& drives = s.Sys.Drives;
   int buttons = 0;
-  s.MouseEnabled = con.MouseReset(buttons) == 0;
+  s.MouseEnabled = con.Mouse().MouseReset(buttons) == 0;
 
   if (s.Tree.Drive == 0) s.Tree.Drive = drives.CurrentDrive();
   s.Tree.Drive = static_cast<char>(UpperCase437(static_cast<uint8_t>(s.Tree.Drive)));
   s.Browse.NotedDirectory = drives.CurrentDirectory(s.Tree.Drive);
   s.Browse.HighlightedName = LastPathComponent(s.Browse.NotedDirectory);
-  s.Browse.HighlightedPath = s.Browse.NotedDirectory;
 
   s.Tree.ChartWorkArea.assign(kChartWorkAreaBytes, 0);
   ReadDiskFigures(s);
   ResetView(s.Browse.View);
-  s.End = ExitRequest{};
   s.Browse.SearchText.clear();
-  con.HideCursor();
+  con.Screen().HideCursor();
 
   s.Colors = ColorSchemeFor(ChooseSchemeNumber(s.FirstParameter ? &*s.FirstParameter : nullptr,
                                                s.Sys.Env.EnvValue("SPWK")));
   s.Tree.ReportTotals = ReportTotalsText(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free);
-  DrawTreeScreenFrame(con, s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
-  const FatalContext fatal = FatalContextFor(s);
-  s.Tree.File.SetFatal(fatal);
-  const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
-  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, fatal, options, screen);
+  DrawTreeScreenFrame(con.Screen(), s.Colors, s.Tree.Drive, TotalsLine(s.Tree.Disk.Size, s.Tree.Disk.Used, s.Tree.Disk.Free));
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
+  TitleScreenProgress screen = TitleScreenFor(s);
+  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);
-  DrawScrollBar(con, s.Browse.View, s.Tree.Records.Count());
-  DrawShadow(con);
-  ClearListArea(con, s.Colors);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
+  DrawScrollBar(con.Screen(), s.Browse.View, s.Tree.Records.Count());
+  DrawShadow(con.Screen());
+  ClearListArea(con.Screen(), s.Colors);
+  DrawStatusLine(con.Screen(), s.Colors, s.Browse.SearchText);
   PlaceOnDirectory(s.Tree.Records, s.Browse.NotedDirectory, s.Browse.View);
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

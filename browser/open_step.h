@@ -6,9 +6,9 @@ namespace spw {
 
 struct BrowserState;
 
-// The progress of an interactive build with these options: the title screen in the scheme's
+// The progress of an interactive build: the title screen in the scheme's
 // title colours.
-TitleScreenProgress TitleScreenFor(BrowserState& state, const BuildOptions& options);
+TitleScreenProgress TitleScreenFor(BrowserState& state);
 
 // Opens the tree drive's tree-map (building it when missing) and shows the tree screen on
 // the current directory: mouse reset, disk figures read, colour

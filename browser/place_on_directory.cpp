@@ -1,8 +1,8 @@
 #include "browser/place_on_directory.h"
 
-#include "browser/tree_records.h"
 #include "common/short_text.h"
 #include "common/text_format.h"
+#include "tree/tree_records.h"
 
 namespace spw {
 

@@ -81,7 +81,7 @@ void ProgressArea::Render() {
   for (int r = 0; r < height_; ++r)
     for (int c = 0; c < width_; ++c) {
       const Cell& cell = grid_[static_cast<size_t>(r * width_ + c)];
-      con_.WriteAttrText(left_ + c, top_ + r, std::string(1, static_cast<char>(cell.Ch)), 1, cell.Attr & 0x8F,
+      con_.Screen().WriteAttrText(left_ + c, top_ + r, std::string(1, static_cast<char>(cell.Ch)), 1, cell.Attr & 0x8F,
                          (cell.Attr >> 4) & 7);
     }
 }

@@ -1,9 +1,9 @@
 #include "browser/rebuild.h"
 
 #include "browser/browser_state.h"
-#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
+#include "platform/console/console.h"
 #include "textui/prompt_box.h"
 #include "tree/tree_builder.h"
 
@@ -22,16 +22,17 @@ void RebuildTree(BrowserState& s) {
               "Regen it as a user with write access.", kReadOnlyBox, kReadOnlyColors);
     return;
   }
-  const BuildOptions options;
-  TitleScreenProgress screen = TitleScreenFor(s, options);
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
+  TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
-  BuildTreeMap(s.Sys, s.Tree.File, FatalContextFor(s), options, screen);
+  BuildTreeMap(s.Sys, s.Tree.File, options, screen);
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);
   DrawMapDateOf(s);
-  DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText);
-  ClearListArea(s.Sys.Con, s.Colors);
+  DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText);
+  ClearListArea(s.Sys.Con.Screen(), s.Colors);
 }
 
 }  // namespace spw

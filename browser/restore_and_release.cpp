@@ -1,8 +1,8 @@
 #include "browser/restore_and_release.h"
 
 #include "browser/browser_state.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -10,11 +10,11 @@ void RestoreAndRelease(BrowserState& s) {
   Console& con = s.Sys.Con;
   s.Tree.ChartWorkArea.clear();
   s.Tree.ChartWorkArea.shrink_to_fit();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  RestoreScreen(con, s.SavedDosScreen);
-  con.GotoCell(1, 24);
-  con.ShowCursor();
-  con.HidePointer();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  RestoreScreen(con.Screen(), s.SavedDosScreen);
+  con.Screen().GotoCell(1, 24);
+  con.Screen().ShowCursor();
+  con.Mouse().HidePointer();
 }
 
 }  // namespace spw

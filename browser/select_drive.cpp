@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "platform/dos/drive_system.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -25,7 +25,7 @@ bool InList(const std::string& list, char letter) {
 }
 
 void WaitForEnteredLine(Console& con) {
-  while (con.ReadKeyChar() != ascii::kEnter) {
+  while (con.Keys().ReadKeyChar() != ascii::kEnter) {
   }
 }
 
@@ -45,25 +45,25 @@ int DriveEntryAt(int col, int count) {
 
 void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& driveChange) {
   const char startDrive = drives.CurrentDrive();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
+  SaveScreen(con.Screen(), saved);
   const std::string list = ProbeDriveList(drives);
   const int count = static_cast<int>(list.size() / 2);
   int selected = 1;
   char choice = 0;
   for (;;) {
-    con.GotoCell(1, 1);
-    con.ClearToLineEnd();
-    con.Write(kPrompt + list);
-    con.WriteLine();
-    con.PaintAttributes(2 * selected + 13, 1, 1, kSelectFg, kSelectBg);
+    con.Screen().GotoCell(1, 1);
+    con.Screen().ClearToLineEnd();
+    con.Screen().Write(kPrompt + list);
+    con.Screen().WriteLine();
+    con.Screen().PaintAttributes(2 * selected + 13, 1, 1, kSelectFg, kSelectBg);
 
     uint8_t typed = 0;
     bool haveKey = false, rightClick = false;
     for (;;) {
-      if (con.KeyWaiting()) {
-        typed = con.ReadKeyChar();
+      if (con.Keys().KeyWaiting()) {
+        typed = con.Keys().ReadKeyChar();
         haveKey = true;
         break;
       }
@@ -83,8 +83,8 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
       }
       WaitForUser(con);
     }
-    if (haveKey && typed == 0 && con.KeyWaiting()) {
-      uint8_t scanCode = con.ReadKeyChar();
+    if (haveKey && typed == 0 && con.Keys().KeyWaiting()) {
+      uint8_t scanCode = con.Keys().ReadKeyChar();
       if (scanCode == scan::kLeft) --selected;
       if (scanCode == scan::kRight) ++selected;
       typed = 0;
@@ -101,7 +101,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
     }
     if (selected < 1) selected = count;
     if (selected > count) selected = 1;
-    if (haveKey && upper == ascii::kEsc && !con.KeyWaiting()) {
+    if (haveKey && upper == ascii::kEsc && !con.Keys().KeyWaiting()) {
       choice = startDrive;
       break;
     }
@@ -109,8 +109,8 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
 
   int code = drives.SetCurrentDrive(choice);
   if (code != 0) {
-    con.GotoCell(1, 1);
-    con.Write(std::string("Drive Change to ") + choice + ":" + " unsuccessful - error code " + std::to_string(code) +
+    con.Screen().GotoCell(1, 1);
+    con.Screen().Write(std::string("Drive Change to ") + choice + ":" + " unsuccessful - error code " + std::to_string(code) +
               ". Hit enter.");
     WaitForEnteredLine(con);
     drives.SetCurrentDrive(treeDrive);
@@ -118,7 +118,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
     treeDrive = 0;
   }
   if (choice == startDrive) driveChange = false;
-  RestoreScreen(con, saved);
+  RestoreScreen(con.Screen(), saved);
 }
 
 }  // namespace spw

@@ -1,20 +1,22 @@
 #include "browser/spwk_program.h"
 
 #include "browser/browser_state.h"
+#include "browser/fatal_screen.h"
 #include "browser/open_step.h"
 #include "browser/restore_and_release.h"
+#include "browser/run_tree_command.h"
 #include "browser/select_drive.h"
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/program_failure.h"
 #include "textui/input_box.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -37,75 +39,66 @@ InputBoxLayout LaunchParameterBox() {
 
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.SavedDosScreen);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.SavedDosScreen);
   if (s.FirstParameter) {
     std::string head = s.FirstParameter->substr(0, 2);
     if (head.size() == 2 && head[1] == ':')
       s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
   }
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   s.Tree.Drive = 0;
 }
 
-void AskLaunchParameters(BrowserState& s) {
+// How the program ends: in a directory of the tree (nothing: where it started), with a
+// program chosen in the drill-down to start there (no name: none).
+struct ExitRequest {
+  std::optional<DirectoryFacts> Directory;
+  ExitLaunch Launch;
+};
+
+// The parameters of the program to launch as typed (code page 437); nothing when the box
+// was left with Esc.
+std::optional<std::string> AskLaunchParameters(BrowserState& s) {
   Console& con = s.Sys.Con;
-  s.End.Parameters.clear();
+  std::string parameters;
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), s.End.Parameters) == kKeyEsc)
-    s.End.Launch = false;
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  if (InputBox(con, s.Services, s.Keys, LaunchParameterBox(), parameters) == kKeyEsc) return std::nullopt;
+  return parameters;
 }
 
-// The directory a step leaves for: its full DOS path and, when the tree-map's companion
-// file holds it, its full host path (the step's), which the change of directory then takes
-// as it is; otherwise the path as the record holds it (cut to 66 characters).
-void ChooseExitDirectory(BrowserState& s, const TreeStep& step) {
-  s.End.Directory.clear();
-  s.End.HostKnown = false;
-  if (s.Tree.Records.Count() <= 0) return;
-  TreeRecord rec;
-  DirectoryFacts facts;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
-  s.End.Directory = facts.DosPath;
-  s.End.HostDirectory = step.Directory;
-  s.End.HostKnown = facts.Exact;
+// Runs the step's command on its directory; the way out when the drill-down chose a
+// program there and its parameters were given, nothing when the tree screen goes on.
+std::optional<ExitRequest> RunCommandStep(BrowserState& s, const TreeStep& step) {
+  const CommandOutcome outcome = RunTreeCommand(s, step.Command, step.Directory ? &*step.Directory : nullptr);
+  if (!outcome.Launch || !step.Directory) return std::nullopt;
+  const std::optional<std::string> parameters = AskLaunchParameters(s);
+  if (!parameters) return std::nullopt;
+  return ExitRequest{step.Directory->Facts, ExitLaunch{*outcome.Launch, Utf8From437(*parameters)}};
 }
 
-// The drill-down of a directory; Launch when a program was chosen there and its parameters
-// were given.
-TreeStepKind DrillDown(BrowserState& s, const std::string& path) {
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  bool root = path.size() == 3 && path[2] == '\\';
-  std::string directory = root ? path.substr(0, 2) : path;
-  s.End.Launch = s.Commands.DrillDown(s, directory, s.Colors.Drill, s.End.Program);
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
-  if (s.End.Launch) AskLaunchParameters(s);
-  return s.End.Launch ? TreeStepKind::Launch : TreeStepKind::Stay;
+// Changes to the exit directory: by its full host path when the tree-map's companion file
+// holds it, which the change of directory then takes as it is; otherwise by the path as
+// the record holds it (cut to 66 characters). Returns 0 or the DOS error.
+int ChangeToExitDirectory(DriveSystem& drives, const DirectoryFacts& directory) {
+  const char drive = directory.DosPath[0];
+  if (const int code = drives.SetCurrentDrive(drive)) return code;
+  return directory.Exact ? drives.ChangeHostDirectory(drive, directory.HostPath) : drives.ChangeDirectory(directory.DosPath);
 }
 
-ProgramEnd EndProgram(BrowserState& s) {
+ProgramEnd EndProgram(BrowserState& s, const ExitRequest& exit) {
   ProgramEnd end;
   RestoreAndRelease(s);
-  if (!s.End.Directory.empty()) {
-    DriveSystem& drives = s.Sys.Drives;
-    int code = drives.SetCurrentDrive(s.End.Directory[0]);
-    if (code == 0)
-      code = s.End.HostKnown ? drives.ChangeHostDirectory(s.End.Directory[0], s.End.HostDirectory)
-                             : drives.ChangeDirectory(s.End.Directory);
-    if (code != 0) {
-      end.Notice = "Unable to change to Drive " + s.End.Directory + ". Regen the Tree File";
-      // Written as cells: control characters of a name show as their glyphs.
-      Console& con = s.Sys.Con;
-      con.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), con.Foreground(), con.Background());
-    }
+  if (exit.Directory && ChangeToExitDirectory(s.Sys.Drives, *exit.Directory) != 0) {
+    end.Notice = "Unable to change to Drive " + exit.Directory->DosPath + ". Regen the Tree File";
+    // Written as cells: control characters of a name show as their glyphs.
+    TextScreen& screen = s.Sys.Con.Screen();
+    screen.WriteAttrText(1, 24, end.Notice, static_cast<int>(end.Notice.size()), screen.Foreground(), screen.Background());
   }
   // The launch goes to the hand-off whole: the keyboard queue would cut it at 15 keys.
-  if (s.End.Launch) end.Launch = ExitLaunch{s.End.Program, Utf8From437(s.End.Parameters)};
+  end.Launch = exit.Launch;
   return end;
 }
 
@@ -125,18 +118,16 @@ TreeStep RunTreeScreen(BrowserState& s) {
   }
 }
 
-}  // namespace
-
-ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
-  BrowserState s(sys, commands);
-  s.FirstParameter = firstParameter;
-  s.Services = ServiceColorsFor(sys.Con.IsMonochrome());
+// The disk map's steps from the open step to a way out.
+ProgramEnd RunDiskMap(BrowserState& s) {
+  System& sys = s.Sys;
+  const bool unattended = s.Attended == Attendance::Unattended;
   StartUp(s);
   OpenStep(s);
-  if (firstParameter && *firstParameter == kPrintParameter) {
+  if (unattended) {
     // No one is there to acknowledge a box: a report that failed says so after the screen
     // is given back, and the exit code tells a scheduled run.
-    const PrintOutcome printed = commands.PrintTreeReport(s);
+    const CommandOutcome printed = RunTreeCommand(s, TreeCommand::PrintReport, nullptr);
     RestoreAndRelease(s);
     if (printed.Failure.empty()) return ProgramEnd{};
     return ProgramEnd{kPrintFailedExitCode, printed.Failure, ExitLaunch{}};
@@ -145,13 +136,13 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
     const TreeStep step = RunTreeScreen(s);
     switch (step.Kind) {
       case TreeStepKind::Chain: return ProgramEnd{};
-      case TreeStepKind::Exit: s.End.Directory.clear(); return EndProgram(s);
-      case TreeStepKind::ChangeDirExit: ChooseExitDirectory(s, step); return EndProgram(s);
-      case TreeStepKind::DrillDown:
+      case TreeStepKind::Exit: return EndProgram(s, ExitRequest{});
+      case TreeStepKind::ChangeDirExit:
+        return EndProgram(s, step.Directory ? ExitRequest{step.Directory->Facts, {}} : ExitRequest{});
+      case TreeStepKind::Command:
         // A program chosen in the drill-down runs in the drilled directory.
-        ChooseExitDirectory(s, step);
-        if (s.End.Directory.empty() || DrillDown(s, s.End.Directory) != TreeStepKind::Launch) continue;
-        return EndProgram(s);
+        if (const std::optional<ExitRequest> exit = RunCommandStep(s, step)) return EndProgram(s, *exit);
+        continue;
       case TreeStepKind::DriveChange: {
         bool change = true;  // false when the starting drive is chosen again
         SelectDrive(sys.Con, sys.Drives, s.Tree.Drive, change);
@@ -160,9 +151,23 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
         OpenStep(s);
         continue;
       }
-      case TreeStepKind::Stay:
-      case TreeStepKind::Launch: continue;
+      case TreeStepKind::Stay: continue;
     }
+  }
+}
+
+}  // namespace
+
+ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter) {
+  BrowserState s(sys, commands);
+  s.FirstParameter = firstParameter;
+  if (firstParameter && *firstParameter == kPrintParameter) s.Attended = Attendance::Unattended;
+  s.Services = ServiceColorsFor(sys.Con.Screen().IsMonochrome());
+  try {
+    return RunDiskMap(s);
+  } catch (const TreeMapFailure& failure) {
+    ShowFatalAndHandBack(s, failure.Message);
+    throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code
   }
 }
 

@@ -26,6 +26,8 @@ struct ProgramEnd {
 
 // The disk map from start to end: the first command-line parameter (a drive "D:", a
 // colour scheme "1" to "5" or PRINT), the open step, the main loop and the four ways out.
+// A fatal message of the tree-map code is shown (ShowFatalAndHandBack) and ends the program
+// with its exit code (a Fatal thrown on); other failures are thrown on as they come.
 ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std::string>& firstParameter);
 
 }  // namespace spw

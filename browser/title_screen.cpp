@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/dos/clock.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 
@@ -34,17 +34,17 @@ constexpr int kDigitCol = 70, kDigitRow = 22;
 constexpr int kFirstDigit = 4;
 constexpr int kPollMs = 20;
 
-void FillBox(Console& con, int left, int top, int right, int bottom, int fg, int bg) {
-  con.SetWindow(left, top, right, bottom);
-  con.SetForeground(fg);
-  con.SetBackground(bg);
-  con.ClearWindow();
-  con.SetWindow(1, 1, 80, 25);
-  DoubleBox(con, left, top, right, bottom);
+void FillBox(TextScreen& screen, int left, int top, int right, int bottom, int fg, int bg) {
+  screen.SetWindow(left, top, right, bottom);
+  screen.SetForeground(fg);
+  screen.SetBackground(bg);
+  screen.ClearWindow();
+  screen.SetWindow(1, 1, 80, 25);
+  DoubleBox(screen, left, top, right, bottom);
 }
 
-void WriteText(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+void WriteText(TextScreen& screen, int col, int row, const std::string& text, int fg, int bg) {
+  screen.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
 }  // namespace
@@ -55,13 +55,13 @@ TitleScreen::TitleScreen(Console& con, const TitleColors& colors, ProgressRefres
       progress_(con, kListLeft, kListTop, kListRight, kListBottom, kPanelFg, kPanelBg, refresh) {}
 
 void TitleScreen::Open() {
-  con_.HidePointer();
-  con_.HideCursor();
-  con_.SaveRegion(1, 1, 80, 25, saved_);
-  con_.SetWindow(1, 1, 80, 25);
-  con_.SetForeground(7);
-  con_.SetBackground(0);
-  con_.ClearWindow();
+  con_.Mouse().HidePointer();
+  con_.Screen().HideCursor();
+  con_.Screen().SaveRegion(1, 1, 80, 25, saved_);
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  con_.Screen().SetForeground(7);
+  con_.Screen().SetBackground(0);
+  con_.Screen().ClearWindow();
   DrawProductLines();
   DrawFeaturePanel();
   DrawProgressPanel();
@@ -69,46 +69,46 @@ void TitleScreen::Open() {
 }
 
 void TitleScreen::DrawProductLines() {
-  for (int i = 0; i < 2; ++i) WriteText(con_, kProductCol, 1 + i, kProductLines[i], kProductFg, kProductBg);
+  for (int i = 0; i < 2; ++i) WriteText(con_.Screen(), kProductCol, 1 + i, kProductLines[i], kProductFg, kProductBg);
 }
 
 void TitleScreen::DrawFeaturePanel() {
-  FillBox(con_, kFeatureLeft, kFeatureTop, kFeatureRight, kFeatureBottom, kFeatureFg, kFeatureBg);
+  FillBox(con_.Screen(), kFeatureLeft, kFeatureTop, kFeatureRight, kFeatureBottom, kFeatureFg, kFeatureBg);
   int row = kButtonFirstRow;
   for (const char* button : kButtons) {
     const std::string text = button;
     const int width = static_cast<int>(text.size());
-    WriteText(con_, kButtonCol, row, text, kButtonFg, kButtonBg);
-    WriteText(con_, kButtonCol + width, row, std::string(1, kShadowSide), kShadowFg, kFeatureBg);
-    WriteText(con_, kButtonCol + 1, row + 1, std::string(static_cast<size_t>(width), kShadowBelow), kShadowFg,
+    WriteText(con_.Screen(), kButtonCol, row, text, kButtonFg, kButtonBg);
+    WriteText(con_.Screen(), kButtonCol + width, row, std::string(1, kShadowSide), kShadowFg, kFeatureBg);
+    WriteText(con_.Screen(), kButtonCol + 1, row + 1, std::string(static_cast<size_t>(width), kShadowBelow), kShadowFg,
               kFeatureBg);
     row += kButtonRowStep;
   }
 }
 
 void TitleScreen::DrawProgressPanel() {
-  FillBox(con_, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelFg, kPanelBg);
+  FillBox(con_.Screen(), kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelFg, kPanelBg);
   progress_.Clear();
 }
 
 void TitleScreen::ShowDigit(int digit) {
-  WriteText(con_, kDigitCol, kDigitRow, std::string(1, static_cast<char>('0' + digit)), kPanelFg, kPanelBg);
+  WriteText(con_.Screen(), kDigitCol, kDigitRow, std::string(1, static_cast<char>('0' + digit)), kPanelFg, kPanelBg);
 }
 
 bool TitleScreen::ButtonReleased() {
   ButtonEventStatus status;
   for (int button : {kLeftButton, kRightButton})
-    if (con_.ButtonEvents(ButtonEventKind::Releases, button, status) == 0 && status.Count > 0) return true;
+    if (con_.Mouse().ButtonEvents(ButtonEventKind::Releases, button, status) == 0 && status.Count > 0) return true;
   return false;
 }
 
 void TitleScreen::Countdown(const Clock& clock) {
   progress_.Show();
-  WriteText(con_, kHitCol, kHitRow, kHitText, colors_.Fg, colors_.Bg);
+  WriteText(con_.Screen(), kHitCol, kHitRow, kHitText, colors_.Fg, colors_.Bg);
   int digit = kFirstDigit;
   ShowDigit(digit);
   int second = clock.Now().Second;
-  while (!con_.KeyWaiting() && !ButtonReleased()) {
+  while (!con_.Keys().KeyWaiting() && !ButtonReleased()) {
     const int now = clock.Now().Second;
     if (now != second) {
       second = now;
@@ -117,12 +117,12 @@ void TitleScreen::Countdown(const Clock& clock) {
     }
     con_.Pause(kPollMs);
   }
-  while (con_.KeyWaiting()) con_.ReadKeyChar();
+  while (con_.Keys().KeyWaiting()) con_.Keys().ReadKeyChar();
 }
 
 void TitleScreen::Close() {
-  con_.RestoreRegion(1, 1, 80, 25, saved_);
-  con_.ShowPointer();
+  con_.Screen().RestoreRegion(1, 1, 80, 25, saved_);
+  con_.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -9,10 +9,6 @@ constexpr int kFormattingFg = 1 + 128;  // blinking blue
 
 }  // namespace
 
-ProgressRefresh RefreshFor(BuildMethod method) {
-  return method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
-}
-
 TitleScreenProgress::TitleScreenProgress(Console& con, const Clock& clock, const TitleColors& colors,
                                          ProgressRefresh refresh)
     : clock_(clock), screen_(con, colors, refresh) {}

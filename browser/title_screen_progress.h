@@ -2,16 +2,12 @@
 #include <string>
 
 #include "browser/title_screen.h"
-#include "tree/build_options.h"
 #include "tree/build_progress.h"
 
 namespace spw {
 
 class Clock;
 class Console;
-
-// The reference build is drawn line by line; the fast one at its walk's ticks.
-ProgressRefresh RefreshFor(BuildMethod method);
 
 // The progress of an interactive build on the title screen: the screen opens when the
 // build starts; the list shows the directories found, then the aligning lines and the

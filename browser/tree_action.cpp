@@ -1,5 +1,4 @@
 #include "browser/tree_action.h"
-#include "browser/tree_commands.h"
 
 #include "browser/browser_state.h"
 #include "browser/fast_track_search.h"
@@ -9,12 +8,12 @@
 #include "browser/restore_and_release.h"
 #include "browser/scroll_bar.h"
 #include "browser/tree_screen.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {
@@ -31,6 +30,18 @@ constexpr BoxColors kQuestionColors{15, 7, 0, 2, 14};
 
 bool IsSearchChar(uint8_t ch) {
   return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+TreeStep StepOf(TreeStepKind kind) {
+  TreeStep step;
+  step.Kind = kind;
+  return step;
+}
+
+TreeStep CommandStep(TreeCommand command) {
+  TreeStep step = StepOf(TreeStepKind::Command);
+  step.Command = command;
+  return step;
 }
 
 bool IsEnter(const TreeAction& a) {
@@ -68,34 +79,36 @@ bool NavigationOfKey(uint8_t scanCode, NavigationKey& key) {
   }
 }
 
-void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con, s.Colors, s.Browse.SearchText); }
+void RedrawStatus(BrowserState& s) { DrawStatusLine(s.Sys.Con.Screen(), s.Colors, s.Browse.SearchText); }
 
 // Shift+F2 and Shift+F4: the user's screen back, the program's name and Enter queued.
 TreeStep Chain(BrowserState& s, const char* program) {
   RestoreAndRelease(s);
-  s.Sys.Con.StuffKeys(std::string(program) + "\r");
-  return TreeStep{TreeStepKind::Chain, {}};
+  s.Sys.Con.Keys().StuffKeys(std::string(program) + "\r");
+  return StepOf(TreeStepKind::Chain);
 }
 
 void FastTrack(BrowserState& s, uint8_t typed, const ViewState& start) {
   Console& con = s.Sys.Con;
   s.Browse.SearchText += static_cast<char>(UpperCase437(typed));
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
   if (SeekDirectory(s.Tree.Records, s.Browse.HighlightedName, s.Browse.SearchText, s.Browse.View)) return;
   s.Browse.View.TopIndex = start.TopIndex;
   s.Browse.View.CursorRow = start.CursorRow;
   s.Browse.SearchText.pop_back();
   Beep(con, kNoMatchHz, kNoMatchMs);
-  ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+  ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
 }
 
-TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
+// What the status-line command asks for: the tree screen's own commands run here, those
+// with screens of their own go back as the step's command.
+TreeStep Dispatch(BrowserState& s, StatusCommand command) {
   Console& con = s.Sys.Con;
   switch (command) {
     case StatusCommand::None: break;
     case StatusCommand::Exit:
       if (!s.Browse.SearchText.empty()) RedrawStatus(s);
-      else return TreeStepKind::Exit;
+      else return StepOf(TreeStepKind::Exit);
       break;
     case StatusCommand::Help:
       HelpScreen(con, s.Services, s.Colors);
@@ -103,40 +116,33 @@ TreeStepKind Dispatch(BrowserState& s, StatusCommand command) {
       break;
     case StatusCommand::Drive:
       RedrawStatus(s);
-      return TreeStepKind::DriveChange;
-    case StatusCommand::Pie:
-    case StatusCommand::Pie1:
-    case StatusCommand::PieBranch:
-      RedrawStatus(s);
-      s.Commands.PieChart(s, command == StatusCommand::Pie    ? ChartMode::AllDirectories
-                             : command == StatusCommand::Pie1 ? ChartMode::FirstLevel
-                                                              : ChartMode::Branch);
-      break;
-    case StatusCommand::Drill:
-      RedrawStatus(s);
-      return TreeStepKind::DrillDown;
+      return StepOf(TreeStepKind::DriveChange);
+    case StatusCommand::Pie: RedrawStatus(s); return CommandStep(TreeCommand::PieAllDirectories);
+    case StatusCommand::Pie1: RedrawStatus(s); return CommandStep(TreeCommand::PieFirstLevel);
+    case StatusCommand::PieBranch: RedrawStatus(s); return CommandStep(TreeCommand::PieBranch);
+    case StatusCommand::Drill: RedrawStatus(s); return CommandStep(TreeCommand::DrillDown);
     case StatusCommand::Tree:
       if (YesNoBox(con, kRegenerateQuestion, kQuestionBox, kQuestionColors)) RebuildTree(s);
       RedrawStatus(s);
       break;
     case StatusCommand::Print:
-      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) s.Commands.PrintTreeReport(s);
+      if (YesNoBox(con, kPrintQuestion, kQuestionBox, kQuestionColors)) return CommandStep(TreeCommand::PrintReport);
       break;
-    case StatusCommand::ChangeDir: return TreeStepKind::ChangeDirExit;
+    case StatusCommand::ChangeDir: return StepOf(TreeStepKind::ChangeDirExit);
   }
-  return TreeStepKind::Stay;
+  return TreeStep{};
 }
 
-// Remembers the highlighted directory's name and path; returns its host path relative to
-// the drive's root.
-std::string ReadHighlighted(BrowserState& s) {
-  if (s.Tree.Records.Count() <= 0) return {};
+// Reads the highlighted directory, once per action: the search goes on from its name, and
+// a step that leaves the list or runs a command carries it.
+std::optional<DirectoryRef> ReadHighlighted(BrowserState& s) {
+  if (s.Tree.Records.Count() <= 0) return std::nullopt;
+  DirectoryRef ref;
+  ref.Record = s.Browse.View.Highlighted();
   TreeRecord rec;
-  DirectoryFacts facts;
-  s.Tree.Records.Read(s.Browse.View.Highlighted(), rec, facts);
-  s.Browse.HighlightedName = facts.Name;
-  s.Browse.HighlightedPath = facts.DosPath;
-  return facts.HostPath;
+  s.Tree.Records.Read(ref.Record, rec, ref.Facts);
+  s.Browse.HighlightedName = ref.Facts.Name;
+  return ref;
 }
 
 // Every mouse action in the list or the scroll bar ends a search.
@@ -148,7 +154,7 @@ void EndSearchByMouse(BrowserState& s, int pauseMs) {
 // The wheel scrolls as Up and Down do: each step turned becomes one arrow key.
 bool TakeWheelStep(BrowserState& s, TreeAction& action) {
   int steps = 0;
-  s.Sys.Con.MouseWheel(steps);
+  s.Sys.Con.Mouse().MouseWheel(steps);
   s.Browse.WheelSteps += steps;
   if (s.Browse.WheelSteps == 0) return false;
   const bool down = s.Browse.WheelSteps > 0;
@@ -165,9 +171,9 @@ void BeginAction(BrowserState& s) {
   s.Browse.View.PrevTopIndex = s.Browse.View.TopIndex;
   if (s.Browse.SearchText.empty()) return;
   Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), tree_screen::kStatusRow);
-  con.GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
-  con.ShowCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), tree_screen::kStatusRow);
+  con.Screen().GotoCell(static_cast<int>(s.Browse.SearchText.size()) + kSearchCursorOffset, tree_screen::kStatusRow);
+  con.Screen().ShowCursor();
 }
 
 TreeAction WaitForAction(BrowserState& s) {
@@ -191,27 +197,27 @@ TreeAction WaitForAction(BrowserState& s) {
         if (cell.Col == kScrollColumn && (cell.Row == kScrollUpRow || cell.Row == kScrollDownRow)) {
           EndSearchByMouse(s, kArrowPauseMs);
           bool lower = cell.Row == kScrollDownRow;
-          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          if (!(lower && s.Browse.View.CursorRow == kListRows)) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow += lower ? 1 : -1;
           return action;
         }
         if (cell.Col >= tree_screen::kListLeft && cell.Col <= tree_screen::kListRight &&
             cell.Row >= tree_screen::kListTop && cell.Row <= tree_screen::kListBottom) {
           EndSearchByMouse(s, kListPauseMs);
-          RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+          RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
           s.Browse.View.CursorRow = cell.Row - tree_screen::kListTop + 1;
           return action;
         }
       }
       // Elsewhere a left click on a character (not a blank) ends the wait; on the status
       // line it names the item under it. Not while a search is shown.
-      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.CellAt(cell.Col, cell.Row).Ch != ' ') {
+      if (s.Browse.SearchText.empty() && (held & kLeftBit) && con.Screen().CellAt(cell.Col, cell.Row).Ch != ' ') {
         if (cell.Row == tree_screen::kStatusRow) action.Command = StatusItemAt(cell.Col);
         return action;
       }
     }
-    if (con.KeyWaiting()) {
-      con.ReadKeyWithScan(action.Char, action.Scan);
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyWithScan(action.Char, action.Scan);
       action.IsKey = true;
       if (action.Char == '*') action.Command = StatusCommand::Print;
       return action;
@@ -229,13 +235,13 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   const bool keepBar = (isNav && nav == NavigationKey::Up && s.Browse.View.CursorRow == 1) ||
                        (isNav && nav == NavigationKey::Down && s.Browse.View.CursorRow == kListRows) ||
                        IsEnter(action) || (!action.IsKey && action.Command == StatusCommand::Drill);
-  if (!keepBar) RemoveHighlight(con, s.Colors, s.Browse.View.CursorRow);
+  if (!keepBar) RemoveHighlight(con.Screen(), s.Colors, s.Browse.View.CursorRow);
 
-  TreeStepKind kind = TreeStepKind::Stay;
+  TreeStep step;
   if (action.IsKey && action.Scan == scan::kBackspace && action.Char == ascii::kBackspace) {
     if (!s.Browse.SearchText.empty()) {
       s.Browse.SearchText.pop_back();
-      ShowSearchLine(con, s.Colors, s.Browse.SearchText);
+      ShowSearchLine(con.Screen(), s.Colors, s.Browse.SearchText);
     }
   } else if (action.IsKey && IsSearchChar(action.Char)) {
     FastTrack(s, action.Char, start);
@@ -247,14 +253,15 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {
     return Chain(s, "SPWTRK");
   } else {
-    kind = Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
+    step = Dispatch(s, action.IsKey && action.Command == StatusCommand::None ? CommandOfKey(action) : action.Command);
   }
 
   ClampView(count, s.Browse.View);
-  con.HideCursor();
-  const std::string host = ReadHighlighted(s);
-  const bool leaves = kind == TreeStepKind::ChangeDirExit || kind == TreeStepKind::DrillDown;
-  return TreeStep{kind, leaves ? host : std::string()};
+  con.Screen().HideCursor();
+  std::optional<DirectoryRef> highlighted = ReadHighlighted(s);
+  if (step.Kind == TreeStepKind::ChangeDirExit || step.Kind == TreeStepKind::Command)
+    step.Directory = std::move(highlighted);
+  return step;
 }
 
 }  // namespace spw

@@ -21,8 +21,8 @@ struct TreeAction {
 TreeAction WaitForAction(BrowserState& state);
 
 // The search, the navigation and the command dispatch of one action, then the clamping
-// and the reading of the highlighted record; returns what the main loop does next (the
-// step's directory is left for the loop to fill).
+// and the one reading of the highlighted record; returns what the main loop does next,
+// with the highlighted directory when the step leaves the list or runs a command.
 TreeStep HandleAction(BrowserState& state, const TreeAction& action);
 
 // Marks the start of an action: the list top as it is now (rows are redrawn only when it

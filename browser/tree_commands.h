@@ -1,42 +1,46 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 
-#include "browser/color_scheme.h"
+#include "common/attendance.h"
+#include "tree/directory_ref.h"
 
 namespace spw {
 
-struct BrowserState;
+struct OpenTree;
 
-// Which directories a pie chart shows.
-enum class ChartMode { AllDirectories, FirstLevel, Branch };
+// The commands of the tree screen that open screens of their own: the three pie charts
+// (then the bar graph), the drill-down windows and the printed report.
+enum class TreeCommand { PieAllDirectories, PieFirstLevel, PieBranch, DrillDown, PrintReport };
 
-// How a printed report ended: Failure holds the message of a report that did not go out
-// whole (the printer not online, a write error), empty when it did (a cancelled one too).
-struct PrintOutcome {
+// What a command is given: the highlighted directory as the tree screen read it, the open
+// tree, whether someone is there, and the colours of the drill-down windows.
+struct CommandInput {
+  const DirectoryRef* Directory = nullptr;  // null when the tree holds no directory
+  OpenTree& Tree;
+  Attendance Attended = Attendance::Attended;
+  std::array<int, 4> DrillColors{};  // extension window text and background, file window text and background
+};
+
+// What the tree screen does after a command.
+struct CommandOutcome {
+  // The host name of a program chosen in the drill-down, to be run in the command's
+  // directory; nothing: the tree screen goes on.
+  std::optional<std::string> Launch;
+  // The message of a printed report that did not go out whole (the printer not online, a
+  // write error); empty when it did (a cancelled one too) and for the other commands.
   std::string Failure;
 };
 
-// The commands of the tree screen that open the screens of their own: the drill-down
-// windows, the charts and the printed report. The tree screen dispatches to them;
-// NoTreeCommands answers each without a screen.
+// The port through which the tree screen runs those commands; the program gives the one
+// that opens the screens of the charts, the drill-down and the report. Each command puts
+// the tree screen's cells back as they were, the status line aside, which the tree screen
+// draws again.
 class TreeCommands {
  public:
   virtual ~TreeCommands() = default;
-  // The pie chart and then the bar graph of the chosen directories.
-  virtual void PieChart(BrowserState& state, ChartMode mode) = 0;
-  // The drill-down of one directory ("C:" for a root); true when a program was chosen to
-  // be launched, its name in launchProgram.
-  virtual bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
-                         std::string& launchProgram) = 0;
-  // The whole tree on the printer.
-  virtual PrintOutcome PrintTreeReport(BrowserState& state) = 0;
-};
-
-class NoTreeCommands : public TreeCommands {
- public:
-  void PieChart(BrowserState&, ChartMode) override {}
-  bool DrillDown(BrowserState&, const std::string&, const DrillColors&, std::string&) override { return false; }
-  PrintOutcome PrintTreeReport(BrowserState&) override { return {}; }
+  virtual CommandOutcome Run(TreeCommand command, const CommandInput& input) = 0;
 };
 
 }  // namespace spw

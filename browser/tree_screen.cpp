@@ -2,11 +2,10 @@
 
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
-#include "browser/tree_records.h"
-#include "browser/tree_row_text.h"
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
-#include "platform/dos/clock.h"
+#include "textui/screen_frame.h"
+#include "tree/tree_records.h"
+#include "tree/tree_row_text.h"
 
 namespace spw {
 
@@ -27,98 +26,98 @@ constexpr int kScrollFg = 0, kScrollBg = 7;
 constexpr int kSearchFg = 15, kSearchBg = 7;
 constexpr int kScreenColumns = 80;
 
-void WriteText(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
-}
-
-std::string TwoDigits(int v) {
-  v = ((v % 100) + 100) % 100;
-  return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+void WriteText(TextScreen& screen, int col, int row, const std::string& text, int fg, int bg) {
+  screen.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
 }  // namespace
 
-void SelectListWindow(Console& con) { con.SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
+void SelectListWindow(TextScreen& screen) { screen.SetWindow(kListLeft, kListTop, kListRight, kListBottom); }
 
-void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine) {
-  con.SetWindow(1, 1, kScreenColumns, kStatusRow);
+void DrawTreeScreenFrame(TextScreen& screen, const ColorScheme& scheme, char drive, const std::string& totalsLine) {
+  screen.SetWindow(1, 1, kScreenColumns, kStatusRow);
   for (int row = 1; row <= kStatusRow; ++row) {
     int width = row == kStatusRow ? kScreenColumns - 1 : kScreenColumns;
-    WriteText(con, 1, row, std::string(static_cast<size_t>(width), kShadeChar), scheme.MainFg, scheme.MainBg);
+    WriteText(screen, 1, row, std::string(static_cast<size_t>(width), kShadeChar), scheme.MainFg, scheme.MainBg);
   }
-  WriteText(con, 2, 1, std::string(" Drive ") + drive + " ", scheme.TitleFg, scheme.TitleBg);
-  WriteText(con, kTitleColumn, 1, kTitle, scheme.TitleFg, scheme.TitleBg);
-  con.SetForeground(scheme.MainFg);
-  con.SetBackground(scheme.MainBg);
-  DoubleBox(con, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
-  WriteText(con, kFrameLeft, kTitlesRow, kColumnTitles, scheme.MainFg, scheme.MainBg);
-  WriteText(con, kFrameLeft, kRuleRow, "\xC7" + std::string(kRuleInner, '-') + "\xB6", scheme.MainFg,
+  WriteText(screen, 2, 1, std::string(" Drive ") + drive + " ", scheme.TitleFg, scheme.TitleBg);
+  WriteText(screen, kTitleColumn, 1, kTitle, scheme.TitleFg, scheme.TitleBg);
+  screen.SetForeground(scheme.MainFg);
+  screen.SetBackground(scheme.MainBg);
+  DoubleBox(screen, kFrameLeft, kFrameTop, kFrameRight, kFrameBottom);
+  WriteText(screen, kFrameLeft, kTitlesRow, kColumnTitles, scheme.MainFg, scheme.MainBg);
+  WriteText(screen, kFrameLeft, kRuleRow, "\xC7" + std::string(kRuleInner, '-') + "\xB6", scheme.MainFg,
             scheme.MainBg);
   const std::string& line = totalsLine;
   int col = (kScreenColumns - static_cast<int>(line.size())) / 2 + 1;
-  WriteText(con, col < 1 ? 1 : col, kFrameBottom, line, scheme.TitleFg, scheme.TitleBg);
+  WriteText(screen, col < 1 ? 1 : col, kFrameBottom, line, scheme.TitleFg, scheme.TitleBg);
 }
 
-std::string MapDateText(uint16_t dosDate) {
-  DosDateTime t = UnpackDosDateTime(dosDate, 0);
-  return "(AO " + TwoDigits(t.Month) + "/" + TwoDigits(t.Day) + "/" + TwoDigits(t.Year) + ") ";
+void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate) {
+  WriteText(screen, kDateColumn, kTitlesRow, MapDateText(dosDate), scheme.MainFg, scheme.MainBg);
 }
 
-void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate) {
-  WriteText(con, kDateColumn, kTitlesRow, MapDateText(dosDate), scheme.MainFg, scheme.MainBg);
+void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure) {
+  constexpr int kMeasureRight = 78;  // the last column before the title row's edge
+  const std::string longest = " Sizes: " + SizeMeasureWords(SizeMeasure::Length) + " ";
+  const int from = kMeasureRight - static_cast<int>(longest.size()) + 1;
+  WriteText(screen, from, 1, std::string(longest.size(), kShadeChar), scheme.MainFg, scheme.MainBg);
+  if (!measure) return;
+  const std::string text = " Sizes: " + SizeMeasureWords(*measure) + " ";
+  WriteText(screen, kMeasureRight - static_cast<int>(text.size()) + 1, 1, text, scheme.TitleFg, scheme.TitleBg);
 }
 
-void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount) {
+void DrawScrollBar(TextScreen& screen, const ViewState& view, int64_t recordCount) {
   int thumb = ScrollThumbRow(view.TopIndex, view.CursorRow, recordCount);
-  WriteText(con, kScrollColumn, kScrollUpRow, "\x1E", kScrollFg, kScrollBg);
+  WriteText(screen, kScrollColumn, kScrollUpRow, "\x1E", kScrollFg, kScrollBg);
   for (int r = kScrollTrackFirst; r <= kScrollTrackLast; ++r)
-    WriteText(con, kScrollColumn, r, r == thumb ? "\xFE" : "\xB2", kScrollFg, kScrollBg);
-  WriteText(con, kScrollColumn, kScrollDownRow, "\x1F", kScrollFg, kScrollBg);
+    WriteText(screen, kScrollColumn, r, r == thumb ? "\xFE" : "\xB2", kScrollFg, kScrollBg);
+  WriteText(screen, kScrollColumn, kScrollDownRow, "\x1F", kScrollFg, kScrollBg);
 }
 
-void DrawShadow(Console& con) {
-  for (int row = kTitlesRow; row <= kFrameBottom; ++row) con.PaintAttributes(kShadowColumn, row, 1, kShadowFg, kShadowBg);
-  con.PaintAttributes(kListLeft, kShadowRow, kShadowColumn - kListLeft + 1, kShadowFg, kShadowBg);
+void DrawShadow(TextScreen& screen) {
+  for (int row = kTitlesRow; row <= kFrameBottom; ++row) screen.PaintAttributes(kShadowColumn, row, 1, kShadowFg, kShadowBg);
+  screen.PaintAttributes(kListLeft, kShadowRow, kShadowColumn - kListLeft + 1, kShadowFg, kShadowBg);
 }
 
-void ClearListArea(Console& con, const ColorScheme& scheme) {
-  SelectListWindow(con);
-  con.SetForeground(scheme.MainFg);
-  con.SetBackground(scheme.MainBg);
-  con.ClearWindow();
+void ClearListArea(TextScreen& screen, const ColorScheme& scheme) {
+  SelectListWindow(screen);
+  screen.SetForeground(scheme.MainFg);
+  screen.SetBackground(scheme.MainBg);
+  screen.ClearWindow();
 }
 
-void DrawStatusLine(Console& con, const ColorScheme& scheme, std::string& searchText) {
+void DrawStatusLine(TextScreen& screen, const ColorScheme& scheme, std::string& searchText) {
   searchText.clear();
-  con.SetWindow(1, 1, kScreenColumns, kStatusRow);
-  WriteText(con, 1, kStatusRow, kStatusLineText, scheme.StatusFg, scheme.StatusBg);
-  con.PaintAttributes(1, kStatusRow, kScreenColumns, scheme.StatusFg, scheme.StatusBg);
-  SelectListWindow(con);
+  screen.SetWindow(1, 1, kScreenColumns, kStatusRow);
+  WriteText(screen, 1, kStatusRow, kStatusLineText, scheme.StatusFg, scheme.StatusBg);
+  screen.PaintAttributes(1, kStatusRow, kScreenColumns, scheme.StatusFg, scheme.StatusBg);
+  SelectListWindow(screen);
 }
 
-void ShowSearchLine(Console& con, const ColorScheme& scheme, const std::string& searchText) {
+void ShowSearchLine(TextScreen& screen, const ColorScheme& scheme, const std::string& searchText) {
   std::string line = "Seeking " + searchText;
   line.resize(kScreenColumns, ' ');
-  WriteText(con, 1, kStatusRow, line, scheme.MainFg, scheme.MainBg);
-  con.PaintAttributes(1, kStatusRow, kSearchPaintWidth, kSearchFg, kSearchBg);
+  WriteText(screen, 1, kStatusRow, line, scheme.MainFg, scheme.MainBg);
+  screen.PaintAttributes(1, kStatusRow, kSearchPaintWidth, kSearchFg, kSearchBg);
 }
 
-void PaintHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow) {
+void PaintHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow) {
   if (cursorRow < 1 || cursorRow > kListRows) return;
-  con.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.TitleFg, scheme.TitleBg);
+  screen.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.TitleFg, scheme.TitleBg);
 }
 
-void RemoveHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow) {
+void RemoveHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow) {
   if (cursorRow < 1 || cursorRow > kListRows) return;
-  con.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.MainFg, scheme.MainBg);
+  screen.PaintAttributes(kBarLeft, static_cast<int>(cursorRow) + kListTop - 1, kBarWidth, scheme.MainFg, scheme.MainBg);
 }
 
 void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
                   int64_t diskSize) {
-  con.HidePointer();
+  con.Mouse().HidePointer();
   const int64_t count = records.Count();
-  DrawScrollBar(con, view, count);
-  SelectListWindow(con);
+  DrawScrollBar(con.Screen(), view, count);
+  SelectListWindow(con.Screen());
   if (view.TopIndex != view.PrevTopIndex) {
     TreeRecord rec;
     DirectoryFacts facts;
@@ -129,19 +128,19 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
       // longer row written before, and never run past it.
       std::string text = TreeRowText(rec, facts, diskSize, static_cast<size_t>(width));
       text.resize(static_cast<size_t>(width), ' ');
-      WriteText(con, kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
-      if (row == view.CursorRow) PaintHighlight(con, scheme, row);
+      WriteText(con.Screen(), kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
+      if (row == view.CursorRow) PaintHighlight(con.Screen(), scheme, row);
     }
   }
-  PaintHighlight(con, scheme, view.CursorRow);
+  PaintHighlight(con.Screen(), scheme, view.CursorRow);
   // Without an arrow the cell keeps what its row wrote there: a blank, or the end of a row
   // that a long cumulative size pushed into the arrow column (the root's directory count
   // on a large drive), which a blank would cut. Whether an arrow shows changes only with
   // the list top, and then the rows are written anew.
-  if (view.TopIndex > 0) WriteText(con, kArrowColumn, kListTop, "\x18", scheme.MainFg, scheme.MainBg);
+  if (view.TopIndex > 0) WriteText(con.Screen(), kArrowColumn, kListTop, "\x18", scheme.MainFg, scheme.MainBg);
   if (view.TopIndex + kListRows < count)
-    WriteText(con, kArrowColumn, kListBottom, "\x19", scheme.MainFg, scheme.MainBg);
-  con.ShowPointer();
+    WriteText(con.Screen(), kArrowColumn, kListBottom, "\x19", scheme.MainFg, scheme.MainBg);
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "browser/color_scheme.h"
 #include "browser/view_state.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
 class Console;
+class TextScreen;
 class TreeRecords;
 
 namespace tree_screen {
@@ -26,24 +29,25 @@ inline constexpr char kShadeChar = '\xB2';
 // Everything but the list rows, the map date, the scroll bar and the shadow: the shaded
 // background, the drive label, the title, the frame, the column titles, the rule under
 // them and the totals line (TotalsLine: its blanks included), centred.
-void DrawTreeScreenFrame(Console& con, const ColorScheme& scheme, char drive, const std::string& totalsLine);
-// The map date text, "(AO MM/DD/YY) " (14 characters), of a packed DOS date.
-std::string MapDateText(uint16_t dosDate);
+void DrawTreeScreenFrame(TextScreen& screen, const ColorScheme& scheme, char drive, const std::string& totalsLine);
 // The map date text at row 4, column 16; the cursor does not move.
-void DrawMapDate(Console& con, const ColorScheme& scheme, uint16_t dosDate);
-void DrawScrollBar(Console& con, const ViewState& view, int64_t recordCount);
-void DrawShadow(Console& con);
-void ClearListArea(Console& con, const ColorScheme& scheme);
+void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate);
+// What the map's sizes measure, on the title row beside the drive's title (" Sizes: disk
+// usage "); nothing (the row's shade) when the map does not say.
+void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure);
+void DrawScrollBar(TextScreen& screen, const ViewState& view, int64_t recordCount);
+void DrawShadow(TextScreen& screen);
+void ClearListArea(TextScreen& screen, const ColorScheme& scheme);
 // The command line on row 25; empties searchText, then makes the list area the window.
-void DrawStatusLine(Console& con, const ColorScheme& scheme, std::string& searchText);
+void DrawStatusLine(TextScreen& screen, const ColorScheme& scheme, std::string& searchText);
 // "Seeking " and the search text on row 25.
-void ShowSearchLine(Console& con, const ColorScheme& scheme, const std::string& searchText);
-void PaintHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow);
-void RemoveHighlight(Console& con, const ColorScheme& scheme, int64_t cursorRow);
+void ShowSearchLine(TextScreen& screen, const ColorScheme& scheme, const std::string& searchText);
+void PaintHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow);
+void RemoveHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow);
 // The list rows (only when the top changed), the highlight bar and the arrows.
 void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
                   int64_t diskSize);
 // Makes the list area the active window.
-void SelectListWindow(Console& con);
+void SelectListWindow(TextScreen& screen);
 
 }  // namespace spw

@@ -19,9 +19,9 @@ void BarGraph(Console& con, Graphics& graphics, const std::string& title, const 
   BarView view = FirstView(table.ChartCount());
   for (;;) {
     DropWaitingKey(con);
-    con.HidePointer();
+    con.Mouse().HidePointer();
     DrawBarScreen(graphics, title, table, records, view);
-    con.ShowPointer();
+    con.Mouse().ShowPointer();
     const ChartInput input =
         WaitForChartInput(con, graphics, {kScanEsc, kScanEnter, kScanF3, kScanF4, kScanLeft, kScanRight, kScanUp,
                                           kScanDown, kScanCtrlLeft, kScanCtrlRight});

@@ -13,7 +13,7 @@ namespace {
 
 // The button's releases since the last look (0 without a mouse) and where the last was.
 int Releases(Console& con, int button, ButtonEventStatus& status) {
-  if (con.ButtonEvents(ButtonEventKind::Releases, button, status) != 0) return 0;
+  if (con.Mouse().ButtonEvents(ButtonEventKind::Releases, button, status) != 0) return 0;
   return status.Count;
 }
 
@@ -24,9 +24,9 @@ ChartInput ReleaseAt(const Graphics& graphics, const ButtonEventStatus& status) 
 }  // namespace
 
 void DropWaitingKey(Console& con) {
-  if (!con.KeyWaiting()) return;
+  if (!con.Keys().KeyWaiting()) return;
   uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  con.Keys().ReadKeyWithScan(ch, scan);
 }
 
 ChartInput WaitForChartInput(Console& con, Graphics& graphics, std::initializer_list<uint8_t> scans) {
@@ -37,9 +37,9 @@ ChartInput WaitForChartInput(Console& con, Graphics& graphics, std::initializer_
   Releases(con, kRightButton, right);
   graphics.Present();
   for (;;) {
-    if (con.KeyWaiting()) {
+    if (con.Keys().KeyWaiting()) {
       uint8_t ch = 0, scan = 0;
-      con.ReadKeyWithScan(ch, scan);
+      con.Keys().ReadKeyWithScan(ch, scan);
       if (std::find(scans.begin(), scans.end(), scan) != scans.end()) return {ChartInput::Kind::Key, scan, {}};
       continue;
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "browser/browser_state.h"
+#include "tree/open_tree.h"
 #include "tree/directory_facts.h"
 
 namespace spw {

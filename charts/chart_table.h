@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "browser/tree_commands.h"
+#include "charts/chart_mode.h"
 
 namespace spw {
 

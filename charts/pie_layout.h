@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/tree_commands.h"
+#include "charts/chart_mode.h"
 #include "charts/pie_geometry.h"
 #include "charts/slices.h"
 

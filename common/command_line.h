@@ -6,8 +6,8 @@
 
 namespace spw {
 
-// The version both programs print for --version.
-inline constexpr const char* kProgramVersion = "0.1";
+// The version both programs print for --version: the build's, taken from git describe.
+extern const char* const kProgramVersion;
 // The exit code of a command line or a setting the program cannot run with.
 inline constexpr int kUsageExitCode = 2;
 

@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "common/text_format.h"
-#include "platform/dos/clock.h"
 
 namespace spw {
 
@@ -50,11 +49,6 @@ std::string TimeOfDayText(int hour, int minute) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%2d:%02d %s", hour, minute, suffix);
   return buf;
-}
-
-std::string TimeOfDayText(const Clock& clock) {
-  DosDateTime now = clock.Now();
-  return TimeOfDayText(now.Hour, now.Minute);
 }
 
 std::string RightJustify(const std::string& text) {

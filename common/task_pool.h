@@ -24,8 +24,10 @@ inline int PoolThreads(int wanted) {
 // The walks' pool of threads: tasks that make further tasks (a directory read finds its
 // subdirectories) run on a number of threads over one shared stack, the tasks a task made
 // next (depth first), until none is left. The calling thread waits and runs the tick about
-// every tickEvery meanwhile. A task that throws ends the pool: the tasks still waiting are
-// dropped and the first exception is thrown again on the calling thread.
+// every tickEvery meanwhile. A task or a tick that throws ends the pool: the tasks still
+// waiting are dropped, the ones running finish, every thread is joined and the first
+// exception is thrown again on the calling thread (no thread ends the process or leaves a
+// lock held).
 template <typename Task>
 class TaskPool {
  public:
@@ -60,8 +62,7 @@ class TaskPool {
       RunOne(task, more, worker);
       lock.lock();
       if (failure_) {
-        pending_ -= tasks_.size();
-        tasks_.clear();
+        DropWaiting();
         more.clear();
       }
       // The tasks made go on the stack last first, so the first of them runs next.
@@ -87,14 +88,28 @@ class TaskPool {
     }
   }
 
+  // Under the lock: the tasks not yet started are dropped; idle threads end once none runs.
+  void DropWaiting() {
+    pending_ -= tasks_.size();
+    tasks_.clear();
+    if (pending_ == 0) ready_.notify_all();
+  }
+
   void Wait(std::chrono::milliseconds tickEvery, const std::function<void()>& tick) {
     std::unique_lock<std::mutex> lock(mutex_);
     while (pending_ != 0) {
       done_.wait_for(lock, tickEvery, [&] { return pending_ == 0; });
-      if (!tick) continue;
+      if (!tick || failure_) continue;
       lock.unlock();
-      tick();
+      std::exception_ptr failed;
+      try {
+        tick();
+      } catch (...) {
+        failed = std::current_exception();
+      }
       lock.lock();
+      if (failed && !failure_) failure_ = failed;
+      if (failed) DropWaiting();
     }
   }
 

@@ -4,8 +4,6 @@
 
 namespace spw {
 
-class Clock;
-
 // Flag bits of ConvertText.
 inline constexpr int kConvRemoveBlanks = 1;
 inline constexpr int kConvTrimLeading = 2;
@@ -27,8 +25,7 @@ std::string LowerText437(const std::string& text);
 
 // Dates in styles 0-4; empty for an invalid date or style.
 std::string DateText(int year, int month, int day, int style);
-// " 1:45 PM": 8 characters from the clock's hour and minute.
-std::string TimeOfDayText(const Clock& clock);
+// " 1:45 PM": 8 characters from an hour and a minute.
 std::string TimeOfDayText(int hour, int minute);
 // Moves the first word of a left-aligned padded field to its right end.
 std::string RightJustify(const std::string& text);

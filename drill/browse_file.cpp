@@ -1,16 +1,16 @@
 #include "drill/browse_file.h"
 
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/find_on_path.h"
 #include "drill/swap_launcher.h"
 #include "drill/waiting_key.h"
 #include "platform/console/console.h"
-#include "platform/dos/drive_system.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_path.h"
 #include "platform/dos/launcher.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -20,14 +20,14 @@ const char* const kDefaultBrowser = "less";
 const char* const kSwapBaseName = "swapfile";
 
 // Host text (a path, a name) as code page 437 glyphs.
-void WriteHostLine(Console& con, const std::string& text) {
-  con.WriteGlyphs(DosNameFromHost(text));
-  con.WriteLine();
+void WriteHostLine(TextScreen& screen, const std::string& text) {
+  screen.WriteGlyphs(DosNameFromHost(text));
+  screen.WriteLine();
 }
 
-void ClearScreen(Console& con) {
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.ClearWindow();
+void ClearScreen(TextScreen& screen) {
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
+  screen.ClearWindow();
 }
 
 void WaitForEnter(Console& con) {
@@ -46,21 +46,21 @@ int Launch(System& sys, const std::string& program, const std::string& target) {
 
 void LaunchFailedScreen(Console& con, const std::string& browser, const std::string& program,
                         const std::string& target, int code) {
-  ClearScreen(con);
-  WriteHostLine(con, "Unsuccessfully tried to execute \"" + browser + "\"");
-  WriteHostLine(con, "in " + program + " for " + target);
-  con.WriteLine("Dos error = " + std::to_string(code));
-  con.WriteLine();
-  con.WriteLine();
-  con.WriteLine("Hit enter to continue.");
+  ClearScreen(con.Screen());
+  WriteHostLine(con.Screen(), "Unsuccessfully tried to execute \"" + browser + "\"");
+  WriteHostLine(con.Screen(), "in " + program + " for " + target);
+  con.Screen().WriteLine("Dos error = " + std::to_string(code));
+  con.Screen().WriteLine();
+  con.Screen().WriteLine();
+  con.Screen().WriteLine("Hit enter to continue.");
   WaitForEnter(con);
 }
 
 void NotFoundScreen(Console& con, const std::string& browser) {
-  ClearScreen(con);
-  WriteHostLine(con, "Could not locate \"" + browser + "\" along your path");
-  WriteHostLine(con, "Please put " + browser + " in a directory in your path.");
-  con.WriteLine("Hit enter to continue...");
+  ClearScreen(con.Screen());
+  WriteHostLine(con.Screen(), "Could not locate \"" + browser + "\" along your path");
+  WriteHostLine(con.Screen(), "Please put " + browser + " in a directory in your path.");
+  con.Screen().WriteLine("Hit enter to continue...");
   WaitForEnter(con);
 }
 
@@ -71,7 +71,7 @@ std::string BrowserName(const std::string& setting) { return setting.empty() ? k
 void BrowseFile(DrillSession& s, const FileEntry& entry) {
   Console& con = s.Sys.Con;
   const std::string browser = BrowserName(s.Sys.Env.EnvValue("SPWBR"));
-  ClearScreen(con);
+  ClearScreen(con.Screen());
   const std::string target = JoinHostPath(s.Dir.Host, entry.HostName);
   std::string program;
   if (!FindOnPath(s.Sys, browser, program)) {

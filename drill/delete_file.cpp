@@ -1,6 +1,5 @@
 #include "drill/delete_file.h"
 
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"
 #include "platform/dos/dir_search.h"
@@ -8,6 +7,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/host_path.h"
 #include "textui/prompt_box.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
 
 namespace spw {
@@ -50,7 +50,7 @@ std::string ShownName(const std::string& directory, const std::string& name) {
 
 void DeleteFile(DrillSession& s, const FileEntry& entry) {
   Console& con = s.Sys.Con;
-  SaveScreen(con, s.QuestionScreen);
+  SaveScreen(con.Screen(), s.QuestionScreen);
   const std::string shown = ShownName(s.Dir.Dos, entry.DosName);
   if (YesNoBox(con, "Ok to delete " + shown, kQuestionBox, kBoxColors)) {
     const int code = RemoveEntry(s, entry);
@@ -58,7 +58,7 @@ void DeleteFile(DrillSession& s, const FileEntry& entry) {
     if (code == kDosOk) s.Deleted = true;
     con.Pause(kResultPauseMs);
   }
-  RestoreScreen(con, s.QuestionScreen);
+  RestoreScreen(con.Screen(), s.QuestionScreen);
 }
 
 }  // namespace spw

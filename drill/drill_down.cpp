@@ -1,12 +1,13 @@
 #include "drill/drill_down.h"
 
-#include "browser/browser_state.h"
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/extension_window.h"
 #include "drill/standby_notice.h"
 #include "drill/walk_directory.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
+#include "tree/directory_facts.h"
+#include "tree/dir_summary.h"
 
 namespace spw {
 
@@ -15,43 +16,45 @@ namespace {
 constexpr int kBlankLeft = 15, kBlankTop = 22, kBlankRight = 70, kBlankBottom = 24;
 constexpr int kBlack = 0, kBlue = 1;
 
-void BlankCommandArea(Console& con) {
-  con.SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
-  con.SetBackground(kBlack);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.SetBackground(kBlue);
+void BlankCommandArea(TextScreen& screen) {
+  screen.SetWindow(kBlankLeft, kBlankTop, kBlankRight, kBlankBottom);
+  screen.SetBackground(kBlack);
+  screen.ClearWindow();
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
+  screen.SetBackground(kBlue);
 }
 
 }  // namespace
 
 void RunDrillDown(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  SaveScreen(con, s.TreeScreen);
-  StandbyNotice(con);
-  BlankCommandArea(con);
+  con.Mouse().HidePointer();
+  SaveScreen(con.Screen(), s.TreeScreen);
+  StandbyNotice(con.Screen());
+  BlankCommandArea(con.Screen());
   s.Deleted = false;
   s.Run = false;
   s.Extensions.Clear();
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
-    if (CountsInDrill(e)) s.Extensions.Add(e.Name, e.Size);
+    if (CountsInDrill(e)) s.Extensions.Add(e.Name, EntrySize(e).Of(s.Measure));
   });
-  if (code != 0) DosErrorText(con, code);
+  if (code != 0) DosErrorText(con.Screen(), code);
   SortExtensionsOf(s, ExtensionSortKey::Extension);
   s.ExtensionLines = ExtensionLines(s.Extensions);
   if (s.Extensions.Count() > 0) RunExtensionWindow(s);
-  else RestoreScreen(con, s.TreeScreen);
-  con.ShowPointer();
+  else RestoreScreen(con.Screen(), s.TreeScreen);
+  con.Mouse().ShowPointer();
 }
 
-bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors, std::string& program) {
-  DrillSession s(state.Sys, state.Services, state.Keys);
+std::optional<std::string> DrillDown(System& sys, const ServiceColors& services, KeyReader& keys,
+                                     const DirectoryFacts& directory, const DrillColors& colors) {
+  DrillSession s(sys, services, keys);
   s.Colors = colors;
-  if (DrilledDirectoryOf(state, directory, s.Dir) != 0) s.Dir.Host.clear();
+  s.Measure = directory.Measure.value_or(SizeMeasureFromEnvironment(sys.Env));
+  if (DrilledDirectoryOf(sys.Drives, directory, s.Dir) != 0) s.Dir.Host.clear();
   RunDrillDown(s);
-  if (s.Run) program = s.Program;
-  return s.Run;
+  if (!s.Run) return std::nullopt;
+  return s.Program;
 }
 
 }  // namespace spw

@@ -1,18 +1,23 @@
 #pragma once
+#include <optional>
 #include <string>
 
-#include "browser/color_scheme.h"
+#include "drill/drill_colors.h"
 
 namespace spw {
 
-struct BrowserState;
+struct DirectoryFacts;
 struct DrillSession;
+struct KeyReader;
+struct ServiceColors;
+struct System;
 
-// The drill-down of the directory the tree screen hands over ("C:" for a root): its
-// entries summed by extension in the extension window, their files in the file window.
-// True when a program was chosen to be run; program is then its host name. The tree
-// screen is put back as it was.
-bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors, std::string& program);
+// The drill-down of a directory of the tree-map: its entries summed by extension in the
+// extension window, their files in the file window, in the given colours. Returns the host
+// name of the program chosen to be run there, nothing when none was. The screen is put
+// back as it was.
+std::optional<std::string> DrillDown(System& sys, const ServiceColors& services, KeyReader& keys,
+                                     const DirectoryFacts& directory, const DrillColors& colors);
 
 // The same on a session whose directory is set: gathers, sorts and runs the windows.
 void RunDrillDown(DrillSession& s);

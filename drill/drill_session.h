@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "browser/color_scheme.h"
-#include "common/key_code.h"
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "drill/drill_colors.h"
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"
+#include "platform/system.h"
+#include "textui/key_code.h"
 #include "textui/pick_list.h"
+#include "textui/screen_frame.h"
+#include "tree/size_measure.h"
 
 namespace spw {
 
@@ -24,6 +25,7 @@ struct DrillSession {
   KeyReader& Keys;
   DrilledDirectory Dir;
   DrillColors Colors{};
+  SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

@@ -3,7 +3,7 @@
 
 namespace spw {
 
-struct BrowserState;
+struct DirectoryFacts;
 class DriveSystem;
 
 // The directory the drill-down lists: its DOS path as the windows show it ("C:" for a
@@ -14,11 +14,11 @@ struct DrilledDirectory {
   std::string Host;
 };
 
-// The drilled directory of the tree screen's highlighted directory, whose DOS path the main
-// loop hands over ("C:" for a root): its host path as the tree-map's companion file names
-// it, else the DOS path resolved. Returns 0, or the DOS error of resolving it.
-int DrilledDirectoryOf(const BrowserState& state, const std::string& directory, DrilledDirectory& out);
-// The same for a DOS directory path alone.
+// The drilled directory of a directory of the tree-map: its host path as the tree-map's
+// companion file names it when the facts are exact, else its DOS path resolved. Returns 0,
+// or the DOS error of resolving it.
+int DrilledDirectoryOf(const DriveSystem& drives, const DirectoryFacts& directory, DrilledDirectory& out);
+// The same for a DOS directory path alone ("C:\" for a root).
 int DrilledDirectoryOfPath(const DriveSystem& drives, const std::string& directory, DrilledDirectory& out);
 
 }  // namespace spw

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "drill/drill_session.h"
 #include "drill/file_window.h"
-#include "drill/waiting_key.h"
 #include "drill/standby_notice.h"
+#include "drill/waiting_key.h"
 #include "drill/walk_directory.h"
 #include "drill/window_place.h"
 #include "platform/console/console.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -32,21 +32,21 @@ int VisibleRows(const DrillSession& s) { return VisibleRows(kPlace, s.Extensions
 
 PickListLayout Layout(const DrillSession& s) { return LayoutOf(kPlace, VisibleRows(s), s.Colors); }
 
-void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con, kPlace, VisibleRows(s)); }
+void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con.Screen(), kPlace, VisibleRows(s)); }
 
 }  // namespace
 
 void SortExtensionsOf(DrillSession& s, ExtensionSortKey kind) {
-  StandbyNotice(s.Sys.Con);
+  StandbyNotice(s.Sys.Con.Screen());
   s.Extensions.Sort(kind);
-  BottomLine(s.Sys.Con, s.Services, StatusText());
+  BottomLine(s.Sys.Con.Screen(), s.Services, StatusText());
 }
 
 void RunExtensionWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  BottomLine(con, s.Services, StatusText());
-  WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  con.Mouse().HidePointer();
+  BottomLine(con.Screen(), s.Services, StatusText());
+  WriteHighlighted(con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   ListPosition pos;
   for (;;) {
     const KeyCode code = PickList(con, s.Keys, Layout(s), s.ExtensionLines, pos);
@@ -59,15 +59,15 @@ void RunExtensionWindow(DrillSession& s) {
       }
     } else if (code == kKeyEnter && selected >= 1 && selected <= s.Extensions.Count()) {
       OpenFileList(s, s.Extensions.Slot(selected).Key);
-      BottomLine(con, s.Services, StatusText());
+      BottomLine(con.Screen(), s.Services, StatusText());
       if (s.Deleted || s.Run) break;
     } else if (code == kKeyEsc) {
       break;
     }
   }
   DropWaitingKey(con);
-  RestoreScreen(con, s.TreeScreen);
-  con.ShowPointer();
+  RestoreScreen(con.Screen(), s.TreeScreen);
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

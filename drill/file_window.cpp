@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "drill/browse_file.h"
 #include "drill/choose_launch.h"
 #include "drill/delete_file.h"
@@ -14,6 +12,9 @@
 #include "drill/window_place.h"
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
+#include "tree/dir_summary.h"
 
 namespace spw {
 
@@ -30,15 +31,15 @@ constexpr int kBottomRow = 25;
 std::string StatusText() { return " ESC=Exit Filenames Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
 
 void TooManyFilesNotice(Console& con) {
-  con.SetForeground(kNoticeFg);
-  con.SetBackground(kNoticeBg);
-  con.GotoCell(1, kBottomRow);
-  con.Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
+  con.Screen().SetForeground(kNoticeFg);
+  con.Screen().SetBackground(kNoticeBg);
+  con.Screen().GotoCell(1, kBottomRow);
+  con.Screen().Write(">>>>>> Too many files.. only " + std::to_string(kFileSlots) +
             " will be displayed...hit any key <<<<<<");
   Beep(con, kNoticeHz, kNoticeMs);
   NextKey(con);
-  con.SetForeground(kAfterNoticeFg);
-  con.SetBackground(kAfterNoticeBg);
+  con.Screen().SetForeground(kAfterNoticeFg);
+  con.Screen().SetBackground(kAfterNoticeBg);
 }
 
 bool Selectable(const DrillSession& s, int selected) { return selected >= 1 && selected <= s.Files.Count(); }
@@ -51,9 +52,9 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
   if (s.Run) return true;
   BrowseFile(s, entry);
   DropWaitingKey(s.Sys.Con);
-  RestoreScreen(s.Sys.Con, s.ExtensionScreen);
+  RestoreScreen(s.Sys.Con.Screen(), s.ExtensionScreen);
   // The saved screen holds the extension window's commands: the file window's come back.
-  WriteHighlighted(s.Sys.Con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  WriteHighlighted(s.Sys.Con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   return false;
 }
 
@@ -61,30 +62,30 @@ int VisibleRows(const DrillSession& s) { return VisibleRows(kPlace, s.Files.Coun
 
 PickListLayout Layout(const DrillSession& s) { return LayoutOf(kPlace, VisibleRows(s), s.Colors); }
 
-void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con, kPlace, VisibleRows(s)); }
+void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con.Screen(), kPlace, VisibleRows(s)); }
 
 }  // namespace
 
 void SortFilesOf(DrillSession& s, FileSortKey kind) {
-  s.Sys.Con.GotoCell(1, kBottomRow);
-  StandbyNotice(s.Sys.Con);
+  s.Sys.Con.Screen().GotoCell(1, kBottomRow);
+  StandbyNotice(s.Sys.Con.Screen());
   s.Files.Sort(kind);
-  BottomLine(s.Sys.Con, s.Services, StatusText());
+  BottomLine(s.Sys.Con.Screen(), s.Services, StatusText());
 }
 
 void OpenFileList(DrillSession& s, const ExtensionKey& key) {
   Console& con = s.Sys.Con;
-  StandbyNotice(con);
+  StandbyNotice(con.Screen());
   s.Files.Clear();
   bool noticeShown = false;
   const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
     if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
     const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
-    if (s.Files.Add(MakeFileEntry(e.Name, host, e.Size, e.Attr)) || noticeShown) return;
+    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr)) || noticeShown) return;
     noticeShown = true;
     TooManyFilesNotice(con);
   });
-  if (code != 0) DosErrorText(con, code);
+  if (code != 0) DosErrorText(con.Screen(), code);
   SortFilesOf(s, FileSortKey::Name);
   s.FileLines = FileLines(s.Files);
   RunFileWindow(s);
@@ -92,10 +93,10 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
 
 void RunFileWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
-  con.HidePointer();
-  BottomLine(con, s.Services, StatusText());
-  SaveScreen(con, s.ExtensionScreen);
-  WriteHighlighted(con, s.Services, kCommandCol, kPickListCommandRow, kCommands);
+  con.Mouse().HidePointer();
+  BottomLine(con.Screen(), s.Services, StatusText());
+  SaveScreen(con.Screen(), s.ExtensionScreen);
+  WriteHighlighted(con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   s.FilePosition = ListPosition{};
   for (;;) {
     const KeyCode code = PickList(con, s.Keys, Layout(s), s.FileLines, s.FilePosition);
@@ -119,8 +120,8 @@ void RunFileWindow(DrillSession& s) {
     break;
   }
   DropWaitingKey(con);
-  RestoreScreen(con, s.ExtensionScreen);
-  con.ShowPointer();
+  RestoreScreen(con.Screen(), s.ExtensionScreen);
+  con.Mouse().ShowPointer();
 }
 
 }  // namespace spw

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "common/system.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_entry.h"
+#include "platform/system.h"
 
 namespace spw {
 

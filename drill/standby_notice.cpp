@@ -11,11 +11,11 @@ constexpr int kStandbyFg = 143, kStandbyBg = 0;
 constexpr int kStandbyCol = 32, kStandbyRow = 25;
 }  // namespace
 
-void StandbyNotice(Console& con) {
-  con.SetForeground(kStandbyFg);
-  con.SetBackground(kStandbyBg);
+void StandbyNotice(TextScreen& screen) {
+  screen.SetForeground(kStandbyFg);
+  screen.SetBackground(kStandbyBg);
   const std::string text = "   Standby...   ";
-  con.WriteAttrText(kStandbyCol, kStandbyRow, text, static_cast<int>(text.size()), kStandbyFg, kStandbyBg);
+  screen.WriteAttrText(kStandbyCol, kStandbyRow, text, static_cast<int>(text.size()), kStandbyFg, kStandbyBg);
 }
 
 }  // namespace spw

@@ -1,10 +1,10 @@
 #include "drill/swap_launcher.h"
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 
 namespace spw {
 

@@ -8,16 +8,16 @@ namespace spw {
 
 // Reads and drops a key when one is waiting (an extended key whole).
 inline void DropWaitingKey(Console& con) {
-  if (!con.KeyWaiting()) return;
+  if (!con.Keys().KeyWaiting()) return;
   uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  con.Keys().ReadKeyWithScan(ch, scan);
 }
 
 // Waits for the next key and returns its character (0 for an extended key).
 inline uint8_t NextKey(Console& con) {
-  while (!con.KeyWaiting()) WaitForUser(con);
+  while (!con.Keys().KeyWaiting()) WaitForUser(con);
   uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  con.Keys().ReadKeyWithScan(ch, scan);
   return ch;
 }
 

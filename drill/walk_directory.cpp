@@ -35,9 +35,9 @@ std::string DosErrorMessage(int code) {
   }
 }
 
-void DosErrorText(Console& con, int code) {
+void DosErrorText(TextScreen& screen, int code) {
   if (code == kDosOk || code == kDosNoMoreFiles) return;
-  con.WriteLine(DosErrorMessage(code));
+  screen.WriteLine(DosErrorMessage(code));
 }
 
 }  // namespace spw

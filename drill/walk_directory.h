@@ -7,6 +7,7 @@
 namespace spw {
 
 class Console;
+class TextScreen;
 class DriveSystem;
 struct DrilledDirectory;
 
@@ -23,7 +24,7 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
                   const EntryVisitor& visit);
 
 // Writes the text of a DOS error at the cursor with a line end; nothing for 0 and 18.
-void DosErrorText(Console& con, int code);
+void DosErrorText(TextScreen& screen, int code);
 std::string DosErrorMessage(int code);
 
 }  // namespace spw

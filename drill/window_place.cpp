@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -30,10 +30,10 @@ PickListLayout LayoutOf(const DrillWindowPlace& place, int rows, const DrillColo
   return layout;
 }
 
-void BlankListArea(Console& con, const DrillWindowPlace& place, int rows) {
-  con.SetWindow(place.AreaLeft, place.Top, place.AreaRight, place.Top + rows - 1);
-  con.ClearWindow();
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+void BlankListArea(TextScreen& screen, const DrillWindowPlace& place, int rows) {
+  screen.SetWindow(place.AreaLeft, place.Top, place.AreaRight, place.Top + rows - 1);
+  screen.ClearWindow();
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
 }
 
 }  // namespace spw

@@ -1,10 +1,11 @@
 #pragma once
-#include "browser/color_scheme.h"
+#include "drill/drill_colors.h"
 #include "textui/pick_list.h"
 
 namespace spw {
 
 class Console;
+class TextScreen;
 
 // Where a drill-down window stands on the screen and which pair of the drill colours it
 // takes: the pick list's top-left corner, width and most rows, the columns its frame and
@@ -23,6 +24,6 @@ int VisibleRows(const DrillWindowPlace& place, int entries);
 PickListLayout LayoutOf(const DrillWindowPlace& place, int rows, const DrillColors& colors);
 
 // Clears the cells the window's list covers, before the list is drawn again in a new order.
-void BlankListArea(Console& con, const DrillWindowPlace& place, int rows);
+void BlankListArea(TextScreen& screen, const DrillWindowPlace& place, int rows);
 
 }  // namespace spw

@@ -4,7 +4,7 @@
 
 namespace spw {
 
-struct BrowserState;
+class TreeRecords;
 
 // One directory as the printed report shows it: the record's name and attribute, and the
 // figures of the directory and its branch (exact when the tree-map's companion matches).
@@ -20,13 +20,13 @@ struct ReportEntry {
 // The directories of the open tree in tree order, as the report reads them.
 class ReportEntries {
  public:
-  explicit ReportEntries(BrowserState& s) : s_(s) {}
+  explicit ReportEntries(TreeRecords& records) : records_(records) {}
   int64_t Count() const;
   // Directory n (0 <= n < Count()).
   ReportEntry Read(int64_t n);
 
  private:
-  BrowserState& s_;
+  TreeRecords& records_;
 };
 
 }  // namespace spw

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "browser/tree_row_text.h"
+#include "tree/tree_row_text.h"
 #include "common/number_text.h"
 #include "common/text_format.h"
 #include "tree/shown_name.h"

@@ -2,21 +2,22 @@
 
 #include <string>
 
-#include "browser/browser_state.h"
-#include "browser/spwk_program.h"
-#include "browser/tree_screen.h"
-#include "common/printer_ready.h"
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_file.h"
 #include "platform/printer/printer.h"
+#include "platform/printer/printer_ready.h"
+#include "platform/system.h"
 #include "report/report_entry.h"
 #include "report/report_printer.h"
 #include "report/report_text.h"
 #include "textui/input_box.h"
+#include "textui/key_code.h"
 #include "textui/prompt_box.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 #include "textui/yes_no_box.h"
+#include "tree/open_tree.h"
+#include "tree/tree_row_text.h"
 
 namespace spw {
 
@@ -40,46 +41,53 @@ InputBoxLayout MachineIdBox() {
   return layout;
 }
 
-bool Unattended(const BrowserState& s) { return s.FirstParameter && *s.FirstParameter == kPrintParameter; }
+// One report: what it works with, the tree it prints and whether someone is there.
+struct ReportRun {
+  const ReportTools& Tools;
+  OpenTree& Tree;
+  Attendance Attended;
+};
+
+bool Unattended(const ReportRun& s) { return s.Attended == Attendance::Unattended; }
 
 // The failure, shown in a box when someone is there to acknowledge it.
-PrintOutcome Failure(BrowserState& s, const char* message) {
+PrintOutcome Failure(ReportRun& s, const char* message) {
   if (!Unattended(s)) {
-    Console& con = s.Sys.Con;
-    con.SetWindow(1, 1, con.Columns(), kScreenRows);
+    Console& con = s.Tools.Sys.Con;
+    con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
     PromptBox(con, message, " ", " ", kNoticeBox, kBoxColors);
   }
   return PrintOutcome{message};
 }
 
-LineChars AskLineChars(BrowserState& s) {
+LineChars AskLineChars(ReportRun& s) {
   if (Unattended(s)) return LineChars::Plain;
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
+  Console& con = s.Tools.Sys.Con;
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   return YesNoBox(con, kLineCharsQuestion, kLineCharsBox, kBoxColors) ? LineChars::Kept : LineChars::Plain;
 }
 
-std::string AskMachineId(BrowserState& s) {
+std::string AskMachineId(ReportRun& s) {
   std::string id;
   if (Unattended(s)) return id;
-  Console& con = s.Sys.Con;
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  InputBox(con, s.Services, s.Keys, MachineIdBox(), id);  // whatever the field holds counts
+  Console& con = s.Tools.Sys.Con;
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  InputBox(con, s.Tools.Services, s.Tools.Keys, MachineIdBox(), id);  // whatever the field holds counts
   return id.substr(0, kMachineIdWidth);
 }
 
-ReportHeading HeadingOf(BrowserState& s, const std::string& machineId) {
+ReportHeading HeadingOf(ReportRun& s, const std::string& machineId) {
   uint16_t date = 0, time = 0;
-  GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
-  return ReportHeading{s.Tree.Drive, s.Sys.Time.Now(), MapDateText(date), machineId};
+  GetFileTime(s.Tools.Sys.Drives, s.Tree.File.Name(), date, time);
+  return ReportHeading{s.Tree.Drive, s.Tools.Sys.Time.Now(), MapDateText(date), machineId};
 }
 
 // A key waiting asks for the cancel when it is Q or q; any other key is dropped whole.
 bool CancelAsked(Console& con) {
-  if (!con.KeyWaiting()) return false;
-  const uint8_t ch = con.ReadKeyChar();
+  if (!con.Keys().KeyWaiting()) return false;
+  const uint8_t ch = con.Keys().ReadKeyChar();
   if (ch == 0) {
-    con.ReadKeyChar();  // an extended key's scan code is no character
+    con.Keys().ReadKeyChar();  // an extended key's scan code is no character
     return false;
   }
   return ch == 'Q' || ch == 'q';
@@ -87,20 +95,20 @@ bool CancelAsked(Console& con) {
 
 // The directory lines until the end of the tree, a cancel or a failed write; true when
 // they all went out.
-bool PrintDirectories(BrowserState& s, ReportPrinter& out, LineChars chars, RunningTotals& totals) {
-  ReportEntries entries(s);
+bool PrintDirectories(ReportRun& s, ReportPrinter& out, LineChars chars, RunningTotals& totals) {
+  ReportEntries entries(s.Tree.Records);
   const int64_t count = entries.Count();
   const int64_t diskSize = s.Tree.Disk.Size;
   for (int64_t n = 0; n < count && !out.Failed(); ++n) {
     const ReportEntry entry = entries.Read(n);
     AddToTotals(totals, entry, diskSize);
     out.Line(DirectoryLine(entry, diskSize, chars));
-    if (CancelAsked(s.Sys.Con)) return false;
+    if (CancelAsked(s.Tools.Sys.Con)) return false;
   }
   return true;
 }
 
-void PrintReport(BrowserState& s, ReportPrinter& out, LineChars chars, const std::string& machineId) {
+void PrintReport(ReportRun& s, ReportPrinter& out, LineChars chars, const std::string& machineId) {
   for (const std::string& line : HeadingLines(HeadingOf(s, machineId))) out.Line(line);
   RunningTotals totals;
   if (PrintDirectories(s, out, chars, totals))
@@ -112,25 +120,19 @@ void PrintReport(BrowserState& s, ReportPrinter& out, LineChars chars, const std
 
 }  // namespace
 
-PrintOutcome PrintTreeReport(BrowserState& s, Printer& printer) {
+PrintOutcome PrintTreeReport(const ReportTools& tools, OpenTree& tree, Attendance attendance) {
+  ReportRun s{tools, tree, attendance};
+  Printer& printer = tools.Out;
   const LineChars chars = AskLineChars(s);
   if (!PrinterReady(printer.PrinterStatus(kLpt1))) return Failure(s, kPrinterNotOnline);
   const std::string machineId = AskMachineId(s);
-  Console& con = s.Sys.Con;
-  BottomLine(con, s.Services, kCancelHint);
-  PrintOutcome outcome;
-  if (printer.OpenJob() != PrintResult::kOk) {
-    outcome = Failure(s, kPrinterNotOnline);
-  } else {
-    ReportPrinter out(printer);
-    PrintReport(s, out, chars, machineId);
-    const bool jobTaken = printer.CloseJob() == PrintResult::kOk;
-    if (out.Failed() || !jobTaken) outcome = Failure(s, kPrinterFailed);
-  }
-  con.SetForeground(s.Colors.MainFg);
-  con.SetBackground(s.Colors.MainBg);
-  DrawStatusLine(con, s.Colors, s.Browse.SearchText);
-  return outcome;
+  BottomLine(tools.Sys.Con.Screen(), tools.Services, kCancelHint);
+  if (printer.OpenJob() != PrintResult::kOk) return Failure(s, kPrinterNotOnline);
+  ReportPrinter out(printer);
+  PrintReport(s, out, chars, machineId);
+  const bool jobTaken = printer.CloseJob() == PrintResult::kOk;
+  if (out.Failed() || !jobTaken) return Failure(s, kPrinterFailed);
+  return PrintOutcome{};
 }
 
 }  // namespace spw

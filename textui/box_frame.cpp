@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -13,19 +13,19 @@ namespace {
 constexpr int kShadowFg = 0;
 }  // namespace
 
-void OpenBox(Console& con, const BoxGeometry& box, const BoxColors& colors) {
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.SetForeground(colors.TextFg);
-  con.SetBackground(colors.Bg);
-  DoubleBox(con, box.Left, box.Top, box.Right, box.Bottom);
-  con.SetWindow(box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1);
-  con.ClearWindow();
-  con.SetWindow(box.Left, box.Top, box.Right, box.Bottom);
+void OpenBox(TextScreen& screen, const BoxGeometry& box, const BoxColors& colors) {
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
+  screen.SetForeground(colors.TextFg);
+  screen.SetBackground(colors.Bg);
+  DoubleBox(screen, box.Left, box.Top, box.Right, box.Bottom);
+  screen.SetWindow(box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1);
+  screen.ClearWindow();
+  screen.SetWindow(box.Left, box.Top, box.Right, box.Bottom);
 }
 
-void WriteInBox(Console& con, const BoxGeometry& box, int windowCol, int windowRow, const std::string& text,
+void WriteInBox(TextScreen& screen, const BoxGeometry& box, int windowCol, int windowRow, const std::string& text,
                 const BoxColors& colors) {
-  con.WriteAttrText(box.ScreenCol(windowCol), box.ScreenRow(windowRow), text,
+  screen.WriteAttrText(box.ScreenCol(windowCol), box.ScreenRow(windowRow), text,
                     std::min(static_cast<int>(text.size()), box.Right - box.ScreenCol(windowCol)), colors.TextFg,
                     colors.Bg);
 }
@@ -35,11 +35,11 @@ int CentredColumn(const BoxGeometry& box, const std::string& text) {
   return std::max(2, box.CentreColumn() - static_cast<int>(text.size()) / 2 + 1);
 }
 
-void DrawButton(Console& con, const BoxGeometry& box, int windowCol, int windowRow, const std::string& first,
+void DrawButton(TextScreen& screen, const BoxGeometry& box, int windowCol, int windowRow, const std::string& first,
                 const std::string& rest, const BoxColors& colors) {
   int col = box.ScreenCol(windowCol), row = box.ScreenRow(windowRow);
   auto put = [&](int c, int r, const std::string& text, int fg, int bg) {
-    con.WriteAttrText(c, r, text, static_cast<int>(text.size()), fg, bg);
+    screen.WriteAttrText(c, r, text, static_cast<int>(text.size()), fg, bg);
   };
   put(col, row, first, colors.ButtonFirst, colors.ButtonBg);
   put(col + static_cast<int>(first.size()), row, rest, colors.ButtonRest, colors.ButtonBg);
@@ -48,6 +48,6 @@ void DrawButton(Console& con, const BoxGeometry& box, int windowCol, int windowR
   put(col + 1, row + 1, std::string(static_cast<size_t>(length), '\xDF'), kShadowFg, colors.Bg);
 }
 
-bool IsLoneEsc(Console& con, unsigned char ch) { return ch == ascii::kEsc && !con.KeyWaiting(); }
+bool IsLoneEsc(Console& con, unsigned char ch) { return ch == ascii::kEsc && !con.Keys().KeyWaiting(); }
 
 }  // namespace spw

@@ -4,6 +4,7 @@
 namespace spw {
 
 class Console;
+class TextScreen;
 
 // The frame of a pop-up box (screen columns and rows). Inside the box, positions count from
 // the frame's top-left cell (window coordinates, 1-based).
@@ -21,16 +22,16 @@ struct BoxColors {
 };
 
 // Double frame in the box colours, inside cleared, the frame made the active window.
-void OpenBox(Console& con, const BoxGeometry& box, const BoxColors& colors);
+void OpenBox(TextScreen& screen, const BoxGeometry& box, const BoxColors& colors);
 // Text at a window row and column in the box colours.
-void WriteInBox(Console& con, const BoxGeometry& box, int windowCol, int windowRow, const std::string& text,
+void WriteInBox(TextScreen& screen, const BoxGeometry& box, int windowCol, int windowRow, const std::string& text,
                 const BoxColors& colors);
 // The column that centres text in the box: c - length / 2 + 1.
 int CentredColumn(const BoxGeometry& box, const std::string& text);
 // A button: first (the blank and the hot letter) in the first-letter colour, rest in the rest
 // colour, both on the button background; its shadow in black on the box background: DCh
 // right after it and, one row below and one column to the right, a run of DFh.
-void DrawButton(Console& con, const BoxGeometry& box, int windowCol, int windowRow, const std::string& first,
+void DrawButton(TextScreen& screen, const BoxGeometry& box, int windowCol, int windowRow, const std::string& first,
                 const std::string& rest, const BoxColors& colors);
 
 // True when the key just read was an Esc with no further key waiting after it.

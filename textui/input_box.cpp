@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "common/line_editor.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
+#include "textui/line_editor.h"
 #include "textui/mouse_input.h"
 #include "textui/on_screen_keyboard.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -30,9 +30,9 @@ std::string FieldView(const std::string& text, int width) {
 // cleared (the caller restores it).
 std::string TypeOnScreenKeyboard(Console& con) {
   con.SetTextMode(1);
-  con.SetForeground(kKeyboardScreenFg);
-  con.SetBackground(kKeyboardScreenBg);
-  con.ClearWindow();
+  con.Screen().SetForeground(kKeyboardScreenFg);
+  con.Screen().SetBackground(kKeyboardScreenBg);
+  con.Screen().ClearWindow();
   std::string typed = OnScreenKeyboard(con, kKeyboardColors, kKeyboardStartCol, kKeyboardTextRow);
   con.SetTextMode(3);
   return typed;
@@ -44,40 +44,40 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
                  std::string& text) {
   const BoxGeometry& box = layout.Box;
   const BoxColors& colors = layout.Colors;
-  con.HidePointer();
+  con.Mouse().HidePointer();
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
-  con.HideCursor();
-  OpenBox(con, box, colors);
+  SaveScreen(con.Screen(), saved);
+  con.Screen().HideCursor();
+  OpenBox(con.Screen(), box, colors);
   const int c = box.CentreColumn();
-  WriteInBox(con, box, CentredColumn(box, layout.Line1), 2, layout.Line1, colors);
-  WriteInBox(con, box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
-  WriteInBox(con, box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line1), 2, layout.Line1, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line2), 3, layout.Line2, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, layout.Line3), 4, layout.Line3, colors);
   const int fieldCol = c - layout.FieldWidth / 2 + 1;
   // Reversed: the box background on the box text colour; as a background only its low three
   // bits count (15 gives light grey, never the blink bit).
-  con.WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, layout.FieldWidth),
+  con.Screen().WriteAttrText(box.ScreenCol(fieldCol), box.ScreenRow(kFieldRow), FieldView(text, layout.FieldWidth),
                     layout.FieldWidth, colors.Bg, colors.TextFg & kBackgroundBits);
-  con.ShowCursor();
+  con.Screen().ShowCursor();
   const int buttonRow = box.Bottom - box.Top - 1;
-  DrawButton(con, box, c - 2, buttonRow, " O", "k ", colors);
-  con.ShowPointer();
-  con.GotoCell(fieldCol, kFieldRow);
+  DrawButton(con.Screen(), box, c - 2, buttonRow, " O", "k ", colors);
+  con.Mouse().ShowPointer();
+  con.Screen().GotoCell(fieldCol, kFieldRow);
   ClearReleases(con, kLeftButton);
 
   KeyCode exitCode = kKeyNone;
   for (;;) {
-    if (con.KeyWaiting()) {
-      con.HidePointer();
-      for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con, box, c - 2, r, "      ", colors);
-      con.SetWindow(1, 1, con.Columns(), kScreenRows);
+    if (con.Keys().KeyWaiting()) {
+      con.Mouse().HidePointer();
+      for (int r = buttonRow; r <= buttonRow + 1; ++r) WriteInBox(con.Screen(), box, c - 2, r, "      ", colors);
+      con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
       EditField field;
       field.Col = box.ScreenCol(fieldCol);
       field.Row = box.ScreenRow(kFieldRow);
       field.Width = field.MaxLen = layout.FieldWidth;
       field.Case = layout.Case;
       exitCode = EditLine(con, services, keys, text, field);
-      con.ShowPointer();  // the hide above is undone, so that the box leaves the pointer shown
+      con.Mouse().ShowPointer();  // the hide above is undone, so that the box leaves the pointer shown
       break;
     }
     PointerCell cell;
@@ -99,16 +99,16 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
     cell = WaitForRelease(con, kLeftButton);
     if (cell.Row == box.Bottom - 2 && cell.Col >= box.Left + c - 3 && cell.Col <= box.Left + c) exitCode = kKeyEnter;
   }
-  if (con.KeyWaiting()) {
+  if (con.Keys().KeyWaiting()) {
     uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
-    if (ch == ascii::kEsc && !con.KeyWaiting()) text.clear();
+    con.Keys().ReadKeyWithScan(ch, scan);
+    if (ch == ascii::kEsc && !con.Keys().KeyWaiting()) text.clear();
   }
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.HidePointer();
-  RestoreScreen(con, saved);
-  con.ShowCursor();
-  con.ShowPointer();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Mouse().HidePointer();
+  RestoreScreen(con.Screen(), saved);
+  con.Screen().ShowCursor();
+  con.Mouse().ShowPointer();
   return exitCode;
 }
 

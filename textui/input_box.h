@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "common/key_code.h"
-#include "common/line_editor.h"
 #include "textui/box_frame.h"
+#include "textui/key_code.h"
+#include "textui/line_editor.h"
 
 namespace spw {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/screen_frame.h"
 #include "platform/console/console.h"
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 
@@ -58,63 +58,63 @@ constexpr int kSpaceLeft = 12, kSpaceRight = 30, kSpaceReactRight = 31;
 constexpr int kEnterLeft = 36, kEnterRight = 40;
 constexpr int kBottomTop = 23, kBottomBottom = 25;
 
-void Put(Console& con, int col, int row, const std::string& text, int fg, int bg) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
+void Put(TextScreen& screen, int col, int row, const std::string& text, int fg, int bg) {
+  screen.WriteAttrText(col, row, text, static_cast<int>(text.size()), fg, bg);
 }
 
-void PaintArea(Console& con, const KeyboardHit& hit, int fg, int bg) {
+void PaintArea(TextScreen& screen, const KeyboardHit& hit, int fg, int bg) {
   for (int row = hit.BoxTop; row <= hit.BoxBottom; ++row)
-    con.PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
+    screen.PaintAttributes(hit.BoxLeft, row, hit.BoxRight - hit.BoxLeft + 1, fg, bg);
 }
 
-void DrawKeyboard(Console& con) {
+void DrawKeyboard(TextScreen& screen) {
   for (const KeyRow& kr : KeyRows()) {
     for (size_t i = 0; i < kr.Caps.size(); ++i) {
       int cap = kr.Columns[i];
-      SingleBox(con, cap - 1, kr.CapRow - 1, cap + 1, kr.CapRow + 1);
-      con.GotoCell(cap, kr.CapRow);
-      con.Write(std::string(1, kr.Caps[i]));
+      SingleBox(screen, cap - 1, kr.CapRow - 1, cap + 1, kr.CapRow + 1);
+      screen.GotoCell(cap, kr.CapRow);
+      screen.Write(std::string(1, kr.Caps[i]));
     }
   }
-  const int fg = con.Foreground(), bg = con.Background();
-  Put(con, 1, 1, "\xC4\xC4\xC4\xBF", fg, bg);
-  Put(con, 1, 2, "ESC\xB3", fg, bg);
-  Put(con, 1, 3, "\xC4\xC4\xC4\xD9", fg, bg);
-  SingleBox(con, kSpaceLeft, kBottomTop, kSpaceRight, kBottomBottom);
-  Put(con, 16, 24, "SPACE BAR", fg, bg);
-  SingleBox(con, kEnterLeft, kBottomTop, kEnterRight, kBottomBottom);
-  Put(con, 37, 24, "\x11\xC4\xD9", fg, bg);
-  Put(con, 1, kRuleRow, std::string(kColumns, '\xC4'), fg, bg);
+  const int fg = screen.Foreground(), bg = screen.Background();
+  Put(screen, 1, 1, "\xC4\xC4\xC4\xBF", fg, bg);
+  Put(screen, 1, 2, "ESC\xB3", fg, bg);
+  Put(screen, 1, 3, "\xC4\xC4\xC4\xD9", fg, bg);
+  SingleBox(screen, kSpaceLeft, kBottomTop, kSpaceRight, kBottomBottom);
+  Put(screen, 16, 24, "SPACE BAR", fg, bg);
+  SingleBox(screen, kEnterLeft, kBottomTop, kEnterRight, kBottomBottom);
+  Put(screen, 37, 24, "\x11\xC4\xD9", fg, bg);
+  Put(screen, 1, kRuleRow, std::string(kColumns, '\xC4'), fg, bg);
 }
 
-void ShowText(Console& con, const KeyboardColors& colors, const std::string& text, int textRow) {
+void ShowText(TextScreen& screen, const KeyboardColors& colors, const std::string& text, int textRow) {
   const int areaBg = colors.TextArea & 7;
-  Put(con, kTextLeft, textRow, std::string(kTextRight - kTextLeft + 1, ' '), 0, areaBg);
+  Put(screen, kTextLeft, textRow, std::string(kTextRight - kTextLeft + 1, ' '), 0, areaBg);
   int col = std::max(kTextLeft, kTextCentre - static_cast<int>(text.size()) / 2);
-  Put(con, col, textRow, text, 0, areaBg);
-  Put(con, col + static_cast<int>(text.size()), textRow, "_", colors.TextArea + 128, areaBg);
+  Put(screen, col, textRow, text, 0, areaBg);
+  Put(screen, col + static_cast<int>(text.size()), textRow, "_", colors.TextArea + 128, areaBg);
 }
 
 // One typed line from the keyboard, echoed at the cursor (the fallback without a mouse).
 std::string ReadTypedLine(Console& con) {
   std::string line;
   for (;;) {
-    uint8_t ch = con.ReadKeyChar();
+    uint8_t ch = con.Keys().ReadKeyChar();
     if (ch == 0) {
-      con.ReadKeyChar();
+      con.Keys().ReadKeyChar();
       continue;
     }
     if (ch == ascii::kEnter) return line;
     if (ch == ascii::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        con.Write("\b \b");
+        con.Screen().Write("\b \b");
       }
       continue;
     }
     if (ch < 0x20 || line.size() >= kMaxText) continue;
     line.push_back(static_cast<char>(ch));
-    con.WriteGlyphs(std::string(1, static_cast<char>(ch)));
+    con.Screen().WriteGlyphs(std::string(1, static_cast<char>(ch)));
   }
 }
 
@@ -152,21 +152,21 @@ KeyboardHit KeyboardItemAt(int col, int row) {
 }
 
 std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int startCol, int textRow) {
-  con.HideCursor();
-  con.SetWindow(1, 1, con.Columns(), kRows);
+  con.Screen().HideCursor();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
   for (int row = kAreaTop; row <= kAreaBottom; ++row)
-    Put(con, kAreaLeft, row, std::string(kAreaRight - kAreaLeft + 1, ' '), colors.TextArea, colors.TextArea & 7);
-  con.SetBackground(colors.Screen);
+    Put(con.Screen(), kAreaLeft, row, std::string(kAreaRight - kAreaLeft + 1, ' '), colors.TextArea, colors.TextArea & 7);
+  con.Screen().SetBackground(colors.Screen);
   int buttons = 0;
-  if (con.MouseReset(buttons) != 0) {
-    con.SetCursorShape(CursorShape::Underline);
-    con.GotoCell(kTextLeft, textRow);
+  if (con.Mouse().MouseReset(buttons) != 0) {
+    con.Screen().SetCursorShape(CursorShape::Underline);
+    con.Screen().GotoCell(kTextLeft, textRow);
     return ReadTypedLine(con);
   }
-  DrawKeyboard(con);
-  Put(con, startCol, textRow, "_", colors.TextArea + 128, colors.TextArea & 7);
-  con.PlacePointer(kPointerCol, kPointerRow);
-  con.ShowPointer();
+  DrawKeyboard(con.Screen());
+  Put(con.Screen(), startCol, textRow, "_", colors.TextArea + 128, colors.TextArea & 7);
+  con.Mouse().PlacePointer(kPointerCol, kPointerRow);
+  con.Mouse().ShowPointer();
 
   std::string text;
   KeyboardHit lit;  // the item shown highlighted
@@ -178,9 +178,9 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     bool sameItem = under.Type == lit.Type && under.BoxLeft == lit.BoxLeft && under.BoxTop == lit.BoxTop;
     if (held == 0) {
       if (!sameItem) {
-        if (lit.Type != KeyboardHit::Kind::None) PaintArea(con, lit, colors.TextArea, colors.Screen);
-        if (under.Type == KeyboardHit::Kind::Escape) PaintArea(con, under, kEscFg, kEscBg);
-        else if (under.Type != KeyboardHit::Kind::None) PaintArea(con, under, colors.Screen, colors.Highlight);
+        if (lit.Type != KeyboardHit::Kind::None) PaintArea(con.Screen(), lit, colors.TextArea, colors.Screen);
+        if (under.Type == KeyboardHit::Kind::Escape) PaintArea(con.Screen(), under, kEscFg, kEscBg);
+        else if (under.Type != KeyboardHit::Kind::None) PaintArea(con.Screen(), under, colors.Screen, colors.Highlight);
         lit = under;
       }
       WaitForUser(con);
@@ -200,11 +200,11 @@ std::string OnScreenKeyboard(Console& con, const KeyboardColors& colors, int sta
     } else if (pressed.Type == KeyboardHit::Kind::Char && text.size() < kMaxText) {
       text.push_back(pressed.Char);
     }
-    ShowText(con, colors, text, textRow);
+    ShowText(con.Screen(), colors, text, textRow);
   }
-  con.SetWindow(1, 1, con.Columns(), kRows);
-  con.ClearWindow();
-  con.SetCursorShape(CursorShape::Underline);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kRows);
+  con.Screen().ClearWindow();
+  con.Screen().SetCursorShape(CursorShape::Underline);
   return text;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/screen_frame.h"
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/screen_frame.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -59,7 +59,7 @@ class OpenPickList {
       if (EndsList(code)) break;
       if (!acted) WaitForUser(con_);
     }
-    con_.HidePointer();
+    con_.Mouse().HidePointer();
     return code;
   }
 
@@ -69,30 +69,30 @@ class OpenPickList {
   int OkColumn() const { return (lay_.Width - 4) / 2 + lay_.Left; }
 
   void Paint(int col, int row, const std::string& text, int fore, int back) {
-    con_.WriteAttrText(col, row, text, static_cast<int>(text.size()), fore, back & 7);
+    con_.Screen().WriteAttrText(col, row, text, static_cast<int>(text.size()), fore, back & 7);
   }
 
   void Open() {
-    con_.SetWindow(1, 1, con_.Columns(), kScreenRows);
+    con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kScreenRows);
     pos_.First = std::max(pos_.First, 1);
     pos_.Cursor = std::clamp(pos_.Cursor, 1, std::max(rows_, 1));
-    con_.SetForeground(lay_.TextFg);
-    con_.SetBackground(lay_.TextBg);
-    DoubleBox(con_, lay_.Left - 1, lay_.Top - 3, lay_.Left + lay_.Width + 1, Bottom());
+    con_.Screen().SetForeground(lay_.TextFg);
+    con_.Screen().SetBackground(lay_.TextBg);
+    DoubleBox(con_.Screen(), lay_.Left - 1, lay_.Top - 3, lay_.Left + lay_.Width + 1, Bottom());
     Paint(lay_.Left, lay_.Top - 3, "[\xFE]", lay_.TextBg, lay_.TextFg);
     Paint(OkColumn(), Bottom(), "[OK]", lay_.TextBg, lay_.TextFg);
     for (int row = lay_.Top - 2; row <= Bottom(); ++row)
-      con_.PaintAttributes(lay_.Left + lay_.Width + 2, row, 2, kShadowFg, kShadowBg);
-    con_.PaintAttributes(lay_.Left, Bottom() + 1, lay_.Width + 4, kShadowFg, kShadowBg);
+      con_.Screen().PaintAttributes(lay_.Left + lay_.Width + 2, row, 2, kShadowFg, kShadowBg);
+    con_.Screen().PaintAttributes(lay_.Left, Bottom() + 1, lay_.Width + 4, kShadowFg, kShadowBg);
     const std::string title = lay_.Title.substr(0, std::min(lay_.Title.size(), kTitleMax));
     Paint(lay_.Left, lay_.Top - 2, Padded(title, static_cast<size_t>(lay_.Width + 1)), lay_.TextFg, lay_.TextBg);
     Paint(lay_.Left, lay_.Top - 1, " " + std::string(static_cast<size_t>(std::max(lay_.Width - 1, 0)), '-') + " ",
           lay_.TextFg, lay_.TextBg);
-    con_.HideCursor();
+    con_.Screen().HideCursor();
     if (count_ > 0) DrawRows();
     int buttons = 0;
-    mouse_ = con_.MouseReset(buttons) == 0;
-    con_.ShowPointer();
+    mouse_ = con_.Mouse().MouseReset(buttons) == 0;
+    con_.Mouse().ShowPointer();
   }
 
   void DrawScrollBar() {
@@ -130,7 +130,7 @@ class OpenPickList {
   // One poll of the keyboard and the mouse; acted tells whether anything happened.
   KeyCode Pass(bool& acted) {
     KeyCode code = kKeyNone;
-    if (con_.KeyWaiting()) {
+    if (con_.Keys().KeyWaiting()) {
       acted = true;
       const KeyRead key = keys_.ReadKeyCode(con_, 'O');
       if (key.Code == kKeyChar && key.Char >= 48 && key.Char <= 122 && count_ > 0) LetterJump(key.Char);
@@ -144,7 +144,7 @@ class OpenPickList {
     // The wheel moves as Up and Down do (as on the tree screen), one step a pass; its steps
     // are used up here and never reach the screen below.
     int steps = 0;
-    con_.MouseWheel(steps);
+    con_.Mouse().MouseWheel(steps);
     wheelSteps_ += steps;
     if (wheelSteps_ != 0 && code == kKeyNone) {
       acted = true;
@@ -186,12 +186,12 @@ class OpenPickList {
     }
     if (cell.Col >= lay_.Left && cell.Col <= lay_.Left + lay_.Width && cell.Row >= lay_.Top &&
         cell.Row < lay_.Top + rows_) {
-      con_.HidePointer();
+      con_.Mouse().HidePointer();
       const int old = pos_.Cursor;
       pos_.Cursor = cell.Row - lay_.Top + 1;
       RepaintRow(old);
       RepaintRow(pos_.Cursor);
-      con_.ShowPointer();
+      con_.Mouse().ShowPointer();
       WaitForRelease(con_, kLeftButton);
     }
     return code;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/key_code.h"
+#include "textui/key_code.h"
 
 namespace spw {
 

@@ -15,10 +15,10 @@ void PromptBox(Console& con, const std::string& line1, const std::string& line2,
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   int first = static_cast<int>(line1.size()) >= c ? 3 : CentredColumn(box, line1);
-  WriteInBox(con, box, first, 2, line1, colors);
-  WriteInBox(con, box, CentredColumn(box, line2), 3, line2, colors);
-  WriteInBox(con, box, CentredColumn(box, line3), 4, line3, colors);
-  DrawButton(con, box, c - 2, 6, " O", "k ", colors);
+  WriteInBox(con.Screen(), box, first, 2, line1, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, line2), 3, line2, colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, line3), 4, line3, colors);
+  DrawButton(con.Screen(), box, c - 2, 6, " O", "k ", colors);
   for (;;) {
     PointerCell cell;
     if (LeftClick(con, mouse, cell) && cell.Row == box.Top + 5 && cell.Col >= box.Left + c - 3 &&

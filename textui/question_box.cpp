@@ -1,35 +1,35 @@
 #include "textui/question_box.h"
 
-#include "common/screen_services.h"
 #include "common/text_format.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
 bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, std::vector<uint8_t>& saved) {
   int buttons = 0;
-  bool mouse = con.MouseReset(buttons) == 0;
-  SaveScreen(con, saved);
-  con.HideCursor();
-  con.ShowPointer();
-  OpenBox(con, box, colors);
+  bool mouse = con.Mouse().MouseReset(buttons) == 0;
+  SaveScreen(con.Screen(), saved);
+  con.Screen().HideCursor();
+  con.Mouse().ShowPointer();
+  OpenBox(con.Screen(), box, colors);
   return mouse;
 }
 
 void CloseQuestionBox(Console& con, const std::vector<uint8_t>& saved) {
-  con.SetWindow(1, 1, con.Columns(), kScreenRows);
-  con.HidePointer();
-  RestoreScreen(con, saved);
-  con.ShowCursor();
-  con.ShowPointer();
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
+  con.Mouse().HidePointer();
+  RestoreScreen(con.Screen(), saved);
+  con.Screen().ShowCursor();
+  con.Mouse().ShowPointer();
 }
 
 unsigned char WaitingKey(Console& con, bool& got) {
   got = false;
-  if (!con.KeyWaiting()) return 0;
+  if (!con.Keys().KeyWaiting()) return 0;
   got = true;
   uint8_t ch = 0, scan = 0;
-  con.ReadKeyWithScan(ch, scan);
+  con.Keys().ReadKeyWithScan(ch, scan);
   return UpperCase437(ch);
 }
 

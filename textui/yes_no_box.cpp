@@ -14,9 +14,9 @@ bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box,
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   const int d = c / 2;
-  WriteInBox(con, box, CentredColumn(box, question), 2, question, colors);
-  DrawButton(con, box, c - d, 4, " Y", "es ", colors);
-  DrawButton(con, box, c + d, 4, " N", "o ", colors);
+  WriteInBox(con.Screen(), box, CentredColumn(box, question), 2, question, colors);
+  DrawButton(con.Screen(), box, c - d, 4, " Y", "es ", colors);
+  DrawButton(con.Screen(), box, c + d, 4, " N", "o ", colors);
   bool answer = false;
   for (;;) {
     PointerCell cell;

@@ -1,9 +1,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 
 namespace spw {
@@ -35,14 +35,17 @@ int RunBatchBuild(System& sys, const std::string& driveArg) {
   }
   TreeMapFile tree(sys);
   tree.SetName(ChooseTreeMapName(sys, drive));
-  FatalContext fatal;
-  fatal.Report = [](const FatalMessage& message) {
-    FILE* out = message.Cause == FatalCause::FolderBusy ? stderr : stdout;
-    for (const std::string& line : message.Lines)
-      std::fprintf(out, "%s%s\n", out == stderr ? "spwk --build: " : "", line.c_str());
-  };
   NullBuildProgress quiet;
-  BuildTreeMap(sys, tree, fatal, BuildOptions{}, quiet);
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(sys.Env);
+  try {
+    BuildTreeMap(sys, tree, options, quiet);
+  } catch (const TreeMapFailure& failure) {
+    FILE* out = failure.Message.Cause == FatalCause::FolderBusy ? stderr : stdout;
+    for (const std::string& line : failure.Message.Lines)
+      std::fprintf(out, "%s%s\n", out == stderr ? "spwk --build: " : "", line.c_str());
+    return failure.ExitCode;
+  }
   tree.Close();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "tree/build_options.h"
 #include "tree/build_progress.h"
 #include "tree/companion_writer.h"
+#include "tree/link_claims.h"
 #include "tree/scan_walk.h"
 #include "tree/tree_record.h"
 
@@ -22,11 +23,16 @@ struct BuildContext {
   CompanionWriter& Companion;
   std::string RootHost;     // host directory of the drive's root
   OwnFileIds Own;
+  LinkClaims Claims;        // which directory counts each file with several links
 };
 
 // The companion entry of a directory: the exact figures beside its record, its host path
 // relative to the root and its full name; depth 0 is the root.
 DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling);
+// Its figures: own size and branch total in both measures (the map's one in OwnSize and
+// BranchTotal), file count and directories in the branch.
+void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePair& own, const SizePair& branch,
+                     uint64_t files, uint64_t dirs);
 // Ends a build step of the companion file: a failed write ends the program as one of the
 // tree-map file does.
 void CompanionStep(int code);
@@ -41,10 +47,9 @@ bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile);
 void ReopenTreeMap(BuildContext& ctx);
 
 // The scan, the aligning passes and the branch fields written straight from one walk
-// (one enumeration per directory, parallel), byte for byte what the reference writes.
+// (one enumeration per directory, parallel), byte for byte what the plain algorithm writes
+// (its recursive scan, aligning passes over the file and branch totals by re-reading it
+// are kept beside the tests that compare the two).
 void FastBuild(BuildContext& ctx);
-// The same by the plain algorithm: recursive scan with three enumerations per directory,
-// the aligning passes over the file, and branch totals by re-reading the file.
-void ReferenceBuild(BuildContext& ctx);
 
 }  // namespace spw

@@ -23,7 +23,8 @@ void EncodeCompanionHeader(const CompanionHeader& header, uint8_t* out) {
   Put(out + 16, header.Stamp, 8);
   Put(out + 24, header.StringBytes, 8);
   Put(out + 32, header.BodyHash, 8);
-  Put(out + 40, 0, 8);
+  Put(out + 40, header.EntrySize, 4);
+  Put(out + 44, header.MapFlags, 4);
 }
 
 bool DecodeCompanionHeader(const uint8_t* in, CompanionHeader& header) {
@@ -32,7 +33,10 @@ bool DecodeCompanionHeader(const uint8_t* in, CompanionHeader& header) {
   header.Stamp = Get(in + 16, 8);
   header.StringBytes = Get(in + 24, 8);
   header.BodyHash = Get(in + 32, 8);
-  return true;
+  header.EntrySize = static_cast<uint32_t>(Get(in + 40, 4));
+  if (header.EntrySize == 0) header.EntrySize = kCompanionFirstEntrySize;
+  header.MapFlags = static_cast<uint32_t>(Get(in + 44, 4));
+  return header.EntrySize == kCompanionFirstEntrySize || header.EntrySize == kCompanionEntrySize;
 }
 
 void EncodeCompanionEntry(const CompanionEntry& e, uint8_t* out) {
@@ -46,9 +50,13 @@ void EncodeCompanionEntry(const CompanionEntry& e, uint8_t* out) {
   Put(out + 52, e.NameLength, 4);
   Put(out + 56, e.Depth, 4);
   Put(out + 60, e.Flags, 4);
+  Put(out + 64, e.Own.Usage, 8);
+  Put(out + 72, e.Branch.Usage, 8);
+  Put(out + 80, e.Own.Length, 8);
+  Put(out + 88, e.Branch.Length, 8);
 }
 
-void DecodeCompanionEntry(const uint8_t* in, CompanionEntry& e) {
+void DecodeCompanionEntry(const uint8_t* in, uint32_t entrySize, CompanionEntry& e) {
   e.OwnSize = Get(in, 8);
   e.BranchTotal = Get(in + 8, 8);
   e.FileCount = Get(in + 16, 8);
@@ -59,6 +67,15 @@ void DecodeCompanionEntry(const uint8_t* in, CompanionEntry& e) {
   e.NameLength = static_cast<uint32_t>(Get(in + 52, 4));
   e.Depth = static_cast<uint32_t>(Get(in + 56, 4));
   e.Flags = static_cast<uint32_t>(Get(in + 60, 4));
+  if (entrySize < kCompanionEntrySize) {
+    e.Own = SizePair{0, e.OwnSize};
+    e.Branch = SizePair{0, e.BranchTotal};
+    return;
+  }
+  e.Own.Usage = Get(in + 64, 8);
+  e.Branch.Usage = Get(in + 72, 8);
+  e.Own.Length = Get(in + 80, 8);
+  e.Branch.Length = Get(in + 88, 8);
 }
 
 std::string CompanionName(const std::string& treeMapName) {

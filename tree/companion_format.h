@@ -2,18 +2,25 @@
 #include <cstdint>
 #include <string>
 
+#include "tree/size_measure.h"
+
 namespace spw {
 
 // The companion file beside the tree-map file ("SPW32.TRL" beside "SPW32.TRE") keeps what the
 // fixed records cannot: exact 64-bit figures and each directory's full relative host path
 // and full name. Layout, little-endian:
 //   header (48 bytes): magic, record count, stamp (hash of the whole tree-map file), size of
-//                      the string area, hash of entries and string area, 0
-//   entries (64 bytes each, one per tree record, in record order)
+//                      the string area, hash of entries and string area, entry size (uint32;
+//                      0 in the first files, whose entries are 64 bytes), map flags (uint32)
+//   entries (one per tree record, in record order): 64 bytes, then in files of 96-byte
+//                      entries both measures' own size and branch total
 //   string area (the paths and names the entries point into)
+// A file of 64-byte entries (written before both measures were kept) holds file lengths.
 inline constexpr char kCompanionMagic[8] = {'S', 'P', 'W', 'T', 'R', 'L', '\x1A', '\x01'};
 inline constexpr int kCompanionHeaderSize = 48;
-inline constexpr int kCompanionEntrySize = 64;
+inline constexpr int kCompanionFirstEntrySize = 64;
+inline constexpr int kCompanionEntrySize = 96;
+inline constexpr uint32_t kMapSizesAreUsage = 1;  // map flag: the records' sizes are disk usage
 // A path or name longer than this is taken for corruption.
 inline constexpr uint32_t kCompanionLongestText = 1u << 20;
 
@@ -22,11 +29,16 @@ struct CompanionHeader {
   uint64_t Stamp = 0;       // hash of the tree-map file the companion belongs to
   uint64_t StringBytes = 0;
   uint64_t BodyHash = 0;    // hash of the entries and the string area
+  uint32_t EntrySize = kCompanionEntrySize;
+  uint32_t MapFlags = 0;
+
+  SizeMeasure Measure() const { return (MapFlags & kMapSizesAreUsage) ? SizeMeasure::Usage : SizeMeasure::Length; }
 };
 
 inline constexpr uint32_t kEntryLaterSibling = 1;  // a later sibling follows the directory
 
-// One directory's exact figures and where its texts lie in the string area.
+// One directory's exact figures and where its texts lie in the string area. OwnSize and
+// BranchTotal are in the map's measure (what the records hold); Own and Branch keep both.
 struct CompanionEntry {
   uint64_t OwnSize = 0;
   uint64_t BranchTotal = 0;
@@ -38,6 +50,8 @@ struct CompanionEntry {
   uint32_t NameLength = 0;
   uint32_t Depth = 0;       // 0 for the root, 1 for a first-level directory
   uint32_t Flags = 0;
+  SizePair Own;             // both measures (files of 96-byte entries only)
+  SizePair Branch;
 
   bool operator==(const CompanionEntry&) const = default;
 };
@@ -45,8 +59,10 @@ struct CompanionEntry {
 void EncodeCompanionHeader(const CompanionHeader& header, uint8_t* out);
 // False when the magic is not there.
 bool DecodeCompanionHeader(const uint8_t* in, CompanionHeader& header);
+// An entry of kCompanionEntrySize bytes; decoding takes the file's entry size (a first
+// file's entries give both measures as the lengths they hold).
 void EncodeCompanionEntry(const CompanionEntry& entry, uint8_t* out);
-void DecodeCompanionEntry(const uint8_t* in, CompanionEntry& entry);
+void DecodeCompanionEntry(const uint8_t* in, uint32_t entrySize, CompanionEntry& entry);
 
 // The companion's name from the tree-map file's: the extension's last letter becomes L.
 std::string CompanionName(const std::string& treeMapName);

@@ -1,7 +1,7 @@
 #include "tree/companion_writer.h"
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
+#include "platform/system.h"
 #include "tree/file_stamp.h"
 
 namespace spw {
@@ -21,7 +21,15 @@ int CompanionWriter::Create(const std::string& dosName) {
   return file_.Create(sys_.Drives, sys_.Time, dosName, FileKind::Own);
 }
 
-void CompanionWriter::Begin(int64_t count) { count_ = count; }
+void CompanionWriter::Begin(int64_t count, SizeMeasure measure) {
+  count_ = count;
+  measure_ = measure;
+}
+
+int CompanionWriter::Flush() {
+  if (int err = FlushEntries()) return err;
+  return FlushStrings();
+}
 
 uint64_t CompanionWriter::StringBase() const {
   return kCompanionHeaderSize + static_cast<uint64_t>(count_) * kCompanionEntrySize;
@@ -76,11 +84,11 @@ int CompanionWriter::Rewrite(int64_t n, const CompanionEntry& entry) {
 }
 
 int CompanionWriter::Finish(const std::string& treeMapName) {
-  if (int err = FlushEntries()) return err;
-  if (int err = FlushStrings()) return err;
+  if (int err = Flush()) return err;
   CompanionHeader header;
   header.RecordCount = static_cast<uint64_t>(added_);
   header.StringBytes = stringBytes_;
+  header.MapFlags = measure_ == SizeMeasure::Usage ? kMapSizesAreUsage : 0;
   if (int err = StampOfFile(file_, kCompanionHeaderSize, header.BodyHash)) return err;
   DosFile tree;
   if (int err = tree.Open(sys_.Drives, sys_.Time, treeMapName, FileMode::Read, FileKind::Own)) return err;

@@ -27,12 +27,15 @@ class CompanionWriter {
   // Creates (replacing) the file under its DOS name.
   int Create(const std::string& dosName);
   const std::string& HostPath() const { return file_.HostPath(); }
-  // The number of entries to come; before the first Add.
-  void Begin(int64_t count);
+  // The number of entries to come and the measure of the records' sizes; before the first Add.
+  void Begin(int64_t count, SizeMeasure measure);
   // The next entry; returns it with its offsets so that Rewrite can change its figures.
   int Add(const DirectoryEntryText& dir, CompanionEntry& written);
   // Entry n again (after Add wrote it), for figures a recount changed.
   int Rewrite(int64_t n, const CompanionEntry& entry);
+  // Writes every entry and string buffered, so that the file has its final size (the
+  // header's bytes are written by Finish).
+  int Flush();
   // Writes what is buffered and the header tying the file to the tree-map file of that DOS
   // name (read again for its stamp), and closes the file.
   int Finish(const std::string& treeMapName);
@@ -46,6 +49,7 @@ class CompanionWriter {
   System& sys_;
   DosFile file_;
   int64_t count_ = 0;
+  SizeMeasure measure_ = SizeMeasure::Usage;
   int64_t added_ = 0;
   int64_t entriesWritten_ = 0;
   uint64_t stringBytes_ = 0;     // string area so far

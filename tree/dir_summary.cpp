@@ -1,6 +1,10 @@
 #include "tree/dir_summary.h"
 
+#include <algorithm>
+
+#include "common/name_order.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_entry.h"
 #include "platform/dos/host_path.h"
 
 namespace spw {
@@ -13,6 +17,17 @@ bool CountsAsFile(const DirEntry& e) {
   return !IsDotName(e.Name) && e.Attr != kAttrVolume && !IsSubdirectory(e);
 }
 
+bool IsLinkedFile(const DirEntry& e) {
+  return e.Links > 1 && e.Inode != 0 && (e.Attr & kAttrDirectory) == 0 && !IsDotName(e.Name);
+}
+
+SizePair EntrySize(const DirEntry& e) {
+  SizePair s;
+  s.Length = e.Size;
+  s.Usage = IsSubdirectory(e) ? 0 : e.Allocated;
+  return s;
+}
+
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                      const OwnFileIds& own, std::vector<DirEntry>& entries) {
   if (ReadDirectory(drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, entries) != 0) entries.clear();
@@ -20,12 +35,26 @@ void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool
   std::erase_if(entries, [&own](const DirEntry& e) { return own.LeavesOut(e); });
 }
 
-uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                    const OwnFileIds& own) {
+SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot, const OwnFileIds& own,
+                     LinkClaims& claims, int64_t record) {
   std::vector<DirEntry> entries;
   ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
-  uint64_t total = 0;
-  for (const DirEntry& e : entries) total += e.Size;
+  SizePair total;
+  if (isDriveRoot) total.Usage = HostAllocatedBytes(hostDir);
+  for (const DirEntry& e : entries)
+    if (!IsLinkedFile(e) || claims.Claim(e.Inode, record)) total += EntrySize(e);
+  return total;
+}
+
+SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                         const OwnFileIds& own, const LinkClaims& claims, int64_t record) {
+  std::vector<DirEntry> entries;
+  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
+  SizePair total;
+  if (isDriveRoot) total.Usage = HostAllocatedBytes(hostDir);
+  std::unordered_set<uint64_t> seen;
+  for (const DirEntry& e : entries)
+    if (!IsLinkedFile(e) || claims.Recount(e.Inode, record, seen)) total += EntrySize(e);
   return total;
 }
 
@@ -36,6 +65,15 @@ uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, boo
   uint64_t count = 0;
   for (const DirEntry& e : entries) count += CountsAsFile(e) ? 1 : 0;
   return count;
+}
+
+void SubdirectoriesInNameOrder(const std::vector<DirEntry>& entries, std::vector<const DirEntry*>& out) {
+  out.clear();
+  for (const DirEntry& e : entries)
+    if (IsSubdirectory(e)) out.push_back(&e);
+  const auto hostName = [](const DirEntry* e) -> const std::string& { return e->HostName.empty() ? e->Name : e->HostName; };
+  std::sort(out.begin(), out.end(),
+            [&hostName](const DirEntry* a, const DirEntry* b) { return NameBefore(hostName(a), hostName(b)); });
 }
 
 std::string ChildHostPath(const std::string& hostDir, const DirEntry& e) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/dos/dir_search.h"
+#include "tree/link_claims.h"
+#include "tree/size_measure.h"
 #include "tree/tree_file_id.h"
 
 namespace spw {
@@ -14,17 +16,34 @@ class DriveSystem;
 bool IsSubdirectory(const DirEntry& e);
 // A file for the file count: not "." or "..", not a volume label (08h), not a subdirectory.
 bool CountsAsFile(const DirEntry& e);
+// A name of a file with more than one hard link, counted once per build (LinkClaims).
+bool IsLinkedFile(const DirEntry& e);
+
+// What one entry adds to its directory's own size. Length: its size field (the DOS rule:
+// every entry, subdirectories with their size field, 0 on the host). Usage: the blocks it
+// takes, where a folder's own blocks count in the folder itself, as du counts them: the
+// "." entry carries them and a subdirectory's entry adds nothing to its parent.
+SizePair EntrySize(const DirEntry& e);
 
 // Reads every entry of one directory by its host path; a directory that cannot be read
 // (or has vanished) gives no entries. The left-out files of own are not among them.
 void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                      const OwnFileIds& own, std::vector<DirEntry>& entries);
 
-// The sum of the size fields of every entry, and the number of files.
-uint64_t DirOwnSize(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                    const OwnFileIds& own);
+// The own size of the directory of record `record` in both measures: every entry's size,
+// each file with several links only where claims gives it to this record; a drive root
+// adds its own blocks (it has no "." entry).
+SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot, const OwnFileIds& own,
+                     LinkClaims& claims, int64_t record);
+// The same counted again after the build (the data directory with the finished files):
+// linked files count where the build counted them.
+SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                         const OwnFileIds& own, const LinkClaims& claims, int64_t record);
 uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                       const OwnFileIds& own);
+
+// The subdirectories among the entries, siblings in name order (name_order.h, by host name).
+void SubdirectoriesInNameOrder(const std::vector<DirEntry>& entries, std::vector<const DirEntry*>& out);
 
 // The host path of an entry of a host directory ("/" + name for the host root).
 std::string ChildHostPath(const std::string& hostDir, const DirEntry& e);

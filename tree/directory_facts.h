@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "tree/size_measure.h"
 #include "tree/tree_record.h"
 
 namespace spw {
@@ -14,6 +16,8 @@ struct DirectoryFacts {
   int64_t BranchTotal = 0;
   int64_t FileCount = 0;
   int64_t BranchDirCount = 0;
+  SizePair Own, Branch;  // both measures (exact facts of a companion that keeps them; else zero)
+  std::optional<SizeMeasure> Measure;  // what OwnSize and BranchTotal measure, when the companion says
   std::string Name;      // the last component as shown, without the tree prefix; root "\ (ROOT)"
   std::string HostPath;  // relative to the drive's root, "/" between components; "" for the root
   std::string DosPath;   // "C:\DOS\BIN"; root "C:\"

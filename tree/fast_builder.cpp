@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "common/system.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 #include "tree/tree_map_file.h"
@@ -19,15 +19,17 @@ struct FlatDir {
   int64_t Parent;    // record number; -1 for the root
   int Depth;         // 0 for the root, 1 for a first-level directory
   bool Later;        // a later sibling follows
-  uint64_t Own;      // own size as the scan measured it
+  SizePair Own;      // own size as the scan measured it
 };
 
 // Pre-order over the walked tree. The tree-map file, found in its directory during the
 // scan, counts with the size it has when a record-by-record scan reaches that directory:
-// one record per directory written before it.
-std::vector<FlatDir> Flatten(const DirNode& root) {
+// one record per directory written before it (the data directory is counted again once
+// the files are complete). A file with several links counts in the first directory of
+// this order that holds one of its names.
+std::vector<FlatDir> Flatten(const DirNode& root, LinkClaims& claims) {
   std::vector<FlatDir> flat;
-  flat.push_back(FlatDir{&root, -1, 0, false, root.OwnSize});
+  flat.push_back(FlatDir{&root, -1, 0, false, root.Own});
   struct Frame {
     const DirNode* Node;
     size_t Next;
@@ -45,14 +47,19 @@ std::vector<FlatDir> Flatten(const DirNode& root) {
     const int64_t parent = top.Index;
     const int64_t index = static_cast<int64_t>(flat.size());
     const uint64_t fileSize = child.HoldsTreeFile ? static_cast<uint64_t>(index) * kTreeRecordSize : 0;
-    flat.push_back(FlatDir{&child, parent, static_cast<int>(stack.size()), later, child.OwnSize + fileSize});
+    SizePair own = child.Own;
+    own += SizePair{fileSize, fileSize};
+    flat.push_back(FlatDir{&child, parent, static_cast<int>(stack.size()), later, own});
     stack.push_back(Frame{&child, 0, index});
   }
+  for (size_t i = 0; i < flat.size(); ++i)
+    for (const LinkedFile& linked : flat[i].Node->Linked)
+      if (claims.Claim(linked.Inode, static_cast<int64_t>(i))) flat[i].Own += linked.Size;
   return flat;
 }
 
 struct BranchFigures {
-  std::vector<int64_t> Total;
+  std::vector<SizePair> Total;
   std::vector<int64_t> Count;
 };
 
@@ -60,7 +67,7 @@ BranchFigures SumBranches(const std::vector<FlatDir>& flat) {
   BranchFigures b;
   b.Total.resize(flat.size());
   b.Count.assign(flat.size(), 1);
-  for (size_t i = 0; i < flat.size(); ++i) b.Total[i] = static_cast<int64_t>(flat[i].Own);
+  for (size_t i = 0; i < flat.size(); ++i) b.Total[i] = flat[i].Own;
   for (size_t i = flat.size(); i-- > 1;) {
     b.Total[static_cast<size_t>(flat[i].Parent)] += b.Total[i];
     b.Count[static_cast<size_t>(flat[i].Parent)] += b.Count[i];
@@ -110,35 +117,35 @@ WrittenEntries WriteRecords(BuildContext& ctx, const std::vector<FlatDir>& flat,
   PathStack paths(drive);
   WrittenEntries entries;
   const int64_t n = static_cast<int64_t>(flat.size());
-  ctx.Companion.Begin(n);
+  const SizeMeasure measure = ctx.Options.Measure;
+  ctx.Companion.Begin(n, measure);
   TreeRecord rec;
   DirectoryEntryText dir;
   CompanionEntry entry;
   for (int64_t i = 0; i < n; ++i) {
     const FlatDir& at = flat[static_cast<size_t>(i)];
+    const int64_t own = static_cast<int64_t>(at.Own.Of(measure));
     if (i == 0) {
-      rec = RootRecord(drive, at.Own);
+      rec = RootRecord(drive, static_cast<uint64_t>(own));
       dir = EntryOf(std::string(), rec.Name, 0, false);
     } else {
       paths.Enter(at);
       rec.Path = CutPath(paths.Dos.back());
       rec.Name = TreeName(AlignedPrefix(paths.Later, i == n - 1), at.Node->Name);
       rec.AttrChar = std::string(1, static_cast<char>(at.Node->Attr));
-      rec.OwnSize = static_cast<int64_t>(at.Own);
+      rec.OwnSize = own;
       if (IsDataDirectory(rec.Path, drive, at.Node->HoldsTreeFile)) entries.DataRecord = i;
       dir = EntryOf(paths.Host.back(), at.Node->Name, at.Depth, at.Later);
     }
-    const int64_t total = branches.Total[static_cast<size_t>(i)];
-    rec.CumSizeText = BranchText(total, static_cast<int64_t>(at.Own));
+    const SizePair& branch = branches.Total[static_cast<size_t>(i)];
+    rec.CumSizeText = BranchText(static_cast<int64_t>(branch.Of(measure)), own);
     rec.FileCount = static_cast<int64_t>(at.Node->FileCount);
     rec.BranchDirCount = branches.Count[static_cast<size_t>(i)];
     buffer.resize(buffer.size() + kTreeRecordSize);
     EncodeTreeRecord(rec, buffer.data() + buffer.size() - kTreeRecordSize);
     if (buffer.size() >= kWriteChunkRecords * kTreeRecordSize) flush();
-    dir.Figures.OwnSize = at.Own;
-    dir.Figures.BranchTotal = static_cast<uint64_t>(total);
-    dir.Figures.FileCount = at.Node->FileCount;
-    dir.Figures.BranchDirCount = static_cast<uint64_t>(rec.BranchDirCount);
+    SetEntryFigures(dir.Figures, measure, at.Own, branch, at.Node->FileCount,
+                    static_cast<uint64_t>(branches.Count[static_cast<size_t>(i)]));
     CompanionStep(ctx.Companion.Add(dir, entry));
     if (i == 0) entries.Root = entry;
     if (i == entries.DataRecord) entries.Data = entry;
@@ -171,35 +178,41 @@ std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
   return ChildHostPath(ctx.RootHost, e);
 }
 
-// The data directory (else the root) is counted again with the finished file in it, and
-// the root's branch fields follow from its new size.
+// The data directory (else the root) is counted again with the finished files in it (the
+// companion written to its full size), and the root's branch fields follow from its new size.
 void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches,
                           WrittenEntries& entries) {
+  CompanionStep(ctx.Companion.Flush());
   ReopenTreeMap(ctx);
+  const SizeMeasure measure = ctx.Options.Measure;
   const int64_t dataRecord = entries.DataRecord;
-  const FlatDir& data = flat[static_cast<size_t>(dataRecord)];
-  const std::string host = HostPathOf(ctx, data);
-  const uint64_t own = DirOwnSize(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
+  const size_t at = static_cast<size_t>(dataRecord);
+  const std::string host = HostPathOf(ctx, flat[at]);
+  const SizePair own = RecountOwnSizes(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own, ctx.Claims, dataRecord);
   const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
+  SizePair dataBranch = branches.Total[at];
+  dataBranch.Usage = dataBranch.Usage - flat[at].Own.Usage + own.Usage;
+  dataBranch.Length = dataBranch.Length - flat[at].Own.Length + own.Length;
   TreeRecord rec;
   ctx.Tree.ReadTreeRecord(dataRecord, rec);
-  rec.OwnSize = static_cast<int64_t>(own);
+  rec.OwnSize = static_cast<int64_t>(own.Of(measure));
+  rec.CumSizeText = BranchText(static_cast<int64_t>(dataBranch.Of(measure)), rec.OwnSize);
   rec.FileCount = static_cast<int64_t>(files);
   ctx.Tree.WriteTreeRecord(dataRecord, rec);
 
-  const int64_t rootTotal = branches.Total[0] - static_cast<int64_t>(data.Own) + static_cast<int64_t>(own);
-  const uint64_t rootOwn = dataRecord == 0 ? own : flat[0].Own;
+  SizePair rootTotal = branches.Total[0];
+  rootTotal.Usage = rootTotal.Usage - flat[at].Own.Usage + own.Usage;
+  rootTotal.Length = rootTotal.Length - flat[at].Own.Length + own.Length;
+  const SizePair rootOwn = dataRecord == 0 ? own : flat[0].Own;
   ctx.Tree.ReadTreeRecord(0, rec);
-  rec.CumSizeText = BranchText(rootTotal, static_cast<int64_t>(rootOwn));
+  rec.CumSizeText = BranchText(static_cast<int64_t>(rootTotal.Of(measure)), static_cast<int64_t>(rootOwn.Of(measure)));
   rec.BranchDirCount = branches.Count[0];
   ctx.Tree.WriteTreeRecord(0, rec);
 
   CompanionEntry& dataEntry = dataRecord == 0 ? entries.Root : entries.Data;
-  dataEntry.BranchTotal = dataEntry.BranchTotal - dataEntry.OwnSize + own;
-  dataEntry.OwnSize = own;
-  dataEntry.FileCount = files;
+  SetEntryFigures(dataEntry, measure, own, dataBranch, files, dataEntry.BranchDirCount);
   if (dataRecord != 0) CompanionStep(ctx.Companion.Rewrite(dataRecord, entries.Data));
-  entries.Root.BranchTotal = static_cast<uint64_t>(rootTotal);
+  SetEntryFigures(entries.Root, measure, rootOwn, rootTotal, entries.Root.FileCount, entries.Root.BranchDirCount);
   CompanionStep(ctx.Companion.Rewrite(0, entries.Root));
 }
 
@@ -219,7 +232,7 @@ void FastBuild(BuildContext& ctx) {
     settings.Tick = [&progress] { progress.Tick(); };
   }
   const DirNode root = WalkTree(ctx.Sys.Drives, ctx.RootHost, ctx.Own, settings);
-  const std::vector<FlatDir> flat = Flatten(root);
+  const std::vector<FlatDir> flat = Flatten(root, ctx.Claims);
   const BranchFigures branches = SumBranches(flat);
   WrittenEntries entries = WriteRecords(ctx, flat, branches);
   ReportAligning(progress, flat, drive);

@@ -1,9 +1,8 @@
 #include <cctype>
 
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/system.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
@@ -24,21 +23,14 @@ int OpenExisting(System& sys, TreeMapFile& tree) {
 
 }  // namespace
 
-void FatalExit(const FatalContext& fatal, const FatalMessage& message, int exitCode) {
-  if (fatal.Report) fatal.Report(message);
-  if (fatal.Exit) fatal.Exit(exitCode);
-  ProgramExit(exitCode);
-}
-
-void ReportFatalIo(int code, int64_t n, const std::string& operation, const FatalContext& fatal) {
+void ReportFatalIo(int code, int64_t n, const std::string& operation) {
   if (code == 0) return;
   const std::string line =
       "fatal io error on " + operation + "- err no " + std::to_string(code) + " rec no " + std::to_string(n);
-  FatalExit(fatal, {FatalCause::RecordIo, {line}});
+  throw TreeMapFailure{{FatalCause::RecordIo, {line}}};
 }
 
-void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
-                 const BuildOptions& options, BuildProgress& progress) {
+void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   tree.Close();
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   tree.SetName(DataDirTreeMapName(letter));
@@ -48,10 +40,10 @@ void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext&
     err = OpenExisting(sys, tree);
   }
   if (err == kDosFileNotFound) {
-    BuildTreeMap(sys, tree, fatal, options, progress);
+    BuildTreeMap(sys, tree, options, progress);
   } else if (err != kDosOk) {
     const std::string line = "Fatal io error number " + std::to_string(err) + " on open of Tree File";
-    FatalExit(fatal, {FatalCause::OpenFailed, {line}});
+    throw TreeMapFailure{{FatalCause::OpenFailed, {line}}};
   }
   tree.RefreshCount();
   tree.Seek(0);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "common/task_pool.h"
+#include "platform/dos/host_entry.h"
 #include "tree/dir_summary.h"
 
 namespace spw {
@@ -29,30 +30,34 @@ struct FoundName {
 class Walk {
  public:
   Walk(const DriveSystem& drives, const OwnFileIds& own, bool wantNames, int threads)
-      : drives_(drives), own_(own), wantNames_(wantNames), entries_(static_cast<size_t>(threads)) {}
+      : drives_(drives),
+        own_(own),
+        wantNames_(wantNames),
+        entries_(static_cast<size_t>(threads)),
+        subdirs_(static_cast<size_t>(threads)) {}
 
   void Read(Task& task, std::vector<Task>& found, int worker) {
     std::vector<DirEntry>& entries = entries_[static_cast<size_t>(worker)];
     DirNode& node = *task.Node;
     ReadScanEntries(drives_, task.Host, task.Depth == 0, own_, entries);
-    size_t subdirs = 0;
     for (const DirEntry& e : entries) {
       if (own_.Tree.Matches(e)) node.HoldsTreeFile = true;
-      else node.OwnSize += e.Size;
-      if (IsSubdirectory(e)) ++subdirs;
-      else if (CountsAsFile(e)) ++node.FileCount;
+      else if (IsLinkedFile(e)) node.Linked.push_back(LinkedFile{e.Inode, EntrySize(e)});
+      else node.Own += EntrySize(e);
+      if (!IsSubdirectory(e) && CountsAsFile(e)) ++node.FileCount;
     }
-    node.Children.resize(subdirs);
+    std::vector<const DirEntry*>& subdirs = subdirs_[static_cast<size_t>(worker)];
+    SubdirectoriesInNameOrder(entries, subdirs);
+    node.Children.resize(subdirs.size());
     size_t i = 0;
-    for (const DirEntry& e : entries) {
-      if (!IsSubdirectory(e)) continue;
+    for (const DirEntry* e : subdirs) {
       DirNode& child = node.Children[i++];
-      child.Name = e.Name;
-      if (e.HostName != e.Name) child.HostName = e.HostName;
-      child.Attr = e.Attr;
-      found.push_back(Task{&child, ChildHostPath(task.Host, e), task.Depth + 1});
+      child.Name = e->Name;
+      if (e->HostName != e->Name) child.HostName = e->HostName;
+      child.Attr = e->Attr;
+      found.push_back(Task{&child, ChildHostPath(task.Host, *e), task.Depth + 1});
     }
-    if (wantNames_ && subdirs > 0) Offer(node, task.Depth + 1);
+    if (wantNames_ && !subdirs.empty()) Offer(node, task.Depth + 1);
   }
 
   // Hands the names found lately over and runs the tick.
@@ -81,6 +86,7 @@ class Walk {
   const OwnFileIds& own_;
   const bool wantNames_;
   std::vector<std::vector<DirEntry>> entries_;  // one per thread, reused
+  std::vector<std::vector<const DirEntry*>> subdirs_;
   std::mutex recentMutex_;
   std::deque<FoundName> recent_;
 };
@@ -90,6 +96,7 @@ class Walk {
 DirNode WalkTree(const DriveSystem& drives, const std::string& rootHost, const OwnFileIds& own,
                  const WalkSettings& settings) {
   DirNode root;
+  root.Own.Usage = HostAllocatedBytes(rootHost);  // a root has no "." entry
   const int threads = PoolThreads(settings.Threads);
   Walk walk(drives, own, static_cast<bool>(settings.Found), threads);
   TaskPool<Task>::Run(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos/dir_search.h"
+#include "tree/size_measure.h"
 #include "tree/tree_file_id.h"
 
 namespace spw {
@@ -12,13 +13,20 @@ namespace spw {
 class DriveSystem;
 
 
-// One directory as the walk found it; children in enumeration order.
+// A name of a file with several hard links, counted in one directory only (LinkClaims).
+struct LinkedFile {
+  uint64_t Inode = 0;
+  SizePair Size;
+};
+
+// One directory as the walk found it; children in name order (name_order.h).
 struct DirNode {
   std::string Name;          // DOS name
   std::string HostName;      // host name when it differs from Name
   uint8_t Attr = 0x10;
   bool HoldsTreeFile = false;
-  uint64_t OwnSize = 0;      // every entry's size field; the tree-map file's own left out
+  SizePair Own;              // every entry's size (EntrySize) but the linked files and the tree-map file
+  std::vector<LinkedFile> Linked;
   uint64_t FileCount = 0;
   std::vector<DirNode> Children;
 };

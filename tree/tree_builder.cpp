@@ -1,14 +1,15 @@
 #include "tree/tree_builder.h"
 
-#include "common/system.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/dos_file.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
+#include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
+#include "platform/system.h"
 #include "tree/build_steps.h"
 #include "tree/dir_summary.h"
 
@@ -18,23 +19,22 @@ namespace {
 constexpr uint64_t kLeastFreeBytes = 100'000;
 constexpr int kNoFreeSpaceCode = 150;
 
-[[noreturn]] void CreateFailed(const FatalContext& fatal, int code) {
-  FatalExit(fatal, {FatalCause::CreateFailed,
-                    {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
-                     "You may be running on a disk that has no free space available.",
-                     "If so, free up some space and try again.", "",
-                     "If you are running on a network drive, you may not have",
-                     "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}});
+[[noreturn]] void CreateFailed(int code) {
+  throw TreeMapFailure{{FatalCause::CreateFailed,
+                        {"", "", "Fatal error trying to create TREE MAP FILE. Error code " + std::to_string(code), "",
+                         "You may be running on a disk that has no free space available.",
+                         "If so, free up some space and try again.", "",
+                         "If you are running on a network drive, you may not have",
+                         "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""}}};
 }
 
-// The names a build writes under until it is complete: the tree-map's and its companion's
-// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
-// one step each.
-std::string WorkName(const std::string& name) { return name + ".NEW"; }
+void FailOnError(int code, const std::string& file) {
+  if (code != kDosOk) throw IoFailure{code, file, {}};
+}
 
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, WorkName(finalName));
-  DeleteFile(sys.Drives, WorkName(CompanionName(finalName)));
+  DeleteFile(sys.Drives, BuildWorkName(finalName));
+  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -49,10 +49,9 @@ int RootReadable(System& sys, char drive) {
 // Creates the work files of the tree-map and its companion; too little free space counts
 // as failure 150, a root that cannot be read as its error. A failure takes the work files
 // away again: the old map stays as it was.
-void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName,
-                     const FatalContext& fatal) {
+void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName) {
   int code = tree.Create();
-  if (code == kDosOk) code = companion.Create(WorkName(CompanionName(finalName)));
+  if (code == kDosOk) code = companion.Create(BuildWorkName(CompanionName(finalName)));
   if (code == kDosOk) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
@@ -62,36 +61,43 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
   tree.Close();
   companion.Close();
   DeleteWorkFiles(sys, finalName);
-  CreateFailed(fatal, code);
+  CreateFailed(code);
 }
 
-// The finished work files take the place of the old map: the companion first, so that a
-// stop between the two steps leaves a companion that does not match, never a wrong one.
+// The finished work files, synced, take the place of the old map: the map first, then its
+// companion, the signals that end the program waiting until both have moved. The old
+// companion stays until the map is replaced; a stop between the two steps leaves the new
+// map with its companion under the work name, which the next opening puts in place
+// (TreeFacts::Attach), as it matches the map.
 void ReplaceMap(System& sys, const std::string& finalName) {
-  if (int err = ReplaceFile(sys.Drives, WorkName(CompanionName(finalName)), CompanionName(finalName)))
-    RuntimeErrorExit(err);
-  if (int err = ReplaceFile(sys.Drives, WorkName(finalName), finalName)) RuntimeErrorExit(err);
+  const std::string companion = CompanionName(finalName);
+  for (const std::string& work : {BuildWorkName(finalName), BuildWorkName(companion)})
+    FailOnError(SyncFile(sys.Drives, work), work);
+  const CatchableSignalsHeld held;
+  StopPoint(sys.Env, "tree-replace-map");
+  FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
+  StopPoint(sys.Env, "tree-replace-companion");
+  FailOnError(ReplaceFile(sys.Drives, BuildWorkName(companion), companion), companion);
+  SyncFolder(sys.Drives, TreeMapFolder(finalName));
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
 // the build, so that two builds never write one map at once; one held by another build or
-// run for longer than the build's patience ends the program with the fatal message and exit code
-// 75. A folder that cannot be locked at all is built in without the lock.
-void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, const FatalContext& fatal,
-                       std::chrono::milliseconds patience, DirectoryLock& lock) {
-  const std::string& name = tree.Name();
-  const size_t cut = name.rfind('\\');
-  if (cut == std::string::npos) return;
-  const std::string folder = name.substr(0, cut == 2 ? cut + 1 : cut);
+// run for longer than the build's patience throws the fatal message with exit code 75. A
+// folder that cannot be locked at all is built in without the lock.
+void HoldTreeMapFolder(System& sys, const TreeMapFile& tree, std::chrono::milliseconds patience,
+                       DirectoryLock& lock) {
+  const std::string folder = TreeMapFolder(tree.Name());
+  if (folder.empty()) return;
   if (lock.Take(sys.Drives, folder, patience) != LockResult::Busy) return;
-  FatalExit(fatal, {FatalCause::FolderBusy, {"Another run holds the data directory " + folder + ".",
-                                             "Try again when it has ended."}},
-            kLockBusyExitCode);
+  throw TreeMapFailure{{FatalCause::FolderBusy,
+                        {"Another run holds the data directory " + folder + ".", "Try again when it has ended."}},
+                       kLockBusyExitCode};
 }
 
 std::string RootHostOf(System& sys, char drive) {
   std::string host;
-  if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) RuntimeErrorExit(err);
+  FailOnError(sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host), std::string(1, drive) + ":\\");
   return host;
 }
 
@@ -113,6 +119,14 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
 
 }  // namespace
 
+std::string BuildWorkName(const std::string& name) { return name + ".NEW"; }
+
+std::string TreeMapFolder(const std::string& name) {
+  const size_t cut = name.rfind('\\');
+  if (cut == std::string::npos) return {};
+  return name.substr(0, cut == 2 ? cut + 1 : cut);
+}
+
 TreeRecord RootRecord(char drive, uint64_t ownSize) {
   TreeRecord rec;
   rec.Name = "\\ (ROOT)";
@@ -127,12 +141,10 @@ bool IsDataDirectory(const std::string& path, char drive, bool holdsTreeFile) {
 }
 
 void ReopenTreeMap(BuildContext& ctx) {
-  if (int err = ctx.Tree.Open()) RuntimeErrorExit(err);
+  FailOnError(ctx.Tree.Open(), ctx.Tree.Name());
 }
 
-void CompanionStep(int code) {
-  if (code != kDosOk) RuntimeErrorExit(code);
-}
+void CompanionStep(int code) { FailOnError(code, {}); }
 
 DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name, int depth, bool laterSibling) {
   DirectoryEntryText dir;
@@ -143,23 +155,34 @@ DirectoryEntryText EntryOf(const std::string& hostPath, const std::string& name,
   return dir;
 }
 
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
-                  BuildProgress& progress) {
+void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePair& own, const SizePair& branch,
+                     uint64_t files, uint64_t dirs) {
+  figures.OwnSize = own.Of(measure);
+  figures.BranchTotal = branch.Of(measure);
+  figures.Own = own;
+  figures.Branch = branch;
+  figures.FileCount = files;
+  figures.BranchDirCount = dirs;
+}
+
+void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   DirectoryLock lock;
-  HoldTreeMapFolder(sys, tree, fatal, options.LockPatience, lock);
+  HoldTreeMapFolder(sys, tree, options.LockPatience, lock);
   progress.Started();
   const std::string finalName = tree.Name();
   tree.Close();
-  tree.SetName(WorkName(finalName));
+  tree.SetName(BuildWorkName(finalName));
   CompanionWriter companion(sys);
-  CreateWorkFiles(sys, tree, companion, finalName, fatal);
-  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {IdentifyFile(sys, companion.HostPath())}};
+  CreateWorkFiles(sys, tree, companion, finalName);
+  // The companion being written counts as a file of its folder, as the tree-map does; the
+  // files the build replaces are left out.
+  OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {}};
   for (const std::string& old : {finalName, CompanionName(finalName)}) {
     std::string host;
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }
-  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own};
-  if (options.Method == BuildMethod::Reference) ReferenceBuild(ctx);
+  BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own, {}};
+  if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
   ReopenTreeMap(ctx);

@@ -18,17 +18,24 @@ namespace spw {
 // map date and the status line, selects the main colours and clears the list area. F7
 // calls it on the open tree the same way (it closes the file and opens the new one). A
 // failing create of the work files, or less than 100,000 bytes free (code 150), takes them
-// away again and ends the program with the fatal create message. The tree-map's folder is
-// held for the build (directory_lock.h): one held by another build or run ends the program
-// with the FolderBusy message and exit code 75.
-void BuildTreeMap(System& sys, TreeMapFile& tree, const FatalContext& fatal, const BuildOptions& options,
-                  BuildProgress& progress);
+// away again and throws the fatal create message (TreeMapFailure). The tree-map's folder is
+// held for the build (directory_lock.h): one held by another build or run throws the
+// FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
+void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
+
+// The names a build writes under until it is complete: the tree-map's and its companion's
+// with ".NEW" added, in the same folder, so that the finished files replace the old ones in
+// one step each.
+std::string BuildWorkName(const std::string& name);
+// The DOS folder that holds the tree-map file of that name ("C:\SPWK", "C:\" for a root's
+// map); empty for a name without a folder.
+std::string TreeMapFolder(const std::string& name);
 
 // The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
 // the current drive when driveArg is empty, without screens, and returns the exit code (0).
 // An argument that names no drive of the drive table writes a line on standard error and
-// gives 2. Fatal errors print their message on standard output and end the program as the
-// interactive build does.
+// gives 2. A fatal message is written on standard output (FolderBusy on standard error) and
+// gives its exit code.
 int RunBatchBuild(System& sys, const std::string& driveArg);
 
 }  // namespace spw

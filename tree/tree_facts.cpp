@@ -1,9 +1,11 @@
 #include "tree/tree_facts.h"
 
-#include "common/system.h"
+#include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/system.h"
 #include "tree/file_stamp.h"
+#include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -35,12 +37,25 @@ void TreeFacts::Detach() {
   file_.Close();
 }
 
-void TreeFacts::Attach() {
-  Detach();
-  if (file_.Open(sys_.Drives, sys_.Time, CompanionName(tree_.Name()), FileMode::Read, FileKind::Own) != kDosOk)
-    return;
+bool TreeFacts::AttachFile(const std::string& name) {
+  if (file_.Open(sys_.Drives, sys_.Time, name, FileMode::Read, FileKind::Own) != kDosOk) return false;
   exact_ = Matches();
   if (!exact_) file_.Close();
+  return exact_;
+}
+
+void TreeFacts::Attach() {
+  Detach();
+  const std::string companion = CompanionName(tree_.Name());
+  if (AttachFile(companion)) return;
+  // A build stopped between its two renames: the new map is in place, its companion still
+  // under the work name. The companion takes its place, unless a build holds the folder.
+  const std::string work = BuildWorkName(companion);
+  if (!AttachFile(work)) return;
+  Detach();
+  DirectoryLock lock;
+  if (lock.Take(sys_.Drives, TreeMapFolder(tree_.Name()), std::chrono::milliseconds{0}) == LockResult::Busy) return;
+  if (ReplaceFile(sys_.Drives, work, companion) == kDosOk) AttachFile(companion);
 }
 
 bool TreeFacts::Matches() {
@@ -51,7 +66,7 @@ bool TreeFacts::Matches() {
   if (!DecodeCompanionHeader(bytes, header_)) return false;
   const uint64_t count = static_cast<uint64_t>(tree_.RecordCount());
   if (header_.RecordCount != count || header_.StringBytes > size) return false;
-  if (size != kCompanionHeaderSize + count * kCompanionEntrySize + header_.StringBytes) return false;
+  if (size != kCompanionHeaderSize + count * header_.EntrySize + header_.StringBytes) return false;
   uint64_t body = 0;
   if (StampOfFile(file_, kCompanionHeaderSize, body) || body != header_.BodyHash) return false;
   DosFile tree;
@@ -64,15 +79,16 @@ bool TreeFacts::Matches() {
 bool TreeFacts::ReadEntry(int64_t n, CompanionEntry& entry) {
   if (n < bufferFirst_ || n >= bufferFirst_ + bufferCount_) {
     bufferCount_ = 0;
-    buffer_.resize(static_cast<size_t>(kReadAheadEntries * kCompanionEntrySize));
+    const uint32_t size = header_.EntrySize;
+    buffer_.resize(static_cast<size_t>(kReadAheadEntries * size));
     size_t got = 0;
-    if (file_.Seek(kCompanionHeaderSize + static_cast<uint64_t>(n) * kCompanionEntrySize)) return false;
+    if (file_.Seek(kCompanionHeaderSize + static_cast<uint64_t>(n) * size)) return false;
     if (file_.Read(buffer_.data(), buffer_.size(), got)) return false;
     bufferFirst_ = n;
-    bufferCount_ = static_cast<int64_t>(got / kCompanionEntrySize);
+    bufferCount_ = static_cast<int64_t>(got / size);
     if (bufferCount_ == 0) return false;
   }
-  DecodeCompanionEntry(buffer_.data() + (n - bufferFirst_) * kCompanionEntrySize, entry);
+  DecodeCompanionEntry(buffer_.data() + (n - bufferFirst_) * header_.EntrySize, header_.EntrySize, entry);
   return true;
 }
 
@@ -81,7 +97,7 @@ bool TreeFacts::ReadText(uint64_t offset, uint32_t length, std::string& text) {
     return false;
   text.resize(length);
   size_t got = 0;
-  const uint64_t base = kCompanionHeaderSize + header_.RecordCount * kCompanionEntrySize;
+  const uint64_t base = kCompanionHeaderSize + header_.RecordCount * header_.EntrySize;
   if (file_.Seek(base + offset) || file_.Read(text.data(), length, got)) return false;
   return got == length;
 }
@@ -91,6 +107,9 @@ void TreeFacts::Exactly(const CompanionEntry& entry, DirectoryFacts& facts) {
   facts.BranchTotal = static_cast<int64_t>(entry.BranchTotal);
   facts.FileCount = static_cast<int64_t>(entry.FileCount);
   facts.BranchDirCount = static_cast<int64_t>(entry.BranchDirCount);
+  facts.Own = entry.Own;
+  facts.Branch = entry.Branch;
+  facts.Measure = header_.Measure();
   facts.Depth = entry.Depth;
   facts.LaterSibling = (entry.Flags & kEntryLaterSibling) != 0;
   facts.DosPath = DosPathOfHost(tree_.Drive(), facts.HostPath);

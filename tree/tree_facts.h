@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,24 @@ class TreeFacts {
   TreeFacts(System& sys, TreeMapFile& tree) : sys_(sys), tree_(tree) {}
 
   // Looks for the companion of the tree-map file (open, its record count known) and
-  // takes it when it matches. Called after every open and rebuild.
+  // takes it when it matches. Called after every open and rebuild. A map whose build was
+  // stopped between its two renames has its companion under the work name: it is moved
+  // into place first.
   void Attach();
   void Detach();
   bool Exact() const { return exact_; }
+  // What the map's sizes measure, as its companion says; unknown without one.
+  std::optional<SizeMeasure> Measure() const {
+    if (!exact_) return std::nullopt;
+    return header_.Measure();
+  }
   int64_t Count() const;
   // Reads record n (0 <= n < Count()); read failures of the record end the program as the
   // tree-map file does, those of the companion only lose the exact facts.
   void Read(int64_t n, TreeRecord& rec, DirectoryFacts& facts);
 
  private:
+  bool AttachFile(const std::string& name);
   bool Matches();
   bool ReadEntry(int64_t n, CompanionEntry& entry);
   bool ReadText(uint64_t offset, uint32_t length, std::string& text);

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "common/number_text.h"
-#include "common/system.h"
 #include "platform/dos/dos_error.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
+#include "platform/system.h"
 
 namespace spw {
 namespace {
@@ -17,8 +17,8 @@ constexpr int64_t kSaturatedCount = 32'767;             // BranchDirCount's larg
 
 uint64_t OffsetOf(int64_t n) { return static_cast<uint64_t>(n) * kTreeRecordSize; }
 
-void FailOnError(int code) {
-  if (code != kDosOk) RuntimeErrorExit(code);
+void FailOnError(int code, const std::string& file) {
+  if (code != kDosOk) throw IoFailure{code, file, {}};
 }
 
 }  // namespace
@@ -78,14 +78,14 @@ int TreeMapFile::TryReadTreeRecord(int64_t n, TreeRecord& rec, std::string& oper
 
 void TreeMapFile::ReadTreeRecord(int64_t n, TreeRecord& rec) {
   std::string operation;
-  FailOnError(TryReadTreeRecord(n, rec, operation));
+  FailOnError(TryReadTreeRecord(n, rec, operation), name_);
 }
 
 bool TreeMapFile::ReadNext(TreeRecord& rec) {
   std::string operation;
   const int err = TryReadTreeRecord(next_, rec, operation);
   if (err == kDosReadFault && operation == "read") return false;  // the end of the file
-  FailOnError(err);
+  FailOnError(err, name_);
   return true;
 }
 
@@ -94,22 +94,22 @@ void TreeMapFile::Seek(int64_t n) { next_ = std::max<int64_t>(n, 0); }
 void TreeMapFile::WriteTreeRecord(int64_t n, const TreeRecord& rec) {
   TreeRecordBytes bytes;
   EncodeTreeRecord(rec, bytes);
-  FailOnError(file_.Seek(OffsetOf(n)));
-  FailOnError(file_.Write(bytes.data(), bytes.size()));
+  FailOnError(file_.Seek(OffsetOf(n)), name_);
+  FailOnError(file_.Write(bytes.data(), bytes.size()), name_);
   if (n >= bufferFirst_ && n < bufferFirst_ + bufferCount_)
     std::copy(bytes.begin(), bytes.end(), buffer_.begin() + (n - bufferFirst_) * kTreeRecordSize);
   next_ = n + 1;
 }
 
 void TreeMapFile::WriteEncoded(int64_t first, const std::vector<uint8_t>& records) {
-  FailOnError(file_.Seek(OffsetOf(first)));
-  FailOnError(file_.Write(records.data(), records.size()));
+  FailOnError(file_.Seek(OffsetOf(first)), name_);
+  FailOnError(file_.Write(records.data(), records.size()), name_);
   DropReadBuffer();
 }
 
 void TreeMapFile::RefreshCount() {
   uint64_t bytes = 0;
-  FailOnError(file_.Size(bytes));
+  FailOnError(file_.Size(bytes), name_);
   recordCount_ = static_cast<int64_t>(bytes / kTreeRecordSize);
 }
 
@@ -139,7 +139,7 @@ std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& 
 std::string TreeMapFile::RelativeDirName(int64_t n) {
   TreeRecord rec;
   std::string operation;
-  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(err, n, operation, fatal_);
+  if (int err = TryReadTreeRecord(n, rec, operation)) ReportFatalIo(err, n, operation);
   if (rec.Path.size() < 4) return "(ROOT)";
   return rec.Path.substr(3);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/dos/dos_file.h"
 #include "tree/build_options.h"
-#include "tree/fatal_context.h"
+#include "tree/tree_map_failure.h"
 #include "tree/tree_record.h"
 
 namespace spw {
@@ -25,7 +25,7 @@ struct BranchResult {
 
 // The open tree-map file of one drive: fixed 157-byte records, no header; the record
 // count is the file size divided by 157 (a trailing partial record is ignored).
-// Read and write failures end the program with the run-time I/O error.
+// Read and write failures throw the run-time I/O error (IoFailure).
 class TreeMapFile {
  public:
   explicit TreeMapFile(System& sys) : sys_(sys) {}
@@ -37,8 +37,6 @@ class TreeMapFile {
   char Drive() const;
   int64_t RecordCount() const { return recordCount_; }
   const BranchResult& LastBranch() const { return lastBranch_; }
-  // How RelativeDirName's ReportFatalIo ends the program.
-  void SetFatal(const FatalContext& fatal) { fatal_ = fatal; }
 
   // Close any open file, then create (replacing an old one) or open the named file for
   // reading and writing; Open also reads the record count. A file that may be read but not
@@ -77,7 +75,6 @@ class TreeMapFile {
   int64_t recordCount_ = 0;
   bool readOnly_ = false;
   BranchResult lastBranch_;
-  FatalContext fatal_;
   DosFile file_;
   std::vector<uint8_t> buffer_;  // whole records read ahead, from bufferFirst_ on
   int64_t bufferFirst_ = 0;
@@ -99,15 +96,12 @@ std::string DataDirTreeMapName(char drive);
 std::string RootTreeMapName(char drive);
 
 // Opens the drive's tree-map (SPWK\SPW32.TRE, else the root's), building it with options
-// and progress when missing or empty; the fatal open message ends the program. On return
-// the file is open at record 0 and RecordCount is known.
-void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const FatalContext& fatal,
-                 const BuildOptions& options, BuildProgress& progress);
+// and progress when missing or empty; a file that will not open throws the fatal open
+// message (TreeMapFailure). On return the file is open at record 0 and RecordCount is known.
+void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
 
-// Does nothing for code 0; otherwise the fatal message "fatal io error on ..." and exit 0.
-void ReportFatalIo(int code, int64_t n, const std::string& operation, const FatalContext& fatal);
-
-// Ends the program with a fatal message as FatalContext describes (report, then exit).
-[[noreturn]] void FatalExit(const FatalContext& fatal, const FatalMessage& message, int exitCode = 0);
+// Does nothing for code 0; otherwise throws the fatal message "fatal io error on ..." with
+// exit code 0.
+void ReportFatalIo(int code, int64_t n, const std::string& operation);
 
 }  // namespace spw

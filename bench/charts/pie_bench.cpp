@@ -9,14 +9,14 @@
 #include <fstream>
 #include <string>
 
-#include "browser/browser_state.h"
+#include "apps/program_names.h"
 #include "charts/chart_records.h"
 #include "charts/chart_table.h"
 #include "charts/pie_screen.h"
 #include "charts/slices.h"
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
+#include "platform/console/terminal_answers.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
@@ -25,6 +25,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal_presenter.h"
 #include "platform/graphics/terminal_replies.h"
+#include "platform/system.h"
+#include "tree/open_tree.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_record.h"
 
@@ -77,7 +79,7 @@ int main() {
   MapEnvironment env;
   HeadlessBackend backend;
   Console con(backend);
-  DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env);
+  DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env, kDataFolder);
   FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
   HostLauncher exec;
   System sys{con, drives, time, env, exec};

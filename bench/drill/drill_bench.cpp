@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "drill/drill_down.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"
@@ -23,6 +22,8 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   DriveEntry drive;
   drive.Letter = 'C';
   drive.Root = argv[1];
-  DriveSystem drives({drive}, env);
+  DriveSystem drives({drive}, env, kDataFolder);
   drives.SetCurrentDrive('C');
   FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
   HostLauncher exec;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/available_memory.h"
@@ -20,6 +20,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/printer/memory_printer.h"
+#include "platform/system.h"
 #include "platform/tv/desktop.h"
 #include "tracker/shell/report_window.h"
 #include "tracker/shell/tracker_app.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", table.Error.c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   FixedClock clock(DosDateTime{2026, 3, 4, 10, 20, 0});
   HostLauncher exec;
   HeadlessBackend backend;

@@ -10,11 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "apps/program_names.h"
+#include "platform/console/console.h"
+#include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
-#include "platform/console/console.h"
-#include "platform/console/headless_backend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal_presenter.h"
 #include "tracker/engine/snapshot_record.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
   }
   const int64_t records = static_cast<int64_t>(fs::file_size(root + "/SPWK/SPWX.DAT") / kRecordBytes);
   MapEnvironment env;
-  DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env);
+  DriveSystem drives({DriveEntry{'C', root, 1'000'000'000'000ULL, 1'000'000ULL, ""}}, env, kDataFolder);
   FixedClock time(DosDateTime{2026, 3, 4, 10, 20, 30});
   const MonthYear now{3, 2026};
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     TerminalPresenter presenter(terminal, env);
     Graphics graphics(env, presenter);
     if (graphics.OpenGraphics() < 0) return 1;
-    StandbyScreen standby(con, graphics);
+    StandbyScreen standby(con.Screen(), graphics);
     t0 = Timer::now();
     standby.Draw();
     ReadMonthStatistics(drives, time, "C:\\SPWK\\SPWX.DAT", now, standby);

@@ -92,10 +92,12 @@ class ConsoleBackend {
   virtual void BeginGraphics() {}
   virtual void WriteGraphics(const std::string& /*bytes*/) {}
   virtual void EndGraphics() {}
-  // Sends a query (such as CSI c) and waits up to timeoutMs for the reply: a CSI sequence
-  // ending in one of finals (a private prefix such as "?" included). Keys typed meanwhile are
-  // kept for NextEvent. False when no reply came.
-  virtual bool QueryTerminal(const std::string& /*query*/, const std::string& /*finals*/, std::string& /*reply*/,
+  // Sends the queries, then the device attributes query (CSI c), which every terminal answers,
+  // and waits up to timeoutMs for that answer: answers gets every terminal answer that came
+  // before it, and the device attributes' answer last. A query the terminal leaves unanswered
+  // so costs no wait. Keys typed meanwhile are kept for NextEvent. False when the device
+  // attributes' answer did not come.
+  virtual bool ProbeTerminal(const std::vector<std::string>& /*queries*/, std::vector<std::string>& /*answers*/,
                              int /*timeoutMs*/) {
     return false;
   }

@@ -1,5 +1,7 @@
 #include "platform/console/headless_backend.h"
 
+#include "platform/console/terminal_answers.h"
+
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
 
@@ -51,15 +53,19 @@ void HeadlessBackend::EndGraphics() {
   ++graphicsEnds_;
 }
 
-bool HeadlessBackend::QueryTerminal(const std::string& query, const std::string&, std::string& reply, int timeoutMs) {
-  queries_.push_back(query);
-  auto it = replies_.find(query);
-  if (it == replies_.end()) {
-    elapsedMs_ += timeoutMs;
-    return false;
+bool HeadlessBackend::ProbeTerminal(const std::vector<std::string>& queries, std::vector<std::string>& answers,
+                                    int timeoutMs) {
+  answers.clear();
+  std::vector<std::string> sent = queries;
+  sent.emplace_back(kDeviceAttributesQuery);
+  for (const std::string& query : sent) {
+    queries_.push_back(query);
+    auto it = replies_.find(query);
+    if (it != replies_.end()) answers.push_back(it->second);
   }
-  reply = it->second;
-  return true;
+  if (replies_.count(kDeviceAttributesQuery) != 0) return true;
+  elapsedMs_ += timeoutMs;
+  return false;
 }
 
 bool HeadlessBackend::TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const {

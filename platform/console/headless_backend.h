@@ -45,7 +45,8 @@ class HeadlessBackend : public ConsoleBackend {
   std::function<void()> OnWait;
   static constexpr long kIdlePollLimit = 200000;
 
-  // The graphics hand-over as a test sees it: the reply each query gets (none: no reply),
+  // The graphics hand-over as a test sees it: the reply each query gets (none: no reply; a
+  // probe without an answer to the device attributes query waits its whole timeout),
   // the terminal's size, and every WriteGraphics call's bytes between BeginGraphics and
   // EndGraphics.
   void AnswerQuery(const std::string& query, const std::string& reply) { replies_[query] = reply; }
@@ -72,7 +73,7 @@ class HeadlessBackend : public ConsoleBackend {
   void BeginGraphics() override { graphics_ = true; }
   void WriteGraphics(const std::string& bytes) override;
   void EndGraphics() override;
-  bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+  bool ProbeTerminal(const std::vector<std::string>& queries, std::vector<std::string>& answers,
                      int timeoutMs) override;
   bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
   bool SetPixelMouse(bool on) override {

@@ -20,7 +20,7 @@ std::unique_ptr<ConsoleBackend> MakeHostBackend(const Environment& env) {
 }
 
 void ApplyDisplaySettings(Console& con, const Environment& env) {
-  con.SetMonochrome(!env.EnvValue("SPW_MONO").empty());
+  con.Screen().SetMonochrome(!env.EnvValue("SPW_MONO").empty());
 }
 
 }  // namespace spw

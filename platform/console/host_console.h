@@ -13,15 +13,15 @@ namespace spw {
 //   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
 //   Console con(*backend);
 //   ApplyDisplaySettings(con, env);
-//   ... run the program; every way out goes through ProgramExit / RuntimeErrorExit
-//   ... (platform/dos/runtime_error.h), or at the normal end:
-//   HandOffAndExit(con, *backend, exitHostDir, env, exitCode);   (type_ahead.h)
+//   ... run the program; a failure is thrown to the entry point's one catch
+//   ... (CatchProgramFailures, platform/dos/program_failure.h), or at the normal end:
+//   return HandOff(con, *backend, exitHostDir, env, programs, exitCode);   (type_ahead.h)
 //
 // MakeHostBackend gives the TerminalBackend when standard input and output are both a
 // terminal, else the NullBackend (which has no input: a wait for a key then ends the
 // program with exit code 1; an entry point that needs a terminal checks HostHasTerminal()
 // first and says so). The terminal backend takes over the terminal at once and puts it back
-// on every way out (normal end, ProgramExit, RuntimeErrorExit, exit(), SIGINT, SIGTERM,
+// on every way out (normal end, a failure thrown past it, exit(), SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT and the crash signals): the entry points install no signal handlers.
 // SPW_NOMOUSE (any non-empty value) turns mouse reporting off, so MouseReset finds no mouse.
 // TERM=linux selects the Linux console's key sequences; XTERM_VERSION (outside tmux and

@@ -2,7 +2,7 @@
 
 namespace spw {
 
-// Mouse buttons by their driver number (the button of Console::ButtonEvents) and as bits of
+// Mouse buttons by their driver number (the button of MouseInput::ButtonEvents) and as bits of
 // the buttons held (MouseStatus::Buttons, ButtonEventStatus::Buttons).
 inline constexpr int kLeftButton = 0, kRightButton = 1, kMiddleButton = 2;
 inline constexpr int kButtonCount = 3;

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/console/terminal_answers.h"
 #include "platform/console/terminal_guard.h"
 #include "platform/console/write_all.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -71,7 +71,6 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   WriteAll(kOutFd, TerminalSetupSequence(options_.Mouse));
   ApplyTerminalSize();
   AskForScreenSize();
-  SetRuntimeErrorHook([this] { Restore(); });
 }
 
 // A terminal smaller than the screen is asked to grow to it and given a moment to do so;
@@ -91,10 +90,7 @@ void TerminalBackend::AskForScreenSize() {
     terminal_guard::SetReset(TerminalResetSequence() + WindowSizeRequest(oldCols, oldRows));
 }
 
-TerminalBackend::~TerminalBackend() {
-  Restore();
-  SetRuntimeErrorHook(nullptr);
-}
+TerminalBackend::~TerminalBackend() { Restore(); }
 
 void TerminalBackend::Restore() {
   if (restored_) return;
@@ -198,42 +194,33 @@ void TerminalBackend::EndGraphics() {
   if (havePresented_ && !restored_) Present(lastFrame_);
 }
 
-// Finds a CSI reply ending in one of finals in bytes; on success takes it out of bytes.
-static bool TakeCsiReply(std::string& bytes, const std::string& finals, std::string& reply) {
-  for (size_t start = bytes.find("\x1b["); start != std::string::npos; start = bytes.find("\x1b[", start + 1)) {
-    size_t i = start + 2;
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x20 &&
-           static_cast<unsigned char>(bytes[i]) <= 0x3F)
-      ++i;
-    if (i < bytes.size() && finals.find(bytes[i]) != std::string::npos) {
-      reply = bytes.substr(start, i + 1 - start);
-      bytes.erase(start, i + 1 - start);
-      return true;
-    }
-  }
-  return false;
-}
-
-bool TerminalBackend::QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+bool TerminalBackend::ProbeTerminal(const std::vector<std::string>& queries, std::vector<std::string>& answers,
                                     int timeoutMs) {
+  answers.clear();
   if (restored_) return false;
-  WriteAll(kOutFd, query);
+  std::string sent;
+  for (const std::string& query : queries) sent += query;
+  WriteAll(kOutFd, sent + kDeviceAttributesQuery);
   auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   std::string bytes;
-  bool found = false;
-  while (!found) {
+  bool ended = false;
+  while (!ended) {
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
     if (left <= 0) break;
     pollfd fd{kInFd, POLLIN, 0};
     if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
     if (!ReadBytes(bytes)) break;
-    found = TakeCsiReply(bytes, finals, reply);
+    std::string answer;
+    while (!ended && TakeTerminalAnswer(bytes, answer)) {
+      answers.push_back(answer);
+      ended = IsDeviceAttributes(answer);
+    }
   }
   if (!bytes.empty()) {  // what else came is keyboard and mouse input
     decoder_.Feed(bytes);
     if (decoder_.Pending()) pendingSince_ = SteadyClock::now();
   }
-  return found;
+  return ended;
 }
 
 void TerminalBackend::Present(const ScreenFrame& frame) {

@@ -20,8 +20,9 @@ struct TerminalOptions {
 // raw mode, the alternate screen, frames drawn by FrameRenderer (only changed cells),
 // keys and mouse reports decoded by KeyDecoder with a 50 ms timeout for a lone Esc.
 // Mouse events carry console cells (in 40-column mode two terminal columns are one cell).
-// The terminal is put back by Restore(), by the destructor, by the run-time error exit
-// (the hook of platform/dos/runtime_error.h) and by terminal_guard on exit and signals.
+// The terminal is put back by Restore(), by the destructor (so also when a failure thrown
+// out of the program's work passes it on the way to the entry point) and by terminal_guard
+// on exit and signals.
 // Raw mode makes Ctrl+Z, Ctrl+S and Ctrl+\ keys like any other (as a PC keyboard's); Ctrl+C
 // stays the interrupt: it ends the program at once with exit code 130, the terminal put back
 // and nothing queued handed on (terminal_guard.h). A terminal smaller than 80 x 25 is first
@@ -47,7 +48,7 @@ class TerminalBackend : public ConsoleBackend {
   void BeginGraphics() override;
   void WriteGraphics(const std::string& bytes) override;
   void EndGraphics() override;
-  bool QueryTerminal(const std::string& query, const std::string& finals, std::string& reply,
+  bool ProbeTerminal(const std::vector<std::string>& queries, std::vector<std::string>& answers,
                      int timeoutMs) override;
   bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
   bool SetPixelMouse(bool on) override;

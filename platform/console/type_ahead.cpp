@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +11,6 @@
 
 #include "platform/console/write_all.h"
 #include "platform/dos/code_page.h"
-#include "platform/dos/runtime_error.h"
 
 namespace spw {
 namespace {
@@ -41,23 +41,24 @@ bool WriteFileNoFollow(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-std::string InstalledProgramName(const std::string& line) {
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs) {
   size_t start = line.find_first_not_of(" \t");
   if (start == std::string::npos) return line;
   size_t end = line.find_first_of(" \t", start);
   if (end == std::string::npos) end = line.size();
   std::string word = LowerAscii(line.substr(start, end - start));
-  if (word != "spwk" && word != "spwtrk" && word != "kln") return line;
+  if (std::find(programs.begin(), programs.end(), word) == programs.end()) return line;
   return line.substr(0, start) + word + line.substr(end);
 }
 
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys) {
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs) {
   std::vector<std::string> lines;
   std::string line;
   for (const auto& key : keys) {
     uint8_t ch = key.first;
     if (ch == kCarriageReturn) {
-      lines.push_back(InstalledProgramName(line));
+      lines.push_back(InstalledProgramName(line, programs));
       line.clear();
     } else if (ch >= 0x80) {
       line += Utf8From437(std::string(1, static_cast<char>(ch)));
@@ -120,9 +121,9 @@ std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<st
   return script;
 }
 
-void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                    const Environment& env, int exitCode, const ExitLaunch& launch) {
-  std::vector<std::string> lines = QueuedCommandLines(con.TypeAhead());
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            const std::vector<std::string>& programs, int exitCode, const ExitLaunch& launch) {
+  std::vector<std::string> lines = QueuedCommandLines(con.Keys().TypeAhead(), programs);
   const bool launching = !launch.Program.empty();
   backend.Restore();
   const std::string file = env.EnvValue("SPW_TYPEAHEAD");
@@ -130,9 +131,9 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     if (launching) lines.push_back(LaunchLineOf(launch));
     if (!WriteFileNoFollow(file, TypeAheadScript(exitHostDir, lines)))
       std::fprintf(stderr, "cannot write the type-ahead file %s: %s\n", file.c_str(), std::strerror(errno));
-    ProgramExit(exitCode);
+    return exitCode;
   }
-  if (lines.empty() && !launching) ProgramExit(exitCode);
+  if (lines.empty() && !launching) return exitCode;
   if (chdir(exitHostDir.c_str()) != 0)
     std::fprintf(stderr, "cannot change to %s: %s\n", SafeText(exitHostDir).c_str(), std::strerror(errno));
   std::fflush(nullptr);
@@ -142,7 +143,7 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     const int err = errno;
     std::fprintf(stderr, "cannot run %s: %s\n", SafeText(path).c_str(), std::strerror(err));
-    ProgramExit(err == ENOENT ? kExecFailedExitCode : kNotExecutableExitCode);
+    return err == ENOENT ? kExecFailedExitCode : kNotExecutableExitCode;
   }
   if (launching) {
     const std::string script = LaunchScript(lines, launch.Parameters);
@@ -153,7 +154,7 @@ void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& ex
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
   }
   std::fprintf(stderr, "cannot run /bin/sh: %s\n", std::strerror(errno));
-  ProgramExit(kExecFailedExitCode);
+  return kExecFailedExitCode;
 }
 
 }  // namespace spw

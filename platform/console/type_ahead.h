@@ -16,9 +16,11 @@ namespace spw {
 // The command lines the queued keys type: the characters before each carriage return
 // (code page 437 shown as UTF-8; other control characters but Tab left out). Keys after the
 // last carriage return type no command (the DOS prompt would only show them) and are
-// dropped. A first word SPWK, SPWTRK or KLN (any case) becomes the installed lower-case name.
-std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys);
-std::string InstalledProgramName(const std::string& line);
+// dropped. A first word that names one of the programs (installed lower-case names, typed
+// in any case) becomes the installed name.
+std::vector<std::string> QueuedCommandLines(const std::deque<std::pair<uint8_t, uint8_t>>& keys,
+                                            const std::vector<std::string>& programs);
+std::string InstalledProgramName(const std::string& line, const std::vector<std::string>& programs);
 
 // The text in single quotes for sh, embedded ' written as '\''.
 std::string ShellQuote(const std::string& text);
@@ -51,16 +53,18 @@ std::string LaunchScript(const std::vector<std::string>& queuedLines, const std:
 // so the lines after the first are the program's own queued commands and nothing else.
 std::string TypeAheadScript(const std::string& exitHostDir, const std::vector<std::string>& lines);
 
-// Ends the program: puts the terminal back, then
+// The end of a program: puts the terminal back, then
 // - SPW_TYPEAHEAD names a file: writes TypeAheadScript there (mode 0600, a symbolic link is
-//   not followed) and exits with exitCode;
+//   not followed) and gives exitCode;
 // - otherwise, with a launch and nothing queued: changes to exitHostDir and replaces the
 //   process by ./NAME with the parameters, directly (execv) when there are none, else through
 //   /bin/sh -c LaunchScript with the name as an argument;
 // - otherwise, with command lines queued: changes to exitHostDir and replaces the process by
 //   /bin/sh -c with the lines (and the launch after them, as above);
-// - otherwise exits with exitCode.
-[[noreturn]] void HandOffAndExit(Console& con, ConsoleBackend& backend, const std::string& exitHostDir,
-                                 const Environment& env, int exitCode = 0, const ExitLaunch& launch = {});
+// - otherwise gives exitCode.
+// When the process cannot be replaced, it says so and gives the exit code of the failure.
+// programs as for QueuedCommandLines. The entry point returns the code given.
+int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDir, const Environment& env,
+            const std::vector<std::string>& programs, int exitCode = 0, const ExitLaunch& launch = {});
 
 }  // namespace spw

@@ -3,7 +3,7 @@
 
 namespace spw {
 
-// The name of the folder under $XDG_STATE_HOME/spwk that stands for L:\SPWK when the user
+// The name of the folder under the programs' state folder that stands for L:\SPWK when the user
 // cannot write the drive's root: the letter, then the root path with each "/" written as
 // "-", letters, digits, "." and "_" as they are and every other byte as %XX (so "-" is
 // %2D). C: on "/usr" is "C-usr", D: on "/srv/my data" is "D-srv-my%20data", C: on "/" is

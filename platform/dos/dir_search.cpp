@@ -13,6 +13,7 @@
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dir_handle.h"
+#include "platform/dos/directory_reader.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
@@ -124,8 +125,6 @@ bool GlobMatch(const std::string& pattern, const std::string& name) {
 
 bool MatchesEverything(const std::string& pattern) { return pattern == "*.*" || pattern == "*"; }
 
-bool MaskAllows(uint8_t mask, uint8_t attr) { return (attr & kSpecialBits & ~mask) == 0; }
-
 void StampEntry(DirEntry& e, int64_t mtime) {
   const DosDateTime t = LocalFromEpochCached(mtime);
   e.Date = PackDosDate(t);
@@ -145,6 +144,9 @@ uint8_t AttributeOf(const struct stat& st, const char* name) {
 uint64_t SizeOf(const struct stat& st) {
   return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
 }
+
+// The space the entry takes: what du counts (allocated 512-byte blocks).
+uint64_t AllocatedOf(const struct stat& st) { return static_cast<uint64_t>(st.st_blocks) * 512; }
 
 int SearchErrorFromErrno(int err) {
   switch (err) {
@@ -221,13 +223,15 @@ class VisitSink {
 };
 
 template <typename Sink>
-void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat) {
+void AddDotEntry(Sink& sink, const char* name, const struct stat& dirStat, uint64_t allocated) {
   DirEntry& e = sink.Next();
   e.Name = name;
   e.HostName.clear();
   e.Attr = kAttrDirectory;
   e.Size = 0;
   e.Inode = 0;
+  e.Allocated = allocated;
+  e.Links = 1;
   StampEntry(e, dirStat.st_mtim.tv_sec);
   sink.Keep();
 }
@@ -255,19 +259,11 @@ template <typename Sink>
 int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
                       const std::string& pattern, uint8_t mask, Sink& sink);
 
-// The folder without trailing "/" (overlay keys and the drive lookup take it so).
+// The folder without trailing "/" (the drive lookup and a test volume take it so).
 std::string TrimmedHostDir(const std::string& hostDir) {
   std::string trimmed = hostDir;
   while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
   return trimmed;
-}
-
-// The overlay's failure for the folder, or 0.
-int OverlayFailure(const DriveSystem& drives, const std::string& hostDir) {
-  const VolumeOverlay* overlay = drives.Overlay();
-  if (!overlay) return 0;
-  auto failing = overlay->FailingDirs.find(hostDir);
-  return failing != overlay->FailingDirs.end() ? failing->second : 0;
 }
 
 // Opens the folder by its host path and reads it into the sink.
@@ -275,7 +271,6 @@ template <typename Sink>
 int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
                  const std::string& pattern, uint8_t mask, Sink& sink) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
-  if (const int failure = OverlayFailure(drives, hostDir)) return failure;
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
   const int fd = OpenDirectory(hostDir, flags);
   if (fd < 0) return SearchErrorFromErrno(errno);
@@ -285,25 +280,43 @@ int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, boo
 
 }  // namespace
 
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
-                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+bool MaskAllows(uint8_t mask, uint8_t attr) { return (attr & kSpecialBits & ~mask) == 0; }
+
+int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   EntrySink sink(out);
   return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
 }
 
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                  const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  if (const DirectoryReader* reader = drives.Reader())
+    return reader->Read(drives, nullptr, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, out);
+  return ReadDiskDirectory(drives, hostDir, isDriveRoot, pattern, mask, out);
+}
+
 int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
                    const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
+  if (const DirectoryReader* reader = drives.Reader()) {
+    std::vector<DirEntry> entries;
+    const int err = reader->Read(drives, nullptr, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, entries);
+    for (const DirEntry& e : entries) visit(e);
+    return err;
+  }
   VisitSink sink(visit);
   return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
 }
 
-int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven, bool isDriveRoot,
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+  if (const DirectoryReader* reader = drives.Reader())
+    return reader->Read(drives, &dir, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, out);
+  return ReadDiskDirectory(drives, dir, hostDir, isDriveRoot, pattern, mask, out);
+}
+
+int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven,
+                      bool isDriveRoot, const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
-  if (const int failure = OverlayFailure(drives, hostDir)) {
-    out.clear();
-    return failure;
-  }
   if (!dir.IsOpen()) {
     out.clear();
     return kDosBadHandle;
@@ -317,35 +330,12 @@ namespace {
 template <typename Sink>
 int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
                       const std::string& pattern, uint8_t mask, Sink& sink) {
-  const VolumeOverlay* overlay = drives.Overlay();
   struct stat dirStat {};
   fstat(fd, &dirStat);
   const bool everything = MatchesEverything(pattern);
   const auto wanted = [&](uint8_t attr, const std::string& name) {
     return MaskAllows(mask, attr) && (everything || MatchesPattern(pattern, name));
   };
-
-  if (!isDriveRoot && (mask & kAttrDirectory)) {
-    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat);
-    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat);
-  }
-  if (overlay) {
-    auto extras = overlay->Extras.find(hostDir);
-    if (extras != overlay->Extras.end()) {
-      for (const ExtraEntry& x : extras->second) {
-        if (!wanted(x.Attr, x.Name)) continue;
-        DirEntry& e = sink.Next();
-        e.Name = x.Name;
-        e.HostName.clear();
-        e.Attr = x.Attr;
-        e.Size = x.Size;
-        e.Date = x.Date;
-        e.Time = x.Time;
-        e.Inode = 0;
-        sink.Keep();
-      }
-    }
-  }
 
   // A mount point inside the drive reads as an empty directory.
   bool foreign = false;
@@ -356,8 +346,11 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
     if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
       foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
   }
-  const bool overrides = overlay && !overlay->Overrides.empty();
-  std::string key;
+  // "." carries the folder's own blocks (none for a mount point, which du -x leaves out).
+  if (!isDriveRoot && (mask & kAttrDirectory)) {
+    if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat, foreign ? 0 : AllocatedOf(dirStat));
+    if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat, 0);
+  }
   // The entries are read in batches straight from the kernel (getdents64): no DIR stream
   // with its allocation and extra calls per folder.
   alignas(8) char batch[kBatchBytes];
@@ -385,19 +378,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
       const char* name = names[i];
       const struct stat& st = stats[i].St;
       if (!stats[i].Ok) continue;  // vanished meanwhile
-      uint8_t attr = AttributeOf(st, name);
-      uint64_t size = SizeOf(st);
-      const EntryOverride* over = nullptr;
-      if (overrides) {
-        key = hostDir == "/" ? "/" : hostDir + "/";
-        key += name;
-        auto it = overlay->Overrides.find(key);
-        if (it != overlay->Overrides.end()) {
-          over = &it->second;
-          if (over->Attr) attr = *over->Attr;
-          if (over->Size) size = *over->Size;
-        }
-      }
+      const uint8_t attr = AttributeOf(st, name);
       if (!MaskAllows(mask, attr)) continue;
       DirEntry& e = sink.Next();
       e.HostName.assign(name);
@@ -408,11 +389,11 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
         continue;
       }
       e.Attr = attr;
-      e.Size = size;
+      e.Size = SizeOf(st);
+      e.Allocated = AllocatedOf(st);
+      e.Links = static_cast<uint64_t>(st.st_nlink);
       e.Inode = static_cast<uint64_t>(st.st_ino);
       StampEntry(e, st.st_mtim.tv_sec);
-      if (over && over->Date) e.Date = *over->Date;
-      if (over && over->Time) e.Time = *over->Time;
       sink.Keep();
     }
   }
@@ -442,7 +423,7 @@ int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPatter
 
   // A data directory that lives outside the drive's tree is still found by its own name.
   if (entries_.empty() && isRoot && (mask & kAttrDirectory) &&
-      pattern.find_first_of("*?") == std::string::npos && SameDosName(pattern, "SPWK")) {
+      pattern.find_first_of("*?") == std::string::npos && SameDosName(pattern, drives.DataDirectoryName())) {
     const std::string data = drives.DataDirectoryHost(fullDir[0]);
     struct stat st {};
     if (stat(data.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {

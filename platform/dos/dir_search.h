@@ -23,12 +23,15 @@ inline constexpr uint8_t kAttrEveryEntry = 0x3F;
 // One directory entry as a DOS search returns it.
 struct DirEntry {
   std::string Name;       // code page 437 DOS name
-  std::string HostName;   // the host's own name ("" for "." , ".." and overlay extras)
+  std::string HostName;   // the host's own name ("" for "." , ".." and entries a test volume adds)
   uint8_t Attr = 0;
   uint64_t Size = 0;      // host size for files and links, 0 for everything else
   uint16_t Date = 0;      // packed DOS date of the modification time (local)
   uint16_t Time = 0;
   uint64_t Inode = 0;     // host identity (0 when none)
+  uint64_t Allocated = 0; // bytes it takes on the disk (st_blocks x 512); "." carries its folder's
+                          // own blocks (0 for a mount point), ".." none
+  uint64_t Links = 1;     // hard links of the host entry
 };
 
 // "." or "..".
@@ -52,10 +55,17 @@ int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool is
 
 // The same over a directory already open, read from where its handle stands (a handle
 // just opened reads every entry, once); hostDir is its host path,
-// which names it for the overlay and the drive's rules and is never opened itself, so its
+// which names it for the drive's rules (and a test volume) and is never opened itself, so its
 // length does not matter.
 int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+
+// The reads above go through the drive system's DirectoryReader when it has one. These read
+// the disk itself, whatever is installed: what such a reader builds on.
+int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
+int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
+                      const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // ReadDirectory that hands each entry to the visitor as it is read instead of keeping
 // them: memory stays the same however large the directory. The entry handed over is
@@ -66,6 +76,9 @@ int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool i
 
 // True when the DOS name matches the DOS wildcard pattern.
 bool MatchesPattern(const std::string& pattern, const std::string& dosName);
+// True when the search mask allows an entry of that attribute byte (normal entries always;
+// hidden, system, directory and volume label only with their bit).
+bool MaskAllows(uint8_t mask, uint8_t attr);
 
 // Find first / find next over a DOS path with wildcards in its last component
 // ("C:\DOS\*.*"). FindFirst returns 0 with the first entry, 18 when nothing matches,

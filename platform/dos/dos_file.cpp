@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "platform/dos/clock.h"
+#include "platform/dos/dir_search.h"
+#include "platform/dos/directory_reader.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/own_file.h"
@@ -38,15 +41,12 @@ int WriteErrorFromErrno(int err) {
   }
 }
 
-// The read-only attribute of an existing entry: the owner-write bit clear, or the test
-// volume's attribute byte saying so. DOS refuses to write or delete such a file even
-// where the host (running as root) would not.
+// The read-only attribute of an existing entry: the owner-write bit clear, or the attribute
+// byte the drive's directory reader gives it (a test volume) saying so. DOS refuses to write
+// or delete such a file even where the host (running as root) would not.
 bool IsReadOnly(const DriveSystem* drives, const std::string& host, const struct stat& st) {
-  if (drives && drives->Overlay()) {
-    auto it = drives->Overlay()->Overrides.find(host);
-    if (it != drives->Overlay()->Overrides.end() && it->second.Attr)
-      return (*it->second.Attr & 0x01) != 0;
-  }
+  if (const DirectoryReader* reader = drives ? drives->Reader() : nullptr)
+    if (const std::optional<uint8_t> attr = reader->AttributeOf(host)) return (*attr & kAttrReadOnly) != 0;
   return !(st.st_mode & S_IWUSR);
 }
 }  // namespace
@@ -281,6 +281,30 @@ int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }
   return kDosOk;
+}
+
+namespace {
+
+int SyncHost(const std::string& host, int flags) {
+  const int fd = open(host.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  const int rc = fsync(fd) == 0 ? kDosOk : WriteErrorFromErrno(errno);
+  close(fd);
+  return rc;
+}
+
+}  // namespace
+
+int SyncFile(const DriveSystem& drives, const std::string& dosPath) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosPath, host)) return err;
+  return SyncHost(host, 0);
+}
+
+int SyncFolder(const DriveSystem& drives, const std::string& dosFolder) {
+  std::string host;
+  if (int err = drives.ResolvePath(dosFolder, host)) return err;
+  return SyncHost(host, O_DIRECTORY);
 }
 
 bool FileExists(const DriveSystem& drives, const std::string& dosPath) {

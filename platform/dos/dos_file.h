@@ -67,6 +67,10 @@ int RenameFile(const DriveSystem& drives, const std::string& from, const std::st
 // (never a folder). 0, or the DOS error.
 int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 int MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
+// Makes the file's bytes (SyncFile) or a folder's entries, the names renamed and deleted in
+// it (SyncFolder), last through a crash of the system: fsync. 0, or the DOS error.
+int SyncFile(const DriveSystem& drives, const std::string& dosPath);
+int SyncFolder(const DriveSystem& drives, const std::string& dosFolder);
 bool FileExists(const DriveSystem& drives, const std::string& dosPath);
 // Last-write time as packed DOS date and time.
 int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date, uint16_t& time);

@@ -24,8 +24,6 @@
 namespace spw {
 namespace {
 
-constexpr const char* kDataDirName = "SPWK";
-
 
 // True when root is the path itself or one of its leading directories.
 bool RootHolds(const std::string& root, const std::string& path) {
@@ -89,9 +87,10 @@ std::string FindByDosName(const std::string& hostDir, const std::string& compone
 
 }  // namespace
 
-DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
-                         const VolumeOverlay* overlay)
-    : table_(std::move(table)), env_(env), overlay_(overlay), state_(table_.size()) {
+DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env, DataFolderNames dataFolder,
+                         const DirectoryReader* reader)
+    : table_(std::move(table)), env_(env), dataFolder_(std::move(dataFolder)), reader_(reader),
+      state_(table_.size()) {
   for (size_t i = 0; i < table_.size(); ++i) {
     DriveEntry& drive = table_[i];
     drive.Letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive.Letter)));
@@ -106,11 +105,11 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env,
       state.DataHost = drive.Data;
       state.DataMadeWhenNeeded = true;
     } else {
-      const std::string found = FindByDosName(drive.Root, kDataDirName);
+      const std::string found = FindByDosName(drive.Root, dataFolder_.OnDrive);
       if (!found.empty() && IsDirectoryPath(JoinHostPath(drive.Root, found))) {
         state.DataHost = JoinHostPath(drive.Root, found);
       } else if (access(drive.Root.c_str(), W_OK) == 0) {
-        state.DataHost = JoinHostPath(drive.Root, kDataDirName);
+        state.DataHost = JoinHostPath(drive.Root, dataFolder_.OnDrive);
       } else {
         state.DataHost = FallbackDataDirectory(drive);
         state.DataMadeWhenNeeded = true;
@@ -154,7 +153,7 @@ std::string DriveSystem::FallbackDataDirectory(const DriveEntry& drive) const {
   // folder of the directory it leads to.
   std::unique_ptr<char, void (*)(void*)> real(realpath(drive.Root.c_str(), nullptr), std::free);
   const std::string root = real ? std::string(real.get()) : drive.Root;
-  return JoinHostPath(JoinHostPath(base, "spwk"), DataFolderName(drive.Letter, root));
+  return JoinHostPath(JoinHostPath(base, dataFolder_.UnderState), DataFolderName(drive.Letter, root));
 }
 
 int DriveSystem::IndexOf(char letter) const {
@@ -215,7 +214,7 @@ int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
     const std::string& part = path.Parts[i];
     const bool last = i + 1 == path.Parts.size();
     std::string next;
-    if (i == 0 && SameDosName(part, kDataDirName)) {
+    if (i == 0 && SameDosName(part, dataFolder_.OnDrive)) {
       next = DataDirectoryHost(drive.Letter);
     } else {
       next = JoinHostPath(host, HostNameFromDos(part));
@@ -228,7 +227,7 @@ int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
     }
     if (!last && !IsDirectoryPath(next)) return kDosPathNotFound;
     found.push_back(DosNameFromHost(next.substr(next.rfind('/') + 1)));
-    if (i == 0 && SameDosName(part, kDataDirName)) found.back() = part;
+    if (i == 0 && SameDosName(part, dataFolder_.OnDrive)) found.back() = part;
     host = std::move(next);
   }
   hostPath = host;

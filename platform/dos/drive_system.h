@@ -4,23 +4,34 @@
 #include <vector>
 
 #include "platform/dos/drive_table.h"
-#include "platform/dos/volume_overlay.h"
 
 namespace spw {
 
+class DirectoryReader;
 class Environment;
 
+// The folder of the programs' own files, named by the programs: the DOS name of the folder
+// in a drive's root (L:\SPWK) and the name of the folder under $XDG_STATE_HOME that holds
+// the stand-ins for drives whose root cannot be written.
+struct DataFolderNames {
+  std::string OnDrive;
+  std::string UnderState;
+};
+
 // Drives, the current drive and each drive's current directory, DOS path resolution,
-// disk figures and the data directory (L:\SPWK). DOS paths are code page 437 text:
+// disk figures and the data directory (L:\SPWK, named by the programs). DOS paths are code page 437 text:
 // "C:\A\B", "\A\B" (current drive), "A\B" (relative to that drive's current directory).
 class DriveSystem {
  public:
-  DriveSystem(std::vector<DriveEntry> table, const Environment& env,
-              const VolumeOverlay* overlay = nullptr);
+  DriveSystem(std::vector<DriveEntry> table, const Environment& env, DataFolderNames dataFolder,
+              const DirectoryReader* reader = nullptr);
 
   const std::vector<DriveEntry>& Drives() const { return table_; }
   const DriveEntry* Find(char letter) const;       // any case; nullptr when absent
-  const VolumeOverlay* Overlay() const { return overlay_; }
+  // The seam the directory reads go through; nullptr (the programs): the disk itself.
+  const DirectoryReader* Reader() const { return reader_; }
+  // The DOS name of the data directory in a drive's root ("SPWK").
+  const std::string& DataDirectoryName() const { return dataFolder_.OnDrive; }
 
   char CurrentDrive() const { return current_; }
   // Makes the drive current and the process's working directory that drive's current
@@ -97,7 +108,8 @@ class DriveSystem {
 
   std::vector<DriveEntry> table_;
   const Environment& env_;
-  const VolumeOverlay* overlay_;
+  DataFolderNames dataFolder_;
+  const DirectoryReader* reader_;
   char current_ = 'C';
   std::vector<DriveState> state_;  // per table entry
 };

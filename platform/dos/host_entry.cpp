@@ -11,6 +11,12 @@ bool HostEntryExists(const std::string& hostPath) {
   return stat(hostPath.c_str(), &st) == 0;
 }
 
+uint64_t HostAllocatedBytes(const std::string& hostPath) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0) return 0;
+  return static_cast<uint64_t>(st.st_blocks) * 512;
+}
+
 ProgramFacts InspectProgram(const std::string& hostPath) {
   ProgramFacts facts;
   struct stat st {};

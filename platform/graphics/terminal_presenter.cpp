@@ -1,6 +1,8 @@
 #include "platform/graphics/terminal_presenter.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/sixel_image.h"
 #include "platform/graphics/symbol_image.h"
@@ -26,10 +28,11 @@ void TerminalPresenter::Enter() {
   backend_.BeginGraphics();
   shown_ = false;
   if (!kind_) {
-    std::string reply;
-    const bool answered = backend_.QueryTerminal(kDeviceAttributesQuery, "c", reply, kQueryTimeoutMs);
-    kind_ = answered && RepliesSixel(reply) ? ImageKind::Sixel : ImageKind::Symbols;
-    pixelMouse_ = backend_.QueryTerminal(kPixelMouseModeQuery, "y", reply, kQueryTimeoutMs) && RepliesPixelMouse(reply);
+    // One round trip: the device attributes' answer ends the answers to the queries before it.
+    std::vector<std::string> answers;
+    const bool answered = backend_.ProbeTerminal({kPixelMouseModeQuery}, answers, kQueryTimeoutMs);
+    kind_ = answered && RepliesSixel(answers.back()) ? ImageKind::Sixel : ImageKind::Symbols;
+    pixelMouse_ = std::any_of(answers.begin(), answers.end(), RepliesPixelMouse);
   }
   // Clicks on the picture are then told to the pixel where the terminal can.
   if (pixelMouse_) backend_.SetPixelMouse(true);
@@ -54,9 +57,12 @@ TerminalGeometry TerminalPresenter::Geometry() {
   if (Kind() != ImageKind::Sixel) return g;
   if (!askedCellSize_) {
     TerminalGeometry asked;
-    std::string reply;
-    if (!backend_.QueryTerminal(kCellSizeQuery, "t", reply, kQueryTimeoutMs) ||
-        !ParseCellSize(reply, asked.CellWidth, asked.CellHeight)) {
+    std::vector<std::string> answers;
+    backend_.ProbeTerminal({kCellSizeQuery}, answers, kQueryTimeoutMs);
+    const bool told = std::any_of(answers.begin(), answers.end(), [&asked](const std::string& answer) {
+      return ParseCellSize(answer, asked.CellWidth, asked.CellHeight);
+    });
+    if (!told) {
       asked.CellWidth = kAssumedCellWidth;
       asked.CellHeight = kAssumedCellHeight;
     }

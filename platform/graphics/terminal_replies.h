@@ -3,9 +3,7 @@
 
 namespace spw {
 
-// The primary device attributes query (CSI c) and whether its reply (CSI ? Ps ; ... c) lists
-// 4, sixel graphics.
-inline constexpr const char* kDeviceAttributesQuery = "\x1b[c";
+// Whether the device attributes' reply (CSI ? Ps ; ... c) lists 4, sixel graphics.
 bool RepliesSixel(const std::string& reply);
 
 // The cell size query (CSI 16 t) and its reply CSI 6 ; height ; width t; false when the

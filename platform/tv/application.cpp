@@ -28,7 +28,7 @@ constexpr int kRows = 25;
 Application::Application(System& sys) : Application(sys, Options{}) {}
 
 Application::Application(System& sys, Options options)
-    : Group(Rect(0, 0, sys.Con.Columns(), kRows)),
+    : Group(Rect(0, 0, sys.Con.Screen().Columns(), kRows)),
       sys_(sys),
       millis_(options.Millis ? std::move(options.Millis) : std::function<int64_t()>(SteadyMillis)),
       beforeWait_(std::move(options.BeforeWait)),
@@ -41,10 +41,10 @@ Application::Application(System& sys, Options options)
   commands_.Disable({cm::kZoom, cm::kClose, cm::kResize, cm::kNext, cm::kPrev});
   desktop_ = Add<Desktop>(DesktopBounds());
   SetCurrent(desktop_);
-  sys_.Con.SetWindow(1, 1, Size().X, kRows);
+  sys_.Con.Screen().SetWindow(1, 1, Size().X, kRows);
   int buttons = 0;
-  sys_.Con.MouseReset(buttons);
-  sys_.Con.ShowPointer();
+  sys_.Con.Mouse().MouseReset(buttons);
+  sys_.Con.Mouse().ShowPointer();
 }
 
 Application::~Application() = default;
@@ -194,8 +194,8 @@ void Application::Paint() {
   }
   Console& con = sys_.Con;
   // Screens drawn over the application (with their own text window) leave it as it was.
-  con.SetWindow(1, 1, image_.Columns, image_.Rows);
-  con.RestoreRegion(1, 1, image_.Columns, image_.Rows, pairs);
+  con.Screen().SetWindow(1, 1, image_.Columns, image_.Rows);
+  con.Screen().RestoreRegion(1, 1, image_.Columns, image_.Rows, pairs);
   PlaceCursor();
   dirty_ = false;
   eventsSincePaint_ = false;
@@ -213,12 +213,12 @@ void Application::PlaceCursor() {
     bool shown = v->GetExtent().Contains(v->Cursor);
     for (const View* o = v->Owner(); o && shown; o = o->Owner()) shown = o->ContainsMouse(p);
     if (shown) {
-      con.GotoCell(p.X + 1, p.Y + 1);
-      con.SetCursorShape(v->GetState(sf::kCursorIns) ? CursorShape::Block : CursorShape::Underline);
+      con.Screen().GotoCell(p.X + 1, p.Y + 1);
+      con.Screen().SetCursorShape(v->GetState(sf::kCursorIns) ? CursorShape::Block : CursorShape::Underline);
       return;
     }
   }
-  con.HideCursor();
+  con.Screen().HideCursor();
 }
 
 void Application::DosShell() {

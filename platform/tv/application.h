@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "platform/tv/canvas.h"
 #include "platform/tv/command_set.h"
 #include "platform/tv/event_source.h"

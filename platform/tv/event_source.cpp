@@ -27,9 +27,9 @@ Event EventSource::MouseAt(uint16_t what, int col, int row) {
 
 void EventSource::PollMouse() {
   ButtonEventStatus presses, releases;
-  if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, presses) != 0) return;
-  con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, releases);
-  const int cols = con_.Columns();
+  if (con_.Mouse().ButtonEvents(ButtonEventKind::Presses, kLeftButton, presses) != 0) return;
+  con_.Mouse().ButtonEvents(ButtonEventKind::Releases, kLeftButton, releases);
+  const int cols = con_.Screen().Columns();
   const PointerCell p = CellOfPixel(presses.X, presses.Y, cols);
   const PointerCell r = CellOfPixel(releases.X, releases.Y, cols);
   const bool heldNow = (releases.Buttons & kLeftBit) != 0;
@@ -43,9 +43,9 @@ void EventSource::PollMouse() {
     if (!heldNow) queue_.push_back(MouseAt(ev::kMouseUp, r.Col, r.Row));
   }
   int steps = 0;
-  if (con_.MouseWheel(steps) == 0 && steps != 0) {
+  if (con_.Mouse().MouseWheel(steps) == 0 && steps != 0) {
     MouseStatus now;
-    con_.MouseState(now);
+    con_.Mouse().MouseState(now);
     const PointerCell at = CellOfPixel(now.X, now.Y, cols);
     Event wheel;
     wheel.What = ev::kMouseWheel;
@@ -57,7 +57,7 @@ void EventSource::PollMouse() {
   if (!queue_.empty() || !buttons_) return;
   // The pointer's moves matter while the button is held (drags).
   MouseStatus now;
-  con_.MouseState(now);
+  con_.Mouse().MouseState(now);
   const PointerCell at = CellOfPixel(now.X, now.Y, cols);
   if (!(now.Buttons & kLeftBit)) {
     queue_.push_back(MouseAt(ev::kMouseUp, at.Col, at.Row));
@@ -70,9 +70,9 @@ bool EventSource::Poll(Event& e) {
   // The mouse first: its polls may take in a key, which the key check then finds queued, so
   // that no key waits unseen while the program goes to sleep.
   if (queue_.empty()) PollMouse();
-  if (queue_.empty() && con_.KeyWaiting()) {
+  if (queue_.empty() && con_.Keys().KeyWaiting()) {
     uint8_t ch = 0, scan = 0;
-    con_.ReadKeyWithScan(ch, scan);
+    con_.Keys().ReadKeyWithScan(ch, scan);
     e = Event{};
     e.What = ev::kKeyDown;
     e.Key.Char = ch;

@@ -1,21 +1,23 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/tree_commands.h"
-#include "browser/tree_records.h"
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
 #include "tree/tree_record.h"
+#include "tree/tree_records.h"
 
 namespace spw::test {
 
@@ -38,24 +40,20 @@ class VectorRecords : public TreeRecords {
 TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t own, const std::string& cum,
                       uint8_t attr, int64_t files, int64_t dirs);
 
-// The stand-in for the drill-down, chart and report screens: counts the calls and lets a
+// The stand-in for the drill-down, chart and report screens: records the calls and lets a
 // test look at the screen when the drill-down opens.
 class RecordingCommands : public TreeCommands {
  public:
-  void PieChart(BrowserState&, ChartMode mode) override { Charts.push_back(mode); }
-  bool DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
-                 std::string& launchProgram) override;
-  PrintOutcome PrintTreeReport(BrowserState&) override {
-    ++Prints;
-    return {};
-  }
+  CommandOutcome Run(TreeCommand command, const CommandInput& input) override;
 
-  std::vector<ChartMode> Charts;
-  std::vector<std::string> DrillDirs;
-  DrillColors LastDrillColors{};
+  // Every command in order with the DOS path of the directory it was given ("" for none).
+  std::vector<std::pair<TreeCommand, std::string>> Runs;
+  std::vector<TreeCommand> Charts;      // the pie commands, in order
+  std::vector<std::string> DrillDirs;   // the DOS path of each drilled directory
+  std::array<int, 4> LastDrillColors{};
   int Prints = 0;
-  std::string Launch;                              // program the drill-down chooses, if any
-  std::function<void(BrowserState&)> OnDrill;      // e.g. to capture the screen
+  std::string Launch;                                   // program the drill-down chooses, if any
+  std::function<void(const CommandInput&)> OnDrill;     // e.g. to capture the screen
 };
 
 // A temporary drive C: (a temp folder, fixed disk figures), a headless console with a
@@ -77,10 +75,12 @@ class BrowserFixture : public TempDrive {
   std::string ScreenText() const;
   // The attributes as two hex digits per cell, one line per row.
   std::string ScreenAttrs() const;
-  std::string Row(int row) const { return Con.RowText(row); }
-  uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
+  std::string Row(int row) const { return Con.Screen().RowText(row); }
+  uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
 
-  MapEnvironment Env;
+  // Maps are built of file lengths (SPW_SIZES=apparent), so the figures are the sizes the
+  // test's files were made with; a test of disk usage sets SPW_SIZES itself.
+  MapEnvironment Env{{{"SPW_SIZES", "apparent"}}};
   HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)
   Console Con{Backend};
   FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};

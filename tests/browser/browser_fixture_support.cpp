@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
 
@@ -30,14 +31,20 @@ TreeRecord MakeRecord(const std::string& name, const std::string& path, int64_t 
   return r;
 }
 
-bool RecordingCommands::DrillDown(BrowserState& state, const std::string& directory, const DrillColors& colors,
-                                  std::string& launchProgram) {
-  DrillDirs.push_back(directory);
-  LastDrillColors = colors;
-  if (OnDrill) OnDrill(state);
-  if (Launch.empty()) return false;
-  launchProgram = Launch;
-  return true;
+CommandOutcome RecordingCommands::Run(TreeCommand command, const CommandInput& input) {
+  Runs.emplace_back(command, input.Directory ? input.Directory->Facts.DosPath : std::string());
+  switch (command) {
+    case TreeCommand::PieAllDirectories:
+    case TreeCommand::PieFirstLevel:
+    case TreeCommand::PieBranch: Charts.push_back(command); return {};
+    case TreeCommand::PrintReport: ++Prints; return {};
+    case TreeCommand::DrillDown: break;
+  }
+  DrillDirs.push_back(input.Directory->Facts.DosPath);
+  LastDrillColors = input.DrillColors;
+  if (OnDrill) OnDrill(input);
+  if (Launch.empty()) return {};
+  return CommandOutcome{Launch, {}};
 }
 
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
@@ -51,7 +58,7 @@ void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
   std::vector<DriveEntry> table{Entry('C', size_, free_)};
   for (char letter : extraDrives) table.push_back(Entry(letter, size_, free_));
   Sys.reset();
-  Drives = std::make_unique<DriveSystem>(table, Env);
+  Drives = std::make_unique<DriveSystem>(table, Env, kDataFolder);
   Drives->SetCurrentDrive('C');
   Drives->ChangeDirectory("C:\\");
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
@@ -90,7 +97,7 @@ std::vector<TreeRecord> BrowserFixture::FixtureTree() {
 
 std::string BrowserFixture::ScreenText() const {
   std::string out;
-  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.RowText(row)) + "\n";
+  for (int row = 1; row <= 25; ++row) out += Utf8From437(Con.Screen().RowText(row)) + "\n";
   return out;
 }
 
@@ -98,8 +105,8 @@ std::string BrowserFixture::ScreenAttrs() const {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int row = 1; row <= 25; ++row) {
-    for (int col = 1; col <= Con.Columns(); ++col) {
-      uint8_t a = Con.CellAt(col, row).Attr;
+    for (int col = 1; col <= Con.Screen().Columns(); ++col) {
+      uint8_t a = Con.Screen().CellAt(col, row).Attr;
       out += hex[a >> 4];
       out += hex[a & 15];
     }

@@ -10,7 +10,7 @@
 #include "browser/place_on_directory.h"
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
-#include "browser/tree_row_text.h"
+#include "tree/tree_row_text.h"
 #include "tests/browser/browser_fixture.h"
 
 namespace spw::test {

@@ -22,7 +22,7 @@ void BuildMap(BrowserFixture& fx) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName(DataDirTreeMapName('C'));
   NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree, FatalContext{}, BuildOptions{}, quiet);
+  BuildTreeMap(*fx.Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
   tree.Close();
 }
 
@@ -42,7 +42,7 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
   ASSERT_EQ(fx.Drives->ChangeHostDirectory('C', deep), 0);
 
   std::string screen;
-  fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText(); };
+  fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText(); };
   fx.Backend.PushKey('\r', scan::kEnter);
   fx.Backend.PushKey(' ', scan::kSpace);
   ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
@@ -58,7 +58,8 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
 }
 
 // Where the records hold every figure and name whole, the screen with the companion file
-// is the screen without it, cell for cell.
+// is the screen without it, cell for cell, but for the title row, where the companion names
+// the map's measure.
 TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   BrowserFixture fx;
   for (const char* dir : {"DOS/BIN", "UTIL", "docs", "SPWK/OLD", "GAMES/DOOM/WADS"}) fx.MakeDir(dir);
@@ -69,7 +70,7 @@ TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   BuildMap(fx);
   const auto screenOf = [&fx] {
     std::string screen;
-    fx.Commands.OnDrill = [&](BrowserState&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
+    fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
     fx.Backend.PushKey(0, scan::kDown);
     fx.Backend.PushKey('\r', scan::kEnter);
     fx.Backend.PushKey(0x1B, scan::kEsc);
@@ -79,7 +80,17 @@ TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   const std::string exact = screenOf();
   ASSERT_TRUE(fx.Exists("SPWK/SPW32.TRL"));
   std::filesystem::remove(fx.Host("SPWK/SPW32.TRL"));
-  EXPECT_EQ(exact, screenOf());
+  const std::string records = screenOf();
+  const auto belowTitle = [](const std::string& screen) {
+    const size_t attrs = screen.find("\n", screen.rfind("Esc=Exit"));  // the attribute rows follow the text
+    std::string rest = screen.substr(screen.find('\n'));
+    const size_t cut = screen.find('\n', attrs + 1) - screen.find('\n');
+    return rest.substr(0, attrs - screen.find('\n')) + rest.substr(cut);
+  };
+  EXPECT_GT(belowTitle(exact).size(), 3000u);
+  EXPECT_EQ(belowTitle(exact), belowTitle(records));
+  EXPECT_NE(exact.substr(0, exact.find('\n')).find(" Sizes: file lengths "), std::string::npos);
+  EXPECT_EQ(records.substr(0, records.find('\n')).find("Sizes"), std::string::npos);
 }
 
 // The fast-track search finds a directory by the part of its name the record cut off:

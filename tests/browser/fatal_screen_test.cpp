@@ -4,8 +4,8 @@
 
 #include "browser/browser_state.h"
 #include "browser/fatal_screen.h"
-#include "common/screen_services.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/screen_services.h"
 
 namespace spw::test {
 namespace {
@@ -15,11 +15,11 @@ class FatalScreenTest : public ::testing::Test {
   // The user's screen before the program: "USER" on row 1 and "PROMPT" on row 23; then the
   // program's screen over it, with a small window active.
   void SetUp() override {
-    fx.Con.WriteAttrText(1, 1, "USER", 4, 7, 0);
-    fx.Con.WriteAttrText(1, 23, "PROMPT", 6, 7, 0);
-    SaveScreen(fx.Con, s.SavedDosScreen);
-    for (int row = 1; row <= 25; ++row) fx.Con.WriteAttrText(1, row, std::string(80, '#'), 80, 15, 1);
-    fx.Con.SetWindow(4, 6, 77, 22);
+    fx.Con.Screen().WriteAttrText(1, 1, "USER", 4, 7, 0);
+    fx.Con.Screen().WriteAttrText(1, 23, "PROMPT", 6, 7, 0);
+    SaveScreen(fx.Con.Screen(), s.SavedDosScreen);
+    for (int row = 1; row <= 25; ++row) fx.Con.Screen().WriteAttrText(1, row, std::string(80, '#'), 80, 15, 1);
+    fx.Con.Screen().SetWindow(4, 6, 77, 22);
   }
 
   void Show(FatalCause cause, const std::vector<std::string>& lines) {

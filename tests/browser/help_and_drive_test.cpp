@@ -5,9 +5,9 @@
 
 #include "browser/help_screen.h"
 #include "browser/select_drive.h"
-#include "common/screen_frame.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(HelpScreenTest, TextsWordsAndLeaving) {
   };
   for (const Case& c : cases) {
     BrowserFixture fx;
-    fx.Con.SetMonochrome(c.Mono);
+    fx.Con.Screen().SetMonochrome(c.Mono);
     const std::string before = fx.ScreenText();
     std::string text;
     std::vector<uint8_t> attrs;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 
 #include "browser/progress_area.h"
 #include "browser/title_screen.h"
 #include "browser/title_screen_progress.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 
 namespace spw::test {
@@ -16,16 +16,19 @@ namespace {
 
 // Builds C:'s tree-map with the title screen (a key waiting ends the countdown) and returns
 // the last screen handed to the terminal.
+// The reference build is drawn line by line; the fast one at its walk's ticks.
+ProgressRefresh RefreshFor(BuildMethod method) {
+  return method == BuildMethod::Reference ? ProgressRefresh::EveryLine : ProgressRefresh::Throttled;
+}
+
 std::vector<Cell> FinalTitleScreen(BrowserFixture& fx, BuildMethod method) {
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPWK\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   TitleScreenProgress screen(fx.Con, fx.Time, TitleColors{}, RefreshFor(method));
-  FatalContext fatal;
-  fatal.Exit = [](int) { throw std::runtime_error("fatal exit during the build"); };
   fx.Backend.PushText("x");
-  BuildTreeMap(*fx.Sys, tree, fatal, options, screen);
+  BuildTreeMap(*fx.Sys, tree, options, screen);
   tree.Close();
   return fx.Backend.Screen();
 }
@@ -89,23 +92,23 @@ struct ScreenFixture {
 
 TEST(TitleScreen, CountdownRunsOutOrEndsOnAKeyAndDropsPendingKeys) {
   ScreenFixture fx;
-  fx.Con.WriteAttrText(1, 1, "USER", 4, 7, 0);
+  fx.Con.Screen().WriteAttrText(1, 1, "USER", 4, 7, 0);
   TitleScreen screen(fx.Con, TitleColors{10, 7}, ProgressRefresh::Throttled);
   screen.Open();
   TickingClock clock;
   screen.Countdown(clock);
-  EXPECT_EQ(fx.Con.CellAt(70, 22).Ch, '0');
-  EXPECT_EQ(fx.Con.CellAt(40, 25).Attr, 0x7A);
+  EXPECT_EQ(fx.Con.Screen().CellAt(70, 22).Ch, '0');
+  EXPECT_EQ(fx.Con.Screen().CellAt(40, 25).Attr, 0x7A);
 
   fx.Backend.PushText("abc");
   screen.Countdown(clock);
-  EXPECT_FALSE(fx.Con.KeyWaiting());
-  EXPECT_EQ(fx.Con.CellAt(70, 22).Ch, '4');
+  EXPECT_FALSE(fx.Con.Keys().KeyWaiting());
+  EXPECT_EQ(fx.Con.Screen().CellAt(70, 22).Ch, '4');
 
   fx.Backend.PushClick(10, 10);
   screen.Countdown(fx.Time);  // a standing clock: only the release ends it
   screen.Close();
-  EXPECT_EQ(fx.Con.RowText(1).substr(0, 4), "USER");
+  EXPECT_EQ(fx.Con.Screen().RowText(1).substr(0, 4), "USER");
 }
 
 TEST(ProgressArea, ThrottledListShowsWhatWritingEveryLineShows) {
@@ -114,25 +117,25 @@ TEST(ProgressArea, ThrottledListShowsWhatWritingEveryLineShows) {
   ProgressArea throttled(b.Con, 41, 2, 72, 15, 0, 3, ProgressRefresh::Throttled);
   // The console writing the same printable lines in a window is the model.
   ScreenFixture c;
-  c.Con.SetWindow(41, 2, 72, 15);
-  c.Con.SetForeground(0);
-  c.Con.SetBackground(3);
-  c.Con.ClearWindow();
+  c.Con.Screen().SetWindow(41, 2, 72, 15);
+  c.Con.Screen().SetForeground(0);
+  c.Con.Screen().SetBackground(3);
+  c.Con.Screen().ClearWindow();
   std::mt19937 random(2);
   for (int i = 0; i < 120; ++i) {
     const std::string line(random() % 70, static_cast<char>('A' + i % 26));
     const int fg = i % 7 == 0 ? 129 : 0;
     every.AddLine(line, fg, 3);
     throttled.AddLine(line, fg, 3);
-    c.Con.SetForeground(fg);
-    c.Con.WriteLine(line);
+    c.Con.Screen().SetForeground(fg);
+    c.Con.Screen().WriteLine(line);
     if (i == 5 || i == 117) {
       throttled.Show();
       every.Show();
       for (int row = 1; row <= 25; ++row)
         for (int col = 1; col <= 80; ++col) {
-          ASSERT_EQ(a.Con.CellAt(col, row), b.Con.CellAt(col, row)) << col << "," << row << " at " << i;
-          ASSERT_EQ(a.Con.CellAt(col, row), c.Con.CellAt(col, row)) << col << "," << row << " at " << i;
+          ASSERT_EQ(a.Con.Screen().CellAt(col, row), b.Con.Screen().CellAt(col, row)) << col << "," << row << " at " << i;
+          ASSERT_EQ(a.Con.Screen().CellAt(col, row), c.Con.Screen().CellAt(col, row)) << col << "," << row << " at " << i;
         }
     }
   }

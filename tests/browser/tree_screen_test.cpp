@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "browser/browser_state.h"
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
@@ -21,13 +20,12 @@ void PushEsc(BrowserFixture& fx) { fx.Backend.PushKey(0x1B, scan::kEsc); }
 struct Capture {
   std::string Text, Attrs;
   int64_t Highlighted = -1;
-  std::string Search;
 };
 
 // Runs the program; every drill-down (Enter) records the screen as it is then.
 ProgramEnd RunBrowser(BrowserFixture& fx, std::vector<Capture>& shots, std::optional<std::string> param = std::nullopt) {
-  fx.Commands.OnDrill = [&](BrowserState& s) {
-    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), s.Browse.View.Highlighted(), s.Browse.SearchText});
+  fx.Commands.OnDrill = [&](const CommandInput& input) {
+    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), input.Directory->Record});
   };
   return RunSpwk(*fx.Sys, fx.Commands, param);
 }
@@ -51,7 +49,7 @@ TEST_F(TreeScreenTest, SchemeOneScreenCellByCell) {
   EXPECT_EQ(shots[0].Highlighted, 1);  // placed on the current directory C:\DOS
   ExpectGolden("tree_scheme1.txt", shots[0].Text + shots[0].Attrs);
   EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:\\DOS"});
-  EXPECT_EQ(fx.Commands.LastDrillColors, (DrillColors{15, 4, 0, 2}));
+  EXPECT_EQ(fx.Commands.LastDrillColors, (std::array<int, 4>{15, 4, 0, 2}));
   // The user's screen is back, the cursor on row 24.
   EXPECT_EQ(fx.Row(1), std::string(80, ' '));
 }
@@ -94,7 +92,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
     const char* Body;
     const char* Bar;
     const char* Status;
-    DrillColors Drill;
+    std::array<int, 4> Drill;
   } cases[] = {
       {"2", "2B", "7A", "7F", {0, 14, 15, 4}},
       {"4", "07", "70", "07", {0, 7, 0, 7}},
@@ -119,7 +117,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
 }
 
 TEST_F(TreeScreenTest, MonochromeKeepsTheSchemeAndUsesTheMonochromePairsForHelp) {
-  fx.Con.SetMonochrome(true);
+  fx.Con.Screen().SetMonochrome(true);
   fx.Commands.OnDrill = nullptr;
   PushExtended(fx, kF1);
   PushEnter(fx);  // leaves help
@@ -150,12 +148,15 @@ TEST_F(TreeScreenTest, SearchLineWhileTyping) {
   std::string row25;
   int64_t highlighted = -1;
   struct Peek : RecordingCommands {
-    std::function<void(BrowserState&)> At;
-    void PieChart(BrowserState& s, ChartMode) override { At(s); }
+    std::function<void(const CommandInput&)> At;
+    CommandOutcome Run(TreeCommand, const CommandInput& input) override {
+      At(input);
+      return {};
+    }
   } peek;
-  peek.At = [&](BrowserState& s) {
+  peek.At = [&](const CommandInput& input) {
     row25 = fx.Row(25);
-    highlighted = s.Browse.View.Highlighted();
+    highlighted = input.Directory->Record;
   };
   RunSpwk(*fx.Sys, peek, std::nullopt);
   EXPECT_EQ(highlighted, 3);
@@ -170,7 +171,7 @@ TEST_F(TreeScreenTest, SpaceEndsInTheHighlightedDirectory) {
   ProgramEnd end = RunBrowser(fx, shots);
   EXPECT_EQ(end.Notice, "");
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS\\BIN");
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
 }
 
 TEST_F(TreeScreenTest, TheWheelScrollsAsTheArrowKeysDo) {
@@ -211,7 +212,7 @@ TEST_F(TreeScreenTest, ShiftF4QueuesTheTracker) {
   ProgramEnd end = RunBrowser(fx, shots);
   EXPECT_EQ(end.ExitCode, 0);
   std::string queued;
-  for (auto [ch, sc] : fx.Con.TypeAhead()) queued += static_cast<char>(ch);
+  for (auto [ch, sc] : fx.Con.Keys().TypeAhead()) queued += static_cast<char>(ch);
   EXPECT_EQ(queued, "SPWTRK\r");
 }
 
@@ -221,11 +222,11 @@ TEST_F(TreeScreenTest, LaunchFromTheDrillDownOfTheRoot) {
   PushEnter(fx);
   fx.Backend.PushText("x.Txt\r");  // the parameter box
   ProgramEnd end = RunBrowser(fx, shots);
-  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:"});
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:\\"});
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\");
   // The program itself runs, whole, with its arguments as typed; nothing goes through the
   // 15-key queue.
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
   EXPECT_EQ(end.Launch.Program, "EDIT");
   EXPECT_EQ(end.Launch.Parameters, "x.Txt");
 }
@@ -239,8 +240,8 @@ TEST_F(TreeScreenTest, LaunchCancelledStaysInTheTree) {
   PushEsc(fx);
   RunBrowser(fx, shots);
   EXPECT_EQ(fx.Commands.DrillDirs.size(), 1u);
-  EXPECT_EQ(fx.Commands.Charts, std::vector<ChartMode>{ChartMode::Branch});
-  EXPECT_TRUE(fx.Con.TypeAhead().empty());
+  EXPECT_EQ(fx.Commands.Charts, std::vector<TreeCommand>{TreeCommand::PieBranch});
+  EXPECT_TRUE(fx.Con.Keys().TypeAhead().empty());
   EXPECT_EQ(fx.Drives->CurrentDirectory('C'), "C:\\DOS");
 }
 
@@ -263,6 +264,27 @@ TEST_F(TreeScreenTest, F7AnsweredNoAndPrintAnsweredYes) {
   PushEsc(fx);
   RunBrowser(fx, shots);
   EXPECT_EQ(fx.Commands.Prints, 1);
+}
+
+// The charts, the report and the drill-down run alike, each on the highlighted directory
+// as the action left it, and the tree screen goes on after each.
+TEST_F(TreeScreenTest, EveryCommandRunsOnTheHighlightedDirectory) {
+  PushExtended(fx, scan::kDown);  // BIN
+  PushExtended(fx, kF3);
+  PushExtended(fx, kF3 + 1);
+  PushExtended(fx, kF5);
+  fx.Backend.PushText("*");
+  fx.Backend.PushText("y");
+  PushEnter(fx);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  const std::string bin = "C:\\DOS\\BIN";
+  const std::vector<std::pair<TreeCommand, std::string>> want{
+      {TreeCommand::PieAllDirectories, bin}, {TreeCommand::PieFirstLevel, bin}, {TreeCommand::PieBranch, bin},
+      {TreeCommand::PrintReport, bin},       {TreeCommand::DrillDown, bin}};
+  EXPECT_EQ(fx.Commands.Runs, want);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Highlighted, 2);
 }
 
 TEST_F(TreeScreenTest, MouseOnListRowsArrowsScrollBarAndStatusLine) {
@@ -317,7 +339,7 @@ TEST(TreeScreenLargeTest, ArrowsAndALongRootRow) {
     recs.push_back(MakeRecord("\xC3\xC4" "d" + std::to_string(i), "C:\\d" + std::to_string(i), i, blank, 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<std::pair<std::string, std::string>> rows;  // screen rows 6 and 22 at each drill-down
-  fx.Commands.OnDrill = [&](BrowserState&) { rows.emplace_back(fx.Row(6), fx.Row(22)); };
+  fx.Commands.OnDrill = [&](const CommandInput&) { rows.emplace_back(fx.Row(6), fx.Row(22)); };
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
@@ -343,7 +365,7 @@ TEST(TreeScreenLargeTest, OverlongRootRowKeepsItsCount) {
                               std::string(12, ' '), 0x10, 0, 1));
   fx.WriteTreeMap(recs);
   std::vector<std::string> rows;  // screen row 6 at each drill-down
-  fx.Commands.OnDrill = [&](BrowserState&) { rows.push_back(fx.Row(6)); };
+  fx.Commands.OnDrill = [&](const CommandInput&) { rows.push_back(fx.Row(6)); };
   PushEnter(fx);
   PushExtended(fx, scan::kEnd);
   PushEnter(fx);
@@ -379,7 +401,7 @@ namespace {
 
 std::string Queued(const Console& con) {
   std::string queued;
-  for (auto [ch, sc] : con.TypeAhead()) queued += static_cast<char>(ch);
+  for (auto [ch, sc] : con.Keys().TypeAhead()) queued += static_cast<char>(ch);
   return queued;
 }
 
@@ -417,7 +439,7 @@ TEST(TreeScreenDriveTest, F2ToAnotherDriveOpensItsTree) {
   RunBrowser(fx, shots);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Text.substr(0, 12), "\u2593 Drive D ");
-  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"D:"});
+  EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"D:\\"});
   EXPECT_EQ(fx.Drives->CurrentDrive(), 'D');
 }
 

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "browser/browser_state.h"
 #include "browser/spwk_program.h"
 #include "tree/tree_builder.h"
-#include "charts/chart_commands.h"
+#include "charts/chart_command.h"
 #include "charts/chart_input.h"
 #include "charts/chart_records.h"
 #include "charts/chart_table.h"
@@ -19,6 +18,7 @@
 #include "tests/browser/browser_fixture.h"
 #include "tests/platform/graphics/png_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tree/open_tree.h"
 #include "tree/tree_map_file.h"
 
 namespace spw::test {
@@ -56,17 +56,22 @@ void ExpectGoldenImage(const std::string& name, const std::string& framePath) {
 
 // The chart commands as the program has them, frames saved as PNGs; the text screen as it
 // was just before and just after each chart.
-class ChartRun : public ChartCommands {
+class ChartRun : public TreeCommands {
  public:
-  ChartRun(Graphics& g, BrowserFixture& fx) : ChartCommands(g), fx_(fx) {}
-  void PieChart(BrowserState& s, ChartMode mode) override {
+  ChartRun(Graphics& g, BrowserFixture& fx) : graphics_(g), fx_(fx) {}
+  CommandOutcome Run(TreeCommand command, const CommandInput& input) override {
+    const ChartMode mode = command == TreeCommand::PieFirstLevel ? ChartMode::FirstLevel
+                           : command == TreeCommand::PieBranch   ? ChartMode::Branch
+                                                                 : ChartMode::AllDirectories;
     Before.push_back(fx_.ScreenText() + fx_.ScreenAttrs());
-    ChartCommands::PieChart(s, mode);
+    RunPieChart(fx_.Con, graphics_, input.Tree, input.Directory->Record, mode);
     After.push_back(fx_.ScreenText() + fx_.ScreenAttrs());
+    return {};
   }
   std::vector<std::string> Before, After;
 
  private:
+  Graphics& graphics_;
   BrowserFixture& fx_;
 };
 
@@ -220,7 +225,7 @@ TEST(ChartScreens, TreeMapRecordsTakeExactFiguresAndFullNames) {
   OpenTree tree(*fx.Sys);
   tree.File.SetName(DataDirTreeMapName('C'));
   NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree.File, FatalContext{}, BuildOptions{}, quiet);
+  BuildTreeMap(*fx.Sys, tree.File, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
   tree.File.Close();
   ASSERT_EQ(tree.File.Open(), 0);
   tree.Facts.Attach();
@@ -245,14 +250,14 @@ TEST(ChartScreens, AClickFromBeforeTheWaitDoesNotEndIt) {
     HeadlessBackend backend(true);
     Console con(backend);
     int count = 0;
-    con.MouseReset(count);
+    con.Mouse().MouseReset(count);
     MapEnvironment env;
     NullPresenter shown;
     Graphics g(env, shown);
     g.OpenGraphics();
     backend.PushMouse(40, 12, buttons);  // a click taken in before the chart waits
     backend.PushMouse(40, 12, 0);
-    while (backend.Pending() > 0) con.KeyWaiting();
+    while (backend.Pending() > 0) con.Keys().KeyWaiting();
     backend.PaceInput();  // the key comes while the chart waits
     backend.PushKey('\r', scan::kEnter);
     const ChartInput input = WaitForChartInput(con, g, {scan::kEnter});

@@ -23,7 +23,7 @@ TEST(CommandLine, StandardOptionsAnswerBeforeTheProgramRuns) {
       {{"-h"}, 0, usage + kRules.Description, ""},
       {{"--mode", "--help"}, 0, usage + kRules.Description, ""},
       {{"--bogus", "--help"}, 0, usage + kRules.Description, ""},  // help wins over a bad option
-      {{"--version"}, 0, "prog 0.1\n", ""},
+      {{"--version"}, 0, std::string("prog ") + kProgramVersion + "\n", ""},
       {{"--help", "--version"}, 0, usage + kRules.Description, ""},
       {{"--bogus"}, 2, "", "prog: unknown option --bogus\n" + usage},
       {{"D:", "-x"}, 2, "", "prog: unknown option -x\n" + usage},

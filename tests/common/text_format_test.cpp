@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dos/clock.h"
-
 namespace spw {
 namespace {
 
@@ -92,12 +90,6 @@ TEST(TimeOfDayText, TwelveHourClock) {
   EXPECT_EQ(TimeOfDayText(12, 0), "12:00 PM");
   EXPECT_EQ(TimeOfDayText(13, 45), " 1:45 PM");
   EXPECT_EQ(TimeOfDayText(23, 9), "11:09 PM");
-  DosDateTime t;
-  t.Year = 1994;
-  t.Hour = 13;
-  t.Minute = 45;
-  FixedClock clock(t);
-  EXPECT_EQ(TimeOfDayText(clock), " 1:45 PM");
 }
 
 TEST(RightJustify, MovesTheFirstWordRight) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
-#include "common/system.h"
 #include "drill/drill_session.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
@@ -13,8 +11,10 @@
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
+#include "tests/support/volume_overlay.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 

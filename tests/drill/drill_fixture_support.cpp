@@ -1,5 +1,6 @@
 #include "tests/drill/drill_fixture.h"
 
+#include "apps/program_names.h"
 #include "drill/drill_down.h"
 #include "drill/drilled_directory.h"
 
@@ -17,7 +18,7 @@ int RecordingLauncher::Run(const std::string& program, const std::vector<std::st
 
 DrillFixture::DrillFixture() {
   Backend.PaceInput(10);  // the windows drop a key already waiting as they close
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000, 500'000)}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000, 500'000)}, Env, kDataFolder, &Overlay);
   Drives->SetCurrentDrive('C');
   Drives->ChangeDirectory("C:\\");
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
@@ -29,12 +30,13 @@ DrillFixture::DrillFixture() {
 
 std::string DrillFixture::ScreenText() const {
   std::string out;
-  for (int row = 1; row <= 25; ++row) out += Con.RowText(row) + "\n";
+  for (int row = 1; row <= 25; ++row) out += Con.Screen().RowText(row) + "\n";
   return out;
 }
 
 DrillSession& DrillFixture::Open(const std::string& directory) {
   Session = std::make_unique<DrillSession>(*Sys, Services, Keys);
+  Session->Measure = SizeMeasure::Length;  // the sizes the test files were made with
   Session->Colors = DrillColors{15, 4, 0, 2};
   DrilledDirectoryOfPath(*Drives, directory, Session->Dir);
   return *Session;

@@ -4,12 +4,11 @@
 
 #include <sys/stat.h>
 
-#include "browser/browser_state.h"
-#include "browser/tree_commands.h"
 #include "drill/drill_down.h"
 #include "drill/drilled_directory.h"
 #include "drill/file_window.h"
 #include "tests/drill/drill_fixture.h"
+#include "tree/directory_facts.h"
 
 namespace spw::test {
 namespace {
@@ -47,8 +46,8 @@ std::vector<std::string> KeysOf(const ExtensionTable& t) {
 TEST(ExtensionWindowTest, RowsSortsAndTheTreeScreenBack) {
   DrillFixture fx;
   MakeDirectoryP(fx);
-  fx.Con.GotoCell(1, 1);
-  fx.Con.Write("the tree screen");
+  fx.Con.Screen().GotoCell(1, 1);
+  fx.Con.Screen().Write("the tree screen");
   const std::string before = fx.ScreenText();
   fx.PushExtended(kF5);
   fx.PushExtended(kF4);
@@ -185,18 +184,21 @@ TEST(DrilledDirectoryTest, HostPathOfTheCompanionFileElseTheDosPath) {
   const std::string deep = "a folder named at length/" + std::string(70, 'x') + "/caf\xC3\xA9";
   fx.MakeDir(deep);
   fx.MakeDir("DOS");
-  NoTreeCommands commands;
-  BrowserState state(*fx.Sys, commands);
+  DirectoryFacts facts;
   DrilledDirectory dir;
-  state.End.HostKnown = true;
-  state.End.HostDirectory = deep;
-  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\a folder named at length\\xxx\\caf\x82", dir), 0);
+  facts.Exact = true;
+  facts.HostPath = deep;
+  facts.DosPath = "C:\\a folder named at length\\xxx\\caf\x82";
+  ASSERT_EQ(DrilledDirectoryOf(*fx.Drives, facts, dir), 0);
   EXPECT_EQ(dir.Host, fx.Host(deep));
-  state.End.HostDirectory.clear();
-  ASSERT_EQ(DrilledDirectoryOf(state, "C:", dir), 0);
+  facts.HostPath.clear();
+  facts.DosPath = "C:\\";
+  ASSERT_EQ(DrilledDirectoryOf(*fx.Drives, facts, dir), 0);
   EXPECT_EQ(dir.Host, fx.Root());
-  state.End.HostKnown = false;
-  ASSERT_EQ(DrilledDirectoryOf(state, "C:\\dos", dir), 0);
+  EXPECT_EQ(dir.Dos, "C:");  // a root as the windows show it
+  facts.Exact = false;
+  facts.DosPath = "C:\\dos";
+  ASSERT_EQ(DrilledDirectoryOf(*fx.Drives, facts, dir), 0);
   EXPECT_EQ(dir.Host, fx.Host("DOS"));
   EXPECT_EQ(dir.Dos, "C:\\dos");
 }

@@ -44,11 +44,13 @@ run() {
 }
 
 export SPW_DRIVES="C=$DRIVE"
+version=$(sed -n 's/^#define SPW_PROGRAM_VERSION "\(.*\)"$/\1/p' "$BIN/generated/spw_version.h")
+[ -n "$version" ] || fail "the build holds no version"
 run 0 "usage: spwk [D: | 1-5 | PRINT]" "" "$BIN/spwk" --help
 run 0 "spwk --shell-init bash|zsh" "" "$BIN/spwk" -h
-run 0 "spwk 0.1" "" "$BIN/spwk" --version
+run 0 "spwk $version" "" "$BIN/spwk" --version
 run 0 "       spwtrk --new-stats [--ask] [D:]" "" "$BIN/spwtrk" --help
-run 0 "spwtrk 0.1" "" "$BIN/spwtrk" --version
+run 0 "spwtrk $version" "" "$BIN/spwtrk" --version
 run 0 "usage: spwtrk" "" "$BIN/spwtrk" --new-stats --bogus --help
 run 2 "" "spwk: unknown option --bogus" "$BIN/spwk" --bogus
 run 2 "" "usage: spwk [D: | 1-5 | PRINT]" "$BIN/spwk" --build -x

@@ -20,7 +20,7 @@ mkdir -p "$DRIVE/DOS/BIN" "$DRIVE/Games/chess" "$DRIVE/UTIL" "$DRIVE/docs" "$DRI
 head -c 5000 /dev/zero > "$DRIVE/DOS/a.exe"
 head -c 1200 /dev/zero > "$DRIVE/UTIL/z.com"
 HANDOFF=$WORK/handoff.sh
-ENVS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF'"
+ENVS="SPW_SIZES=apparent SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF'"
 
 T -f /dev/null new-session -d -x 80 -y 25 -s b "env PS1='READY\$ ' sh" || exit 1
 T set-option -t b status off

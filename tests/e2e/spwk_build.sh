@@ -17,6 +17,7 @@ trap 'rm -rf "$WORK"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export TZ=UTC
+export SPW_SIZES=apparent  # the figures are the lengths the fixture files are made with
 
 DRIVE=$WORK/drive
 mkdir -p "$DRIVE/DOS/BIN" "$DRIVE/UTIL" "$DRIVE/docs" "$DRIVE/SPWK"
@@ -40,8 +41,9 @@ esac
 
 # Decodes every record and checks the fields; prints what is wrong.
 python3 - "$MAP" <<'PY' || fail "tree-map records"
-import struct, sys
+import os, struct, sys
 data = open(sys.argv[1], "rb").read()
+trl = os.path.getsize(sys.argv[1][:-1] + "L")  # the companion counts in its folder too
 bad = []
 if len(data) % 157 or len(data) // 157 != 6:
     sys.exit(f"size {len(data)}: want 6 records of 157 bytes")
@@ -56,13 +58,13 @@ for i in range(6):
     recs[text(r, 64, 66)] = dict(i=i, name=text(r, 0, 63), own=own, cum=text(r, 135, 15),
                                  attr=text(r, 151, 1), files=files, dirs=dirs)
 want = {
-    "C:\\":        dict(i=0, name="\\ (ROOT)", own=11, cum=f"{11 + 5000 + 1000 + 1200 + 6 * 157:>12,}",
+    "C:\\":        dict(i=0, name="\\ (ROOT)", own=11, cum=f"{11 + 5000 + 1000 + 1200 + 6 * 157 + trl:>12,}",
                         attr=" ", files=1, dirs=6),
     "C:\\DOS":     dict(own=5000, cum="       6,000", attr="\x10", files=1, dirs=2),
     "C:\\DOS\\BIN": dict(own=1000, cum=" " * 12, attr="\x10", files=2, dirs=1),
     "C:\\UTIL":    dict(own=1200, cum=" " * 12, files=1, dirs=1),
     "C:\\docs":    dict(own=0, cum=" " * 12, files=0, dirs=1),
-    "C:\\SPWK":    dict(own=6 * 157, cum=" " * 12, files=1, dirs=1),  # with the finished file
+    "C:\\SPWK":    dict(own=6 * 157 + trl, cum=" " * 12, files=2, dirs=1),  # with the finished files
 }
 for path, fields in want.items():
     if path not in recs:
@@ -118,6 +120,20 @@ unchanged "a build over the file-size limit"
 SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: || fail "the build after the stopped ones"
 [ "$(stat -c %s "$MAP")" -eq $((67 * 157)) ] || fail "the next build: $(stat -c %s "$MAP") bytes, want 67 records"
 [ -e "$MAP.NEW" ] && fail "a work file stays after a complete build"
+
+# Stopped between its two renames: the new map is in place, the old companion still beside
+# it and the new one under its work name; the next opening puts the new one in place.
+mkdir -p "$DRIVE/more/one_more"
+{ SPW_STOP_AT=tree-replace-companion SPW_DRIVES="C=$DRIVE" "$SPWK" --build C: > /dev/null; } 2> /dev/null
+rc=$?
+[ "$rc" -eq 137 ] || fail "a build stopped between its renames: exit code $rc (want 137, killed)"
+[ -e "$COMPANION.NEW" ] || fail "a build stopped between its renames: no companion under the work name"
+[ "$(stat -c %s "$MAP")" -eq $((68 * 157)) ] || fail "a build stopped between its renames: the map was not replaced"
+cp "$COMPANION.NEW" "$WORK/companion.new"
+SPW_LPT1=/dev/null SPW_DRIVES="C=$DRIVE" "$SPWK" PRINT > /dev/null 2>&1 < /dev/null ||
+  fail "the report after a build stopped between its renames"
+cmp -s "$COMPANION" "$WORK/companion.new" || fail "the opening did not put the new companion in place"
+[ -e "$COMPANION.NEW" ] && fail "the companion's work file stays after the opening"
 
 [ "$failures" -eq 0 ] && echo "spwk_build: all passed"
 exit $((failures > 0))

@@ -26,7 +26,7 @@ BROWSED=$WORK/browsed
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$BROWSED" > "$WORK/bin/br"
 chmod +x "$WORK/bin/br"
 HANDOFF=$WORK/handoff.sh
-ENVS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF' SPWBR=br PATH='$WORK/bin':\"\$PATH\""
+ENVS="SPW_SIZES=apparent SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF' SPWBR=br PATH='$WORK/bin':\"\$PATH\""
 
 T -f /dev/null new-session -d -x 80 -y 25 -s d "env PS1='READY\$ ' sh" || exit 1
 T set-option -t d status off

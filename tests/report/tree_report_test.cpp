@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "browser/browser_state.h"
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
 #include "platform/printer/memory_printer.h"
 #include "report/tree_report.h"
 #include "tests/browser/browser_fixture.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
 
 namespace spw::test {
 namespace {
@@ -22,16 +23,21 @@ constexpr uint8_t kF8 = 0x42;
 constexpr int kPollsBetweenKeys = 10;
 
 // The tree screen's commands with the report printing into the double.
-class PrintingCommands : public NoTreeCommands {
+class PrintingCommands : public TreeCommands {
  public:
-  explicit PrintingCommands(Printer& printer) : printer_(printer) {}
-  PrintOutcome PrintTreeReport(BrowserState& state) override {
-    Outcomes.push_back(spw::PrintTreeReport(state, printer_));
-    return Outcomes.back();
+  PrintingCommands(BrowserFixture& fx, Printer& printer) : fx_(fx), printer_(printer) {}
+  CommandOutcome Run(TreeCommand command, const CommandInput& input) override {
+    if (command != TreeCommand::PrintReport) return {};
+    const ServiceColors services = ServiceColorsFor(fx_.Con.Screen().IsMonochrome());
+    KeyReader keys;
+    Outcomes.push_back(spw::PrintTreeReport(ReportTools{*fx_.Sys, services, keys, printer_}, input.Tree,
+                                            input.Attended));
+    return CommandOutcome{std::nullopt, Outcomes.back().Failure};
   }
   std::vector<PrintOutcome> Outcomes;
 
  private:
+  BrowserFixture& fx_;
   Printer& printer_;
 };
 
@@ -62,7 +68,7 @@ struct ReportRun {
 
   BrowserFixture Fx;
   MemoryPrinter Printer;
-  PrintingCommands Commands{Printer};
+  PrintingCommands Commands{Fx, Printer};
   bool BoxShown = false;
 };
 
@@ -236,12 +242,12 @@ TEST(TreeReportExactTest, FiguresPastTheRecordFieldsPrintExactly) {
   fx.MakeFile("VM/disk.img", 3'000'000'000);  // a hole: no space taken
   fx.Backend.PushText("x");                    // ends the countdown after the build
   MemoryPrinter printer;
-  PrintingCommands commands(printer);
+  PrintingCommands commands(fx, printer);
   EXPECT_EQ(RunSpwk(*fx.Sys, commands, std::string(kPrintParameter)).ExitCode, 0);
   ASSERT_EQ(printer.Jobs().size(), 1u);
   const std::string& job = printer.Jobs()[0];
   // The record holds 2,147,483,647; the report prints what the companion file keeps.
-  EXPECT_NE(job.find("\r\n |-VM                3,000,000,000                   1      3.00%       \r\n"),
+  EXPECT_NE(job.find("\r\n `-VM                3,000,000,000                   1      3.00%       \r\n"),
             std::string::npos)
       << job;
   EXPECT_NE(job.find("\r\n          3          3,000,00"), std::string::npos) << job;
@@ -258,7 +264,7 @@ TEST(TreeReportExactTest, DeepDirectoriesPrintTheirNames) {
   fx.MakeDir(path + "/bottom_of_the_tree");
   fx.Backend.PushText("x");
   MemoryPrinter printer;
-  PrintingCommands commands(printer);
+  PrintingCommands commands(fx, printer);
   EXPECT_EQ(RunSpwk(*fx.Sys, commands, std::string(kPrintParameter)).ExitCode, 0);
   ASSERT_EQ(printer.Jobs().size(), 1u);
   const std::string& job = printer.Jobs()[0];

@@ -13,8 +13,8 @@ struct BoxFixture {
   BoxFixture() { Backend.PaceInput(); }
 
   // The characters of a row as the screen holds them (code page 437 bytes).
-  std::string Row(int row) const { return Con.RowText(row); }
-  uint8_t Attr(int col, int row) const { return Con.CellAt(col, row).Attr; }
+  std::string Row(int row) const { return Con.Screen().RowText(row); }
+  uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
   // Every row, one line each.
   std::string ScreenText() const {
     std::string out;

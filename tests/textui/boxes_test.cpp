@@ -4,11 +4,11 @@
 #include <functional>
 #include <set>
 
-#include "common/screen_frame.h"
 #include "tests/textui/box_fixture.h"
 #include "textui/input_box.h"
 #include "textui/on_screen_keyboard.h"
 #include "textui/prompt_box.h"
+#include "textui/screen_frame.h"
 #include "textui/yes_no_box.h"
 
 namespace spw::test {
@@ -108,8 +108,8 @@ InputBoxLayout LaunchSpec() {
 TEST(InputBoxTest, TypedTextEnterAndEsc) {
   BoxFixture fx;
   int buttons = 0;
-  fx.Con.MouseReset(buttons);
-  fx.Con.ShowPointer();
+  fx.Con.Mouse().MouseReset(buttons);
+  fx.Con.Mouse().ShowPointer();
   KeyReader keys;
   const ServiceColors services = ServiceColorsFor(false);
   std::string text;
@@ -161,7 +161,7 @@ TEST(InputBoxTest, ClickElsewhereOpensTheKeyboardAndEscCancels) {
   fx.Backend.PushClick(2, 2);
   EXPECT_EQ(InputBox(fx.Con, ServiceColorsFor(false), keys, LaunchSpec(), text), kKeyEsc);
   EXPECT_EQ(text, "");
-  EXPECT_EQ(fx.Con.Columns(), 80);
+  EXPECT_EQ(fx.Con.Screen().Columns(), 80);
 }
 
 TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
@@ -184,9 +184,9 @@ TEST(OnScreenKeyboardTest, KeysSpaceDeleteEnter) {
 TEST(OnScreenKeyboardTest, LayoutAndColours) {
   BoxFixture fx;
   fx.Con.SetTextMode(1);
-  fx.Con.SetForeground(3);  // what InputBox leaves selected: cyan on blue
-  fx.Con.SetBackground(1);
-  fx.Con.ClearWindow();
+  fx.Con.Screen().SetForeground(3);  // what InputBox leaves selected: cyan on blue
+  fx.Con.Screen().SetBackground(1);
+  fx.Con.Screen().ClearWindow();
   std::vector<std::string> rows;
   uint8_t area = 0, cursor = 0, key = 0;
   std::set<uint8_t> qBox, escBox;  // attributes seen while the pointer moves

@@ -38,7 +38,7 @@ struct Shot {
 // (the list does not put back what was under it).
 KeyCode RunList(BoxFixture& fx, const PickListLayout& layout, const std::vector<std::string>& lines,
                 ListPosition& pos, Shot* shot = nullptr) {
-  fx.Con.PaintAttributes(1, 1, 80 * 25, 14, 1);
+  fx.Con.Screen().PaintAttributes(1, 1, 80 * 25, 14, 1);
   KeyReader keys;
   const KeyCode code = PickList(fx.Con, keys, layout, lines, pos);
   for (int r = 1; shot && r <= 25; ++r) {
@@ -225,7 +225,7 @@ TEST(PickListTest, TheWheelMovesAsUpAndDown) {
   RunList(fx, ExtensionLayout(), Numbered(25), pos);
   EXPECT_EQ(pos.Cursor, 3);
   int left = 0;
-  fx.Con.MouseWheel(left);
+  fx.Con.Mouse().MouseWheel(left);
   EXPECT_EQ(left, 0);
 }
 

@@ -2,7 +2,8 @@
 // tests. Draws a double frame, a row of the code page 437 glyphs 00h-1Fh and the box
 // characters, then logs each key as "KEY cc ss" (character and scan code in hex) and each
 // button press as "MOUSE x y b" (virtual pixels, button bit). Esc twice in a row ends it;
-// F9 ends it through the run-time error exit (101), F10 by abort(), so the tests can see the
+// F9 ends it through the run-time I/O error (101, thrown to the one catch of the entry
+// point as the programs' failures are), F10 by abort(), so the tests can see the
 // terminal put back on those ways out too. F8 asks the terminal for its device attributes
 // (CSI c) and logs the reply as "DA <reply>" (ESC shown as "ESC"). F7 switches between the
 // 80- and 40-column text modes. F6 hands the terminal to a child shell command (the Nth
@@ -14,11 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 
 namespace {
 
@@ -28,40 +30,40 @@ constexpr int kFrameColor = 14, kBackColor = 1, kTextColor = 15;
 constexpr uint8_t kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44;
 
 void DrawFrame(Console& con) {
-  const int w = con.Columns();
+  const int w = con.Screen().Columns();
   const std::string top = "\xC9" + std::string(static_cast<size_t>(w - 2), '\xCD') + "\xBB";
   const std::string bottom = "\xC8" + std::string(static_cast<size_t>(w - 2), '\xCD') + "\xBC";
-  con.WriteAttrText(1, 1, top, w, kFrameColor, kBackColor);
+  con.Screen().WriteAttrText(1, 1, top, w, kFrameColor, kBackColor);
   for (int row = 2; row <= 23; ++row) {
-    con.WriteAttrText(1, row, "\xBA", 1, kFrameColor, kBackColor);
-    con.WriteAttrText(w, row, "\xBA", 1, kFrameColor, kBackColor);
+    con.Screen().WriteAttrText(1, row, "\xBA", 1, kFrameColor, kBackColor);
+    con.Screen().WriteAttrText(w, row, "\xBA", 1, kFrameColor, kBackColor);
   }
-  con.WriteAttrText(1, 24, bottom, w, kFrameColor, kBackColor);
-  con.WriteAttrText(w / 2 - 4, 1, " KEYSHOW ", 9, kTextColor, kBackColor);
+  con.Screen().WriteAttrText(1, 24, bottom, w, kFrameColor, kBackColor);
+  con.Screen().WriteAttrText(w / 2 - 4, 1, " KEYSHOW ", 9, kTextColor, kBackColor);
 }
 
 void DrawGlyphs(Console& con) {
   std::string controls;
   for (int c = 0; c < 0x20; ++c) controls.push_back(static_cast<char>(c));
-  con.WriteAttrText(3, 2, controls, 32, kTextColor, kBackColor);
-  con.WriteAttrText(3, 3, "\xDA\xC4\xBF\xC3\xC5\xB4\xC0\xD9\xB0\xB1\xB2\xDB", 12, kTextColor, kBackColor);
-  con.WriteAttrText(3, 25, "Esc twice ends", 14, 7, 0);
+  con.Screen().WriteAttrText(3, 2, controls, 32, kTextColor, kBackColor);
+  con.Screen().WriteAttrText(3, 3, "\xDA\xC4\xBF\xC3\xC5\xB4\xC0\xD9\xB0\xB1\xB2\xDB", 12, kTextColor, kBackColor);
+  con.Screen().WriteAttrText(3, 25, "Esc twice ends", 14, 7, 0);
 }
 
 void DrawScreen(Console& con) {
-  con.SetBackground(kBackColor);
-  con.SetForeground(kTextColor);
-  con.ClearWindow();
+  con.Screen().SetBackground(kBackColor);
+  con.Screen().SetForeground(kTextColor);
+  con.Screen().ClearWindow();
   DrawFrame(con);
   DrawGlyphs(con);
-  con.HideCursor();
+  con.Screen().HideCursor();
 }
 
 void Log(Console& con, const std::string& line) {
-  con.SetWindow(3, 5, con.Columns() - 2, 23);
-  con.GotoCell(1, 19);
-  con.WriteLine(line);
-  con.SetWindow(1, 1, con.Columns(), 25);
+  con.Screen().SetWindow(3, 5, con.Screen().Columns() - 2, 23);
+  con.Screen().GotoCell(1, 19);
+  con.Screen().WriteLine(line);
+  con.Screen().SetWindow(1, 1, con.Screen().Columns(), 25);
 }
 
 int RunChild(Console& con, int run) {
@@ -86,38 +88,37 @@ std::string Hex2(int v) {
   return buf;
 }
 
-}  // namespace
-
-int main() {
+int RunKeyshow() {
   spw::HostEnvironment env;
   auto backend = spw::MakeHostBackend(env);
   Console con(*backend);
   spw::ApplyDisplaySettings(con, env);
   DrawScreen(con);
   int buttons = 0;
-  bool mouse = con.MouseReset(buttons) == 0;
-  if (mouse) con.ShowPointer();
+  bool mouse = con.Mouse().MouseReset(buttons) == 0;
+  if (mouse) con.Mouse().ShowPointer();
   Log(con, mouse ? "ready (mouse)" : "ready (no mouse)");
   int escapes = 0;
   int children = 0;
   for (;;) {
-    if (con.KeyWaiting()) {
+    if (con.Keys().KeyWaiting()) {
       uint8_t ch = 0, scan = 0;
-      con.ReadKeyWithScan(ch, scan);
+      con.Keys().ReadKeyWithScan(ch, scan);
       Log(con, "KEY " + Hex2(ch) + " " + Hex2(scan));
       if (ch == 0 && scan == kF6) Log(con, "resumed " + std::to_string(RunChild(con, ++children)));
       if (ch == 0 && scan == kF7) {
-        con.SetTextMode(con.TextMode() == 1 ? 3 : 1);
+        con.SetTextMode(con.Screen().TextMode() == 1 ? 3 : 1);
         DrawScreen(con);
-        Log(con, con.TextMode() == 1 ? "mode 40" : "mode 80");
+        Log(con, con.Screen().TextMode() == 1 ? "mode 40" : "mode 80");
       }
       if (ch == 0 && scan == kF8) {
-        std::string reply;
-        bool answered = con.Backend().QueryTerminal("\x1b[c", "c", reply, 1000);
+        std::vector<std::string> answers;
+        bool answered = con.Backend().ProbeTerminal({}, answers, 1000);
+        std::string reply = answered ? answers.back() : std::string();
         if (!reply.empty() && reply[0] == '\x1b') reply.replace(0, 1, "ESC");
         Log(con, answered ? "DA " + reply : "DA none");
       }
-      if (ch == 0 && scan == kF9) spw::RuntimeErrorExit(101);
+      if (ch == 0 && scan == kF9) throw spw::IoFailure{101, {}, {}};
       if (ch == 0 && scan == kF10) std::abort();
       escapes = ch == 0x1B ? escapes + 1 : 0;
       if (escapes == 2) break;
@@ -126,11 +127,15 @@ int main() {
     static constexpr int kBits[3] = {1, 2, 4};
     for (int b = 0; mouse && b < 3; ++b) {
       spw::ButtonEventStatus st;
-      con.ButtonEvents(spw::ButtonEventKind::Presses, b, st);
+      con.Mouse().ButtonEvents(spw::ButtonEventKind::Presses, b, st);
       if (st.Count > 0)
         Log(con, "MOUSE " + std::to_string(st.X) + " " + std::to_string(st.Y) + " " + std::to_string(kBits[b]));
     }
     con.Pause(10);
   }
-  spw::ProgramExit(0);
+  return 0;
 }
+
+}  // namespace
+
+int main() { return spw::CatchProgramFailures(RunKeyshow); }

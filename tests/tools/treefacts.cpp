@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/dos/clock.h"
@@ -14,6 +14,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "tree/tree_facts.h"
 #include "tree/tree_map_file.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "treefacts: %s\n", table.Error.c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   const char drive = argc > 1 ? argv[1][0] : drives.CurrentDrive();
   HostClock clock("");
   HostLauncher exec;

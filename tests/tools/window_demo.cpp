@@ -8,14 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/host_console.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
+#include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/calculator.h"
 #include "platform/tv/calendar.h"
@@ -114,9 +115,7 @@ class Demo : public Application {
   int count_ = 0;
 };
 
-}  // namespace
-
-int main() {
+int RunDemo() {
   using namespace spw;
   HostEnvironment env;
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
@@ -124,7 +123,7 @@ int main() {
     std::fprintf(stderr, "window_demo: %s\n", table.Error.c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env);
+  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
@@ -134,5 +133,9 @@ int main() {
   Demo demo(sys);
   demo.Run();
   backend->Restore();
-  ProgramExit(0);
+  return 0;
 }
+
+}  // namespace
+
+int main() { return spw::CatchProgramFailures(RunDemo); }

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "apps/program_names.h"
 #include "tests/tree/tree_fixture.h"
 
 namespace spw {
 namespace {
 
-using test::FatalExitCalled;
 using test::TreeFixture;
 
 TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
   TreeFixture fx;
   fx.MakeDir("A");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'c', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+  OpenTreeMap(*fx.Sys, 'c', tree, BuildOptions{}, fx.Quiet);
   EXPECT_EQ(tree.Name(), "C:\\SPW32.TRE");
   EXPECT_EQ(tree.RecordCount(), 2);
   EXPECT_TRUE(fx.Exists("SPW32.TRE"));
@@ -27,7 +27,7 @@ TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {
     fx.MakeDir("SPWK");
     fx.WriteHost("SPWK/SPW32.TRE", old);
     TreeMapFile tree(*fx.Sys);
-    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+    OpenTreeMap(*fx.Sys, 'C', tree, BuildOptions{}, fx.Quiet);
     EXPECT_EQ(tree.Name(), "C:\\SPWK\\SPW32.TRE");
     EXPECT_EQ(tree.RecordCount(), 2);
     EXPECT_EQ(fx.ReadHost("SPWK/SPW32.TRE").size(), 2u * kTreeRecordSize);
@@ -38,10 +38,10 @@ TEST(OpenTreeMap, AnExistingFileIsUsedAsItIs) {
   TreeFixture fx;
   fx.MakeDir("SPWK");
   TreeMapFile tree(*fx.Sys);
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+  OpenTreeMap(*fx.Sys, 'C', tree, BuildOptions{}, fx.Quiet);
 
   fx.MakeDir("NEW");
-  OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+  OpenTreeMap(*fx.Sys, 'C', tree, BuildOptions{}, fx.Quiet);
   EXPECT_EQ(tree.RecordCount(), 2);
 }
 
@@ -50,14 +50,13 @@ TEST(OpenTreeMap, OtherOpenErrorsAreFatal) {
   fx.MakeDir("SPWK/SPW32.TRE");  // a directory where the file should be: access denied
   TreeMapFile tree(*fx.Sys);
   try {
-    OpenTreeMap(*fx.Sys, 'C', tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+    OpenTreeMap(*fx.Sys, 'C', tree, BuildOptions{}, fx.Quiet);
     FAIL();
-  } catch (const FatalExitCalled& e) {
-    EXPECT_EQ(e.Code, 0);
+  } catch (const TreeMapFailure& e) {
+    EXPECT_EQ(e.ExitCode, 0);
+    const FatalMessage want{FatalCause::OpenFailed, {"Fatal io error number 5 on open of Tree File"}};
+    EXPECT_EQ(e.Message, want);
   }
-  const std::vector<FatalMessage> want = {
-      {FatalCause::OpenFailed, {"Fatal io error number 5 on open of Tree File"}}};
-  EXPECT_EQ(fx.Reported, want);
 }
 
 // The message stays as it was; the map built before stays whole beside it.
@@ -70,21 +69,20 @@ TEST(BuildTreeMap, FreeSpaceBelow100000FailsWithCode150) {
     TreeMapFile tree(*fx.Sys);
     tree.SetName("C:\\SPW32.TRE");
     try {
-      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, BuildOptions{}, fx.Quiet);
       EXPECT_EQ(free, 100'000u);
       EXPECT_EQ(tree.RecordCount(), 1);
-    } catch (const FatalExitCalled& e) {
+    } catch (const TreeMapFailure& e) {
       EXPECT_EQ(free, 99'999u);
-      EXPECT_EQ(e.Code, 0);
+      EXPECT_EQ(e.ExitCode, 0);
       const std::vector<std::string> want = {
           "", "", "Fatal error trying to create TREE MAP FILE. Error code 150", "",
           "You may be running on a disk that has no free space available.",
           "If so, free up some space and try again.", "",
           "If you are running on a network drive, you may not have",
           "rights to the Root Directory. Create a SPWK directory \"MD SPWK\"", "and try again.", ""};
-      ASSERT_EQ(fx.Reported.size(), 1u);
-      EXPECT_EQ(fx.Reported[0].Cause, FatalCause::CreateFailed);
-      EXPECT_EQ(fx.Reported[0].Lines, want);
+      EXPECT_EQ(e.Message.Cause, FatalCause::CreateFailed);
+      EXPECT_EQ(e.Message.Lines, want);
       EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == before);
       EXPECT_TRUE(fx.ReadHost("SPW32.TRL") == companionBefore);
       EXPECT_FALSE(fx.Exists("SPW32.TRE.NEW"));
@@ -110,13 +108,17 @@ TEST(BuildTreeMap, AMissingRootKeepsTheMap) {
   DriveEntry gone = fx.Entry('C', 2'000'000'000, 1'000'000'000);
   gone.Root = fx.Host("gone");
   gone.Data = fx.Host("SPWK");
-  DriveSystem drives({gone}, fx.Env);
+  DriveSystem drives({gone}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   TreeMapFile tree(sys);
   tree.SetName("C:\\SPWK\\SPW32.TRE");
-  EXPECT_THROW(BuildTreeMap(sys, tree, fx.Fatal(), BuildOptions{}, fx.Quiet), test::FatalExitCalled);
-  ASSERT_EQ(fx.Reported.size(), 1u);
-  EXPECT_EQ(fx.Reported[0].Lines[2], "Fatal error trying to create TREE MAP FILE. Error code 3");
+  try {
+    BuildTreeMap(sys, tree, BuildOptions{}, fx.Quiet);
+    ADD_FAILURE() << "built without its root";
+  } catch (const TreeMapFailure& e) {
+    ASSERT_GT(e.Message.Lines.size(), 2u);
+    EXPECT_EQ(e.Message.Lines[2], "Fatal error trying to create TREE MAP FILE. Error code 3");
+  }
   EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRE") == map);
   EXPECT_TRUE(fx.ReadHost("SPWK/SPW32.TRL") == companion);
 }

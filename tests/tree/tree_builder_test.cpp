@@ -4,8 +4,9 @@
 
 #include <random>
 
-#include "tests/tree/tree_fixture.h"
+#include "apps/program_names.h"
 #include "common/number_text.h"
+#include "tests/tree/tree_fixture.h"
 
 namespace spw {
 namespace {
@@ -48,8 +49,9 @@ TEST(BuildTreeMap, DriveWithoutSubdirectories) {
   EXPECT_EQ(recs[0].Name, "\\ (ROOT)");
   EXPECT_EQ(recs[0].Path, "C:\\");
   EXPECT_EQ(recs[0].AttrChar, " ");
-  EXPECT_EQ(recs[0].OwnSize, 30 + kTreeRecordSize);  // the finished tree-map file counts
-  EXPECT_EQ(recs[0].FileCount, 3);
+  const int64_t companion = static_cast<int64_t>(fx.Companion.size());
+  EXPECT_EQ(recs[0].OwnSize, 30 + kTreeRecordSize + companion);  // the finished files count
+  EXPECT_EQ(recs[0].FileCount, 4);
   EXPECT_EQ(recs[0].CumSizeText, kBlank12);
   EXPECT_EQ(recs[0].BranchDirCount, 1);
 }
@@ -69,10 +71,11 @@ TEST(BuildTreeMap, SizesCountsAndTheDataDirectory) {
   EXPECT_EQ(Find(recs, "C:\\B")->CumSizeText, "           7");
   const TreeRecord* spwk = Find(recs, "C:\\SPWK");
   ASSERT_TRUE(spwk);
-  EXPECT_EQ(spwk->OwnSize, 11 * kTreeRecordSize);  // recounted with the finished file
-  EXPECT_EQ(spwk->FileCount, 1);
+  const int64_t companion = static_cast<int64_t>(fx.Companion.size());
+  EXPECT_EQ(spwk->OwnSize, 11 * kTreeRecordSize + companion);  // recounted with the finished files
+  EXPECT_EQ(spwk->FileCount, 2);
   EXPECT_EQ(recs[0].BranchDirCount, 11);
-  EXPECT_EQ(recs[0].CumSizeText, NumberText(1 + 105 + 7 + 3 + 11 * kTreeRecordSize, 12));
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(1 + 105 + 7 + 3 + 11 * kTreeRecordSize + companion, 12));
 }
 
 // The data directory is found by its DOS name in any case, and only where the tree-map
@@ -85,9 +88,10 @@ TEST(BuildTreeMap, DataDirectoryInAnyCaseIsRecounted) {
   ASSERT_EQ(recs.size(), 3u);
   const TreeRecord* data = Find(recs, "C:\\spwk");
   ASSERT_TRUE(data);
-  EXPECT_EQ(data->OwnSize, 3 + 3 * kTreeRecordSize);
-  EXPECT_EQ(data->FileCount, 2);
-  EXPECT_EQ(recs[0].CumSizeText, NumberText(recs[0].OwnSize + 5 + 3 + 3 * kTreeRecordSize, 12));
+  const int64_t companion = static_cast<int64_t>(fx.Companion.size());
+  EXPECT_EQ(data->OwnSize, 3 + 3 * kTreeRecordSize + companion);
+  EXPECT_EQ(data->FileCount, 3);
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(recs[0].OwnSize + 5 + 3 + 3 * kTreeRecordSize + companion, 12));
 
   TreeFixture two;
   MakeTree(two, {"A/", "Spwk/y:1"});
@@ -97,7 +101,7 @@ TEST(BuildTreeMap, DataDirectoryInAnyCaseIsRecounted) {
   const auto both = BuildBoth(two, "C:\\SPWK\\SPW32.TRE");
   ASSERT_EQ(dataHost, two.Host("Spwk"));
   ASSERT_EQ(both.size(), 4u);
-  EXPECT_EQ(Find(both, "C:\\Spwk")->OwnSize, 1 + 4 * kTreeRecordSize);
+  EXPECT_EQ(Find(both, "C:\\Spwk")->OwnSize, 1 + 4 * kTreeRecordSize + static_cast<int64_t>(two.Companion.size()));
   EXPECT_EQ(Find(both, "C:\\SPWK")->OwnSize, 0);
 }
 
@@ -113,7 +117,7 @@ TEST(BuildTreeMap, PathsLongerThanTheFieldKeepTheirWholeSubtree) {
   fx.MakeDir("Z");
   const auto recs = BuildBoth(fx);
   ASSERT_EQ(recs.size(), 48u);
-  EXPECT_EQ(recs[0].CumSizeText, NumberText(1024 + 48 * kTreeRecordSize, 12));
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(1024 + 48 * kTreeRecordSize + static_cast<int64_t>(fx.Companion.size()), 12));
   EXPECT_EQ(recs[0].BranchDirCount, 48);
   for (const TreeRecord& r : recs) {
     EXPECT_LE(r.Path.size(), 66u);
@@ -175,7 +179,7 @@ TEST(BuildTreeMap, ThreeThousandLevelsAreCountedWhole) {
   const auto recs = BuildBoth(fx);
   ASSERT_EQ(recs.size(), 3001u);
   EXPECT_EQ(recs[0].BranchDirCount, 3001);
-  EXPECT_EQ(recs[0].CumSizeText, NumberText(7 + 3001 * kTreeRecordSize, 12));
+  EXPECT_EQ(recs[0].CumSizeText, NumberText(7 + 3001 * kTreeRecordSize + static_cast<int64_t>(fx.Companion.size()), 12));
   EXPECT_EQ(recs[3000].OwnSize, 7);
   EXPECT_EQ(recs[3000].Path.size(), 66u);
   std::string deepest = "d";
@@ -205,14 +209,15 @@ TEST(BuildTreeMap, AHeldFolderEndsTheBuildWithTheOldMapKept) {
     BuildOptions options;
     options.LockPatience = std::chrono::milliseconds(0);
     try {
-      BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, fx.Quiet);
+      BuildTreeMap(*fx.Sys, tree, options, fx.Quiet);
       ADD_FAILURE() << "built while the folder was held";
-    } catch (const test::FatalExitCalled& exit) {
-      EXPECT_EQ(exit.Code, 75);
+    } catch (const TreeMapFailure& failure) {
+      EXPECT_EQ(failure.ExitCode, 75);
+      const FatalMessage busy{FatalCause::FolderBusy,
+                              {std::string("Another run holds the data directory ") + c.Folder + ".",
+                               "Try again when it has ended."}};
+      EXPECT_EQ(failure.Message, busy);
     }
-    const FatalMessage busy{FatalCause::FolderBusy, {std::string("Another run holds the data directory ") + c.Folder + ".",
-                                                      "Try again when it has ended."}};
-    EXPECT_EQ(fx.Reported, std::vector<FatalMessage>{busy});
     EXPECT_EQ(fx.ReadHost(c.Rel), "old map");
     other.Release();
     EXPECT_EQ(fx.Build(BuildMethod::Fast, c.Name).size(), 3 * kTreeRecordSize);
@@ -248,7 +253,7 @@ TEST(BuildTreeMap, AttributesLabelsAndUnreadableDirectories) {
   EXPECT_EQ(Find(recs, "C:\\BAD")->BranchDirCount, 1);
   EXPECT_EQ(Find(recs, "C:\\GONE")->CumSizeText, kBlank12);
   EXPECT_EQ(Find(recs, "C:\\GONE")->FileCount, 0);
-  EXPECT_EQ(recs[0].FileCount, 2);  // n and the tree-map file; not the label, not ARC
+  EXPECT_EQ(recs[0].FileCount, 3);  // n, the tree-map file and its companion; not the label, not ARC
 }
 
 TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
@@ -264,14 +269,20 @@ TEST(BuildTreeMap, RandomTreesAndThreadCounts) {
   }
   const auto recs = BuildBoth(fx);
   EXPECT_EQ(recs.size(), 301u);
-  TreeMapFile tree(*fx.Sys);
-  BuildOptions one;
-  one.Threads = 1;
-  tree.SetName("C:\\SPW32.TRE");
-  const std::string eight = fx.ReadHost("SPW32.TRE");
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), one, fx.Quiet);
-  tree.Close();
-  EXPECT_TRUE(fx.ReadHost("SPW32.TRE") == eight);
+  for (SizeMeasure measure : {SizeMeasure::Length, SizeMeasure::Usage}) {
+    TreeMapFile tree(*fx.Sys);
+    tree.SetName("C:\\SPW32.TRE");
+    std::string files[2];
+    for (int threads : {8, 1}) {
+      BuildOptions options;
+      options.Threads = threads;
+      options.Measure = measure;
+      BuildTreeMap(*fx.Sys, tree, options, fx.Quiet);
+      tree.Close();
+      files[threads == 1] = fx.ReadHost("SPW32.TRE") + fx.ReadHost("SPW32.TRL");
+    }
+    EXPECT_TRUE(files[0] == files[1]);
+  }
 }
 
 // Every call a build makes on its progress but the ticks, which it counts.
@@ -294,9 +305,9 @@ std::vector<std::string> BuildWatched(TreeFixture& fx, BuildMethod method, int& 
   TreeMapFile tree(*fx.Sys);
   tree.SetName("C:\\SPW32.TRE");
   BuildOptions options;
-  options.Method = method;
+  options.Walk = WalkOf(method);
   RecordingProgress progress;
-  BuildTreeMap(*fx.Sys, tree, fx.Fatal(), options, progress);
+  BuildTreeMap(*fx.Sys, tree, options, progress);
   tree.Close();
   ticks = progress.Ticks;
   return progress.Calls;
@@ -368,6 +379,20 @@ TEST(BuildTreeMap, ControlAndForeignCharactersInNamesAndLookAlikeNames) {
   EXPECT_EQ(totals, (std::vector<std::string>{"           5", "           7"}));
 }
 
+// Siblings come in name order, whatever order the directory returns them in: ASCII case
+// folded, then raw bytes, at every level; the tree lines follow the order.
+TEST(BuildTreeMap, SiblingsInNameOrder) {
+  TreeFixture fx;
+  MakeTree(fx, {"xdg/", "rc2.d/", "selinux/", "ld.so.conf.d/", "X11/b/", "X11/A/", "X11/a/", "\xC3\xA9t\xC3\xA9/", "_u/",
+                "Rc1.d/"});
+  const auto recs = BuildBoth(fx);
+  std::vector<std::string> names;
+  for (const TreeRecord& r : recs) names.push_back(r.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"\\ (ROOT)", "\xC3\xC4_u", "\xC3\xC4ld.so.conf.d", "\xC3\xC4Rc1.d",
+                                             "\xC3\xC4rc2.d", "\xC3\xC4selinux", "\xC3\xC4X11", "\xB3 \xC3\xC4" "A",
+                                             "\xB3 \xC3\xC4" "a", "\xB3 \xC0\xC4" "b", "\xC3\xC4xdg", "\xC0\xC4\x82t\x82"}));
+}
+
 }  // namespace
 }  // namespace spw
 
@@ -386,15 +411,15 @@ TEST(BuildTreeMap, FastEqualsReferenceOnAGivenTree) {
   c.Free = 1'000'000'000;
   c.Data = fx.Host("data");
   fx.MakeDir("data");
-  DriveSystem drives({c}, fx.Env);
+  DriveSystem drives({c}, fx.Env, kDataFolder);
   System sys{fx.Con, drives, fx.Time, fx.Env, fx.Exec};
   std::string bytes[2], companions[2];
   for (BuildMethod method : {BuildMethod::Reference, BuildMethod::Fast}) {
     TreeMapFile tree(sys);
     tree.SetName("C:\\SPWK\\SPW32.TRE");
     BuildOptions options;
-    options.Method = method;
-    BuildTreeMap(sys, tree, fx.Fatal(), options, fx.Quiet);
+    options.Walk = WalkOf(method);
+    BuildTreeMap(sys, tree, options, fx.Quiet);
     tree.Close();
     bytes[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRE");
     companions[method == BuildMethod::Fast] = fx.ReadHost("data/SPW32.TRL");

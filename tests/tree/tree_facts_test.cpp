@@ -79,7 +79,8 @@ TEST(TreeFacts, ExactFiguresAndFullPathsBesideSaturatedRecords) {
   EXPECT_EQ(all[0].Facts.Name, "\\ (ROOT)");
   EXPECT_EQ(all[0].Facts.HostPath, "");
   EXPECT_EQ(all[0].Facts.DosPath, "C:\\");
-  EXPECT_EQ(all[0].Facts.BranchTotal, static_cast<int64_t>(1'505'000'000'007 + all.size() * kTreeRecordSize));
+  EXPECT_EQ(all[0].Facts.BranchTotal,
+            static_cast<int64_t>(1'505'000'000'007 + all.size() * kTreeRecordSize + fx.Companion.size()));
   EXPECT_NE(ByHost(all, "archive/a")->Facts.LaterSibling, ByHost(all, "archive/b")->Facts.LaterSibling);
 }
 
@@ -100,9 +101,9 @@ TEST(TreeFacts, BranchCountsAboveTheStoredField) {
   EXPECT_EQ(all[0].Facts.BranchDirCount, 40'001);
 }
 
-// The data directory is counted again with the finished tree-map file; the companion file
-// beside it counts nowhere, so the records read as they did without it.
-TEST(TreeFacts, TheCompanionFileIsLeftOutOfTheCounts) {
+// The data directory is counted again with the finished tree-map file and its companion,
+// both as files of the folder; the files the build replaced count nowhere.
+TEST(TreeFacts, TheDataDirectoryCountsTheFinishedMapAndCompanion) {
   TreeFixture fx;
   MakeTree(fx, {"SPWK/x:3", "A/f:5"});
   fx.Mount();
@@ -112,11 +113,12 @@ TEST(TreeFacts, TheCompanionFileIsLeftOutOfTheCounts) {
   const auto all = ReadAll(fx, exact, "C:\\SPWK\\SPW32.TRE");
   ASSERT_TRUE(exact);
   const Seen* data = ByHost(all, "SPWK");
-  EXPECT_EQ(data->Rec.FileCount, 2);
-  EXPECT_EQ(data->Facts.FileCount, 2);
-  EXPECT_EQ(data->Facts.OwnSize, 3 + 3 * kTreeRecordSize);
+  const int64_t companion = static_cast<int64_t>(fx.Companion.size());
+  EXPECT_EQ(data->Rec.FileCount, 3);
+  EXPECT_EQ(data->Facts.FileCount, 3);
+  EXPECT_EQ(data->Facts.OwnSize, 3 + 3 * kTreeRecordSize + companion);
   EXPECT_EQ(data->Facts.BranchTotal, data->Facts.OwnSize);
-  EXPECT_EQ(all[0].Facts.BranchTotal, 8 + 3 * kTreeRecordSize);
+  EXPECT_EQ(all[0].Facts.BranchTotal, 8 + 3 * kTreeRecordSize + companion);
 }
 
 // Any companion that does not belong to the records, or is damaged, gives the records'

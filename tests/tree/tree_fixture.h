@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
+#include "tests/support/volume_overlay.h"
+#include "tests/tree/reference_builder.h"
 #include "tree/tree_builder.h"
 #include "tree/tree_map_file.h"
 
@@ -28,11 +29,6 @@ inline void PrintTo(const FatalMessage& m, std::ostream* os) {
 
 namespace spw::test {
 
-// Thrown by the fixture's fatal exit in place of ending the test program.
-struct FatalExitCalled {
-  int Code;
-};
-
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
 class TreeFixture : public TempDrive {
  public:
@@ -43,8 +39,10 @@ class TreeFixture : public TempDrive {
   // Builds C:'s tree-map under the given name; returns the file's bytes (and keeps those
   // of its companion file in Companion).
   std::string Build(BuildMethod method, const std::string& name = "C:\\SPW32.TRE");
+  // What Build measures: lengths unless a test asks for disk usage, so the figures are the
+  // sizes the test's files were made with.
+  SizeMeasure Measure = SizeMeasure::Length;
   std::vector<TreeRecord> Records(const std::string& rel) const;
-  FatalContext Fatal();           // the message kept in Reported, then FatalExitCalled
 
   VolumeOverlay Overlay;
   MapEnvironment Env;
@@ -55,7 +53,6 @@ class TreeFixture : public TempDrive {
   std::unique_ptr<DriveSystem> Drives;
   std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
-  std::vector<FatalMessage> Reported;
   std::string Companion;
 };
 

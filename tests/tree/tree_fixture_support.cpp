@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
+
 namespace fs = std::filesystem;
 
 namespace spw::test {
@@ -12,7 +14,7 @@ TreeFixture::TreeFixture() { Mount(); }
 
 void TreeFixture::Mount(uint64_t freeBytes) {
   Sys.reset();
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, kDataFolder, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
@@ -21,8 +23,9 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);
   tree.SetName(name);
   BuildOptions options;
-  options.Method = method;
-  BuildTreeMap(*Sys, tree, Fatal(), options, Quiet);
+  options.Walk = WalkOf(method);
+  options.Measure = Measure;
+  BuildTreeMap(*Sys, tree, options, Quiet);
   tree.Close();
   std::string host;
   Drives->ResolvePath(name, host);
@@ -46,13 +49,6 @@ std::vector<TreeRecord> TreeFixture::Records(const std::string& rel) const {
     out.push_back(rec);
   }
   return out;
-}
-
-FatalContext TreeFixture::Fatal() {
-  FatalContext fatal;
-  fatal.Report = [this](const FatalMessage& message) { Reported.push_back(message); };
-  fatal.Exit = [](int code) { throw FatalExitCalled{code}; };
-  return fatal;
 }
 
 void MakeTree(TreeFixture& fx, const std::vector<std::string>& entries) {

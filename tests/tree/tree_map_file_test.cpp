@@ -5,7 +5,6 @@
 namespace spw {
 namespace {
 
-using test::FatalExitCalled;
 using test::TreeFixture;
 
 TEST(InBranch, Table) {
@@ -124,27 +123,25 @@ TEST_F(TreeMapFileTest, CorruptFileCountsWholeRecordsAndNeverReadsPastThem) {
 
 TEST_F(TreeMapFileTest, RelativeDirNamePastTheEndIsAFatalReadError) {
   Open(Encode({Rec("C:\\", 1)}));
-  tree.SetFatal(fx.Fatal());
   try {
     tree.RelativeDirName(9);
     FAIL();
-  } catch (const FatalExitCalled&) {
+  } catch (const TreeMapFailure& e) {
+    const FatalMessage want{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 9"}};
+    EXPECT_EQ(e.Message, want);
   }
-  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 9"}}};
-  EXPECT_EQ(fx.Reported, want);
 }
 
 TEST_F(TreeMapFileTest, ReportFatalIoMessage) {
-  ReportFatalIo(0, 3, "seek", fx.Fatal());  // code 0 does nothing
-  EXPECT_TRUE(fx.Reported.empty());
+  EXPECT_NO_THROW(ReportFatalIo(0, 3, "seek"));  // code 0 does nothing
   try {
-    ReportFatalIo(100, 7, "read", fx.Fatal());
+    ReportFatalIo(100, 7, "read");
     FAIL();
-  } catch (const FatalExitCalled& e) {
-    EXPECT_EQ(e.Code, 0);
+  } catch (const TreeMapFailure& e) {
+    EXPECT_EQ(e.ExitCode, 0);
+    const FatalMessage want{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 7"}};
+    EXPECT_EQ(e.Message, want);
   }
-  const std::vector<FatalMessage> want = {{FatalCause::RecordIo, {"fatal io error on read- err no 100 rec no 7"}}};
-  EXPECT_EQ(fx.Reported, want);
 }
 
 }  // namespace

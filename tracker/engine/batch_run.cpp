@@ -2,6 +2,7 @@
 
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/drive_system.h"
+#include "tracker/engine/commit_run.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/generations.h"
@@ -20,6 +21,7 @@ bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::
   EngineContext ctx{sys, progress, options, &lock};
   const char drive = sys.Drives.CurrentDrive();
   HoldDataDirectory(ctx, drive);
+  FinishOrDiscardInterruptedCommit(sys, drive);
   // The generations move only when the run commits.
   const PreviousValues previous = ReadPreviousValues(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;

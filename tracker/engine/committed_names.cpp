@@ -29,7 +29,10 @@ int GenerationOf(const std::string& name, std::string& extension) {
 }
 
 bool IsWorkFile(const std::string& name) {
-  if (SameDosName(name, kNewSnapshotFile)) return true;
+  for (const std::string& commit : {std::string(kNewSnapshotFile), std::string(kCommitStagingRecord),
+                                    std::string(kCommitPlacingRecord), WorkName(kCommitStagingRecord)})
+    if (SameDosName(name, commit)) return true;
+  if (name.size() > 5 && SameDosName(name.substr(0, 5), kStagingPrefix)) return true;
   for (const char* ext : kReportExtensions) {
     if (SameDosName(name, WorkName(ReportSetFile(0, ext)))) return true;
   }

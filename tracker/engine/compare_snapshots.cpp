@@ -93,6 +93,7 @@ class ChangeReport {
   const std::string& Group() const { return lastGroup_; }
   void Line(std::string_view text) { writer_->Line(text); }
   void Close() {
+    writer_->Flush();
     writer_.reset();
     CheckIo(file_.Close());
   }

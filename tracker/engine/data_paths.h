@@ -14,6 +14,12 @@ inline constexpr const char* kQueryFile = "SPWX.QRY";  // the month listings
 // A run writes its new snapshot and its reports under work names and gives them their
 // own names only once everything is written: "SPWX.DAT" -> "SPWXN.DAT".
 inline constexpr const char* kNewSnapshotFile = "SPWXN.DAT";
+// The commit of a run (commit_run.h): its record, whose name tells the phase, and the
+// names the old report sets pass through ("SPWXG<n>.ADD" for the file that becomes
+// generation n).
+inline constexpr const char* kCommitStagingRecord = "SPWX.CM1";
+inline constexpr const char* kCommitPlacingRecord = "SPWX.CM2";
+inline constexpr const char* kStagingPrefix = "SPWXG";
 // The snapshot files that have a companion file beside them.
 inline constexpr const char* kRecordFiles[] = {kSnapshotFile, kPreviousSnapshotFile, kWalkFile, kSortedFile,
                                                kMergeFile, kNewSnapshotFile};

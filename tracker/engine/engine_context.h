@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "tracker/engine/run_progress.h"
 
 namespace spw {

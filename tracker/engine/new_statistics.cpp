@@ -14,7 +14,7 @@ bool RunNewStatistics(EngineContext& ctx, const PreviousValues& previous, Snapsh
   CompareSnapshots(ctx, snapshot, previous, run);
   WriteSummary(ctx, snapshot, previous, run);
   StepReached(ctx, kStepSummary);
-  CommitRun(ctx.Sys.Drives, snapshot.DriveLetter);
+  CommitRun(ctx.Sys, snapshot.DriveLetter);
   ctx.Progress.RunDone();
   return true;
 }

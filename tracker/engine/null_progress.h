@@ -3,8 +3,8 @@
 
 namespace spw {
 
-// The batch run without a screen: the data directory is created without asking, nothing
-// is drawn; only the message of a missing SPWX.TMP is written on standard output.
+// The run without a screen: the data directory is created without asking, nothing is
+// drawn or written anywhere.
 class NullProgress : public RunProgress {
  public:
   bool ShowsWalk() const override { return false; }
@@ -21,7 +21,7 @@ class NullProgress : public RunProgress {
   void Sorting(int64_t) override {}
   void PaceNow() override {}
   void SortDone() override {}
-  void WalkFileMissing(const std::string& message) override;
+  void WalkFileMissing(const std::string&) override {}
   void Comparing() override {}
   void RunDone() override {}
 };

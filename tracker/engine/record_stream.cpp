@@ -49,8 +49,6 @@ size_t RecordReader::ReadMany(SnapshotRecord* out, size_t max) {
 RecordWriter::RecordWriter(DosFile& file, size_t bufferBytes)
     : file_(file), buffer_((bufferBytes / kRecordBytes + 1) * kRecordBytes) {}
 
-RecordWriter::~RecordWriter() { Flush(); }
-
 void RecordWriter::Put(const SnapshotRecord& r) {
   if (used_ + kRecordBytes > buffer_.size()) Flush();
   std::memcpy(buffer_.data() + used_, r.Bytes, kRecordBytes);
@@ -76,8 +74,6 @@ void RecordWriter::Flush() {
 }
 
 TextWriter::TextWriter(DosFile& file, size_t bufferBytes) : file_(file), buffer_(bufferBytes) {}
-
-TextWriter::~TextWriter() { Flush(); }
 
 void TextWriter::Append(std::string_view bytes) {
   // An empty view may carry no address at all.

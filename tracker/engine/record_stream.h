@@ -29,11 +29,12 @@ class RecordReader {
   bool eof_ = false;
 };
 
-// Sequential writing of snapshot records through a large buffer.
+// Sequential writing of snapshot records through a large buffer. Flush writes what is
+// buffered; what is left unflushed when the writer goes (a failure thrown on the way) is
+// dropped, as the run it belonged to has ended.
 class RecordWriter {
  public:
   explicit RecordWriter(DosFile& file, size_t bufferBytes = kStreamBufferBytes);
-  ~RecordWriter();
   void Put(const SnapshotRecord& r);
   void PutMany(const SnapshotRecord* r, size_t count);
   void Flush();
@@ -44,11 +45,11 @@ class RecordWriter {
   size_t used_ = 0;
 };
 
-// Lines of code page 437 text ended by CR LF, written through a buffer.
+// Lines of code page 437 text ended by CR LF, written through a buffer; flushed as
+// RecordWriter is.
 class TextWriter {
  public:
   explicit TextWriter(DosFile& file, size_t bufferBytes = 1 << 16);
-  ~TextWriter();
   void Line(std::string_view text);
   void Flush();
 

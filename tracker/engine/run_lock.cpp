@@ -1,7 +1,7 @@
 #include "tracker/engine/run_lock.h"
 
 #include "platform/dos/directory_lock.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "tracker/engine/data_paths.h"
 
 namespace spw {
@@ -10,8 +10,8 @@ void HoldDataDirectory(EngineContext& ctx, char drive) {
   if (ctx.DataLock == nullptr || ctx.DataLock->Held()) return;
   const std::string folder = DataDirectoryPath(drive);
   if (ctx.DataLock->Take(ctx.Sys.Drives, folder, kLockPatience) == LockResult::Busy)
-    MessageExit("spwtrk: another run holds the data directory " + folder + "; try again when it has ended",
-                kLockBusyExitCode);
+    throw Fatal{{"spwtrk: another run holds the data directory " + folder + "; try again when it has ended"},
+                kLockBusyExitCode};
 }
 
 }  // namespace spw

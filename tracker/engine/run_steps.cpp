@@ -1,7 +1,7 @@
 #include "tracker/engine/run_steps.h"
 
 #include "platform/dos/environment.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/stop_point.h"
 #include "tracker/engine/engine_context.h"
 
 namespace spw {

@@ -8,7 +8,7 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/companion_file.h"
@@ -37,7 +37,7 @@ void CheckWalkFile(EngineContext& ctx, const SortFiles& files) {
   if (FileExists(ctx.Sys.Drives, files.Walk)) return;
   const std::string message = std::string("File ") + "\\" + kWalkFile + " does not exist or not in current directory.";
   ctx.Progress.WalkFileMissing(message);
-  ProgramExit(0);
+  throw Fatal{{}, 0};  // the message has been shown: the program ends quietly
 }
 
 // The work files gone once the snapshot is written.

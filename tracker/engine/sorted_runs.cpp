@@ -46,6 +46,7 @@ class SnapshotWriter {
     run.EntryBytes = EntryEnd() - run.EntryOffset;
   }
   void Close() {
+    recordWriter_->Flush();
     recordWriter_.reset();
     CheckIo(records_.Close());
     if (!entryWriter_) return;
@@ -225,6 +226,7 @@ void SortedRuns::OpenRunFile() {
 
 void SortedRuns::CloseRunFile() {
   if (!recordWriter_) return;
+  recordWriter_->Flush();
   recordWriter_.reset();
   CheckIo(runRecords_->Close());
   if (entryWriter_) {

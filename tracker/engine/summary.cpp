@@ -48,6 +48,7 @@ void WriteSummary(EngineContext& ctx, const SnapshotState& snapshot, const Previ
   {
     TextWriter out(file);
     for (const std::string& line : SummaryLines(snapshot, previous, run)) out.Line(line);
+    out.Flush();
   }
   CheckIo(file.Close());
 }

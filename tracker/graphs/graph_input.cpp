@@ -6,7 +6,7 @@
 namespace spw {
 
 int ButtonReleases(Console& con, int button, ButtonEventStatus& status) {
-  if (con.ButtonEvents(ButtonEventKind::Releases, button, status) != 0) return 0;
+  if (con.Mouse().ButtonEvents(ButtonEventKind::Releases, button, status) != 0) return 0;
   return status.Count;
 }
 

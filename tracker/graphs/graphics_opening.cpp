@@ -12,18 +12,18 @@ namespace {
 
 constexpr int kTextRows = 25;
 
-void ClearTextScreen(Console& con) {
-  con.SetWindow(1, 1, con.Columns(), kTextRows);
-  con.ClearWindow();
+void ClearTextScreen(TextScreen& screen) {
+  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.ClearWindow();
 }
 
 }  // namespace
 
 void WaitForEnterKey(Console& con) {
   for (;;) {
-    while (!con.KeyWaiting()) WaitForUser(con);
+    while (!con.Keys().KeyWaiting()) WaitForUser(con);
     uint8_t ch = 0, scan = 0;
-    con.ReadKeyWithScan(ch, scan);
+    con.Keys().ReadKeyWithScan(ch, scan);
     if (ch == ascii::kEnter) return;
   }
 }
@@ -31,18 +31,18 @@ void WaitForEnterKey(Console& con) {
 bool OpenGraphForDrawing(Console& con, Graphics& graphics, NoDriverWait wait) {
   const int adapter = graphics.OpenGraphics();
   if (adapter < 0) {
-    ClearTextScreen(con);
-    con.WriteLine(kGraphNoDriverLine);
+    ClearTextScreen(con.Screen());
+    con.Screen().WriteLine(kGraphNoDriverLine);
     if (wait == NoDriverWait::ForEnter) WaitForEnterKey(con);
     return false;
   }
   const int result = graphics.GraphicsResult();
   if (result == kGraphicsOk && adapter >= kAdapterEga) return true;
   graphics.CloseGraphics();
-  ClearTextScreen(con);
-  if (result != kGraphicsOk) con.WriteLine(kGraphInitFailedText + GraphicsErrorText(result));
-  con.WriteLine(kGraphNeedVgaLine);
-  con.WriteLine(kGraphHitEnterLine);
+  ClearTextScreen(con.Screen());
+  if (result != kGraphicsOk) con.Screen().WriteLine(kGraphInitFailedText + GraphicsErrorText(result));
+  con.Screen().WriteLine(kGraphNeedVgaLine);
+  con.Screen().WriteLine(kGraphHitEnterLine);
   WaitForEnterKey(con);
   return false;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
@@ -12,6 +11,7 @@
 #include "platform/dos/drive_system.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/mouse_on_image.h"
+#include "platform/system.h"
 #include "textui/idle_wait.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/graphs/graph_colors.h"
@@ -96,16 +96,16 @@ class MonthGraphsRun {
     const char drive = sys_.Drives.CurrentDrive();
     snapshotPath_ = DataFilePath(drive, kSnapshotFile);
     queryPath_ = DataFilePath(drive, kQueryFile);
-    con_.SetWindow(1, 1, con_.Columns(), kTextRows);
-    con_.ClearWindow();
+    con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kTextRows);
+    con_.Screen().ClearWindow();
     DeleteFile(sys_.Drives, queryPath_);
     if (!OpenGraphForDrawing(con_, g_, NoDriverWait::ForEnter)) return false;
-    StandbyScreen standby(con_, g_);
+    StandbyScreen standby(con_.Screen(), g_);
     standby.Draw();
     stats_ = ReadMonthStatistics(sys_.Drives, sys_.Time, snapshotPath_, current_, standby);
     while (ViewOnce()) {
     }
-    if (con_.KeyWaiting()) con_.ReadKeyChar();
+    if (con_.Keys().KeyWaiting()) con_.Keys().ReadKeyChar();
     g_.CloseGraphics();
     return listingWritten_;
   }
@@ -113,9 +113,9 @@ class MonthGraphsRun {
  private:
   // One drawing of the view and its passes; false when Enter or Esc left it.
   bool ViewOnce() {
-    con_.HidePointer();
+    con_.Mouse().HidePointer();
     labels_ = DrawMonthGraphs(g_, stats_, view_, current_);
-    con_.ShowPointer();
+    con_.Mouse().ShowPointer();
     ButtonReleases(con_, kLeftButton);
     g_.Present();
     for (;;) {
@@ -132,8 +132,8 @@ class MonthGraphsRun {
     const int lefts = ButtonReleases(con_, kLeftButton, left);
     const int rights = lefts == 0 ? ButtonReleases(con_, kRightButton, right) : 0;
     uint8_t ch = ' ', scan = 0;
-    const bool key = con_.KeyWaiting();
-    if (key) con_.ReadKeyWithScan(ch, scan);
+    const bool key = con_.Keys().KeyWaiting();
+    if (key) con_.Keys().ReadKeyWithScan(ch, scan);
     MonthAction action = key ? ActionOfKey(ch, scan) : MonthAction::None;
     if (ch >= '1' && ch <= '9') ShowListing(ch - '0');
     if (rights > 0) {
@@ -156,7 +156,7 @@ class MonthGraphsRun {
   }
 
   void ShowListing(int barNumber) {
-    con_.HidePointer();
+    con_.Mouse().HidePointer();
     g_.SetFill(kSolidFill, kGraphBlue);
     g_.FillBar(10, 40, 630, 400);
     listingWritten_ = true;
@@ -165,7 +165,7 @@ class MonthGraphsRun {
     WriteMonthListing(sys_.Drives, sys_.Time, snapshotPath_, queryPath_, current_,
                       ListedMonthOf(current_, view_.StartMonth, barNumber), screen);
     g_.SetDrawColor(kGraphWhite);
-    con_.ShowPointer();
+    con_.Mouse().ShowPointer();
     if (screen.Overflowed()) g_.DrawText(160, 380, "More Files...See Main Screen for Details");
     g_.DrawText(170, 390, " Hit any Key / Button to Continue...");
     WaitKeyOrButton(con_, g_, mouse_);

@@ -50,12 +50,12 @@ void WaitKeyOrButton(Console& con, Graphics& g, bool mouse) {
   bool button = false;
   for (;;) {
     MouseStatus state;
-    if (con.MouseState(state) == 0 && state.Buttons != 0) {
+    if (con.Mouse().MouseState(state) == 0 && state.Buttons != 0) {
       button = true;
       break;
     }
-    if (con.KeyWaiting()) {
-      con.ReadKeyChar();
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyChar();
       break;
     }
     WaitForUser(con);
@@ -63,8 +63,8 @@ void WaitKeyOrButton(Console& con, Graphics& g, bool mouse) {
   if (button && mouse) {
     while (ButtonReleases(con, kLeftButton) == 0 && ButtonReleases(con, kRightButton) == 0) WaitForUser(con);
   }
-  con.ShowPointer();
-  if (con.KeyWaiting()) con.ReadKeyChar();
+  con.Mouse().ShowPointer();
+  if (con.Keys().KeyWaiting()) con.Keys().ReadKeyChar();
 }
 
 }  // namespace spw

@@ -1,6 +1,6 @@
 #include "tracker/graphs/screen_graphs.h"
 
-#include "common/system.h"
+#include "platform/system.h"
 #include "tracker/graphs/month_graphs.h"
 #include "tracker/graphs/trend_graph.h"
 

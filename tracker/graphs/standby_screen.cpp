@@ -40,7 +40,7 @@ void StandbyScreen::Reached(int64_t n, int64_t total) {
 }
 
 void StandbyScreen::ColumnError(const char* column, int position) {
-  con_.WriteLine(std::string(column) + " error code " + std::to_string(position));
+  screen_.WriteLine(std::string(column) + " error code " + std::to_string(position));
 }
 
 }  // namespace spw

@@ -12,7 +12,7 @@ namespace spw {
 namespace {
 
 void WaitForKeyOrLeftClick(Console& con, Graphics& g) {
-  con.ShowPointer();
+  con.Mouse().ShowPointer();
   ButtonReleases(con, kLeftButton);
   ButtonReleases(con, kRightButton);
   int background = 0;
@@ -20,8 +20,8 @@ void WaitForKeyOrLeftClick(Console& con, Graphics& g) {
   for (bool done = false; !done;) {
     const int left = ButtonReleases(con, kLeftButton);
     const int right = ButtonReleases(con, kRightButton);
-    if (con.KeyWaiting()) {
-      con.ReadKeyChar();
+    if (con.Keys().KeyWaiting()) {
+      con.Keys().ReadKeyChar();
       done = true;
     }
     if (right > 0) {
@@ -32,7 +32,7 @@ void WaitForKeyOrLeftClick(Console& con, Graphics& g) {
     if (!done && right == 0) WaitForUser(con);
     g.Present();
   }
-  if (con.KeyWaiting()) con.ReadKeyChar();  // the second half of an extended key
+  if (con.Keys().KeyWaiting()) con.Keys().ReadKeyChar();  // the second half of an extended key
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tracker/shell/print_report.h"
 
-#include "common/printer_ready.h"
+#include "platform/printer/printer_ready.h"
 #include "tracker/shell/report_lines.h"
 
 namespace spw {

@@ -18,6 +18,7 @@
 #include "platform/tv/message_box.h"
 #include "platform/tv/status_line.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/engine/commit_run.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/trend_data.h"
 #include "tracker/shell/app_question.h"
@@ -137,6 +138,7 @@ void TrackerApp::ConfirmNewStatistics() {
 }
 
 void TrackerApp::SelectReportSet() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   const ReportSetChoice choice = ChooseReportSet(*this);
   if (!choice.Ok) return;
   CloseReports();
@@ -184,28 +186,30 @@ void TrackerApp::ShowMemory() {
 
 void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::function<void()>& graph) {
   Console& con = Con();
-  con.PlacePointer(pointerCol, pointerRow);
-  con.HidePointer();
+  con.Mouse().PlacePointer(pointerCol, pointerRow);
+  con.Mouse().HidePointer();
   std::vector<uint8_t> saved;
-  con.SaveRegion(1, 1, con.Columns(), kScreenRows, saved);
+  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
   graph();
-  con.RestoreRegion(1, 1, con.Columns(), kScreenRows, saved);
-  con.ShowPointer();
+  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  con.Mouse().ShowPointer();
   Invalidate();
 }
 
 void TrackerApp::ShowTrendGraph() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   const TrendData data = ComputeTrendData(ReadTrendSummaries(Sys().Drives, Sys().Time, Sys().Drives.CurrentDrive()));
   HandScreenToGraphs(kTrendPointerCol, kTrendPointerRow, [&] { services_.Graphs.DrawTrendGraph(data); });
 }
 
 void TrackerApp::ShowMonthGraph() {
+  FinishInterruptedCommitIfFree(Sys(), Sys().Drives.CurrentDrive());
   if (!FileExists(Sys().Drives, DataDirectoryFile(kSnapshotFile))) {
     tv::MessageBox(*this, NoHistoryText(), tv::mf::kInformation | tv::mf::kOKButton);
     return;
   }
   MouseStatus pointer;
-  const bool mouse = Con().MouseState(pointer) == 0;  // a console without a mouse answers no call
+  const bool mouse = Con().Mouse().MouseState(pointer) == 0;  // a console without a mouse answers no call
   bool listing = false;
   HandScreenToGraphs(kMonthPointerCol, kMonthPointerRow, [&] { listing = services_.Graphs.RunMonthGraphs(mouse); });
   if (listing) PutEvent(tv::CommandEvent(trk::kQueryList));
@@ -214,7 +218,7 @@ void TrackerApp::ShowMonthGraph() {
 void TrackerApp::ViewQueryFile() { OpenReportWindow(DataDirectoryFile(kQueryFile)); }
 
 void TrackerApp::ChainTo(const std::string& program) {
-  Con().StuffKeys(program + "\r");
+  Con().Keys().StuffKeys(program + "\r");
   PutEvent(tv::CommandEvent(cm::kQuit));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/screen_frame.h"
-#include "common/system.h"
+#include "platform/system.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

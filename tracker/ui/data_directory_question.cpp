@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 
@@ -38,29 +38,29 @@ struct PushButton {
   int Hot;
 };
 
-void PutText(Console& con, int col, int row, const std::string& text, int attr) {
-  con.WriteAttrText(col, row, text, static_cast<int>(text.size()), attr & 0x0F, attr >> 4);
+void PutText(TextScreen& screen, int col, int row, const std::string& text, int attr) {
+  screen.WriteAttrText(col, row, text, static_cast<int>(text.size()), attr & 0x0F, attr >> 4);
 }
 
 // Frame with the close icon and the centred title, grey interior, and the window shadow
 // (two columns at the right, one row below, both one cell in).
-void DrawDialog(Console& con, const Box& b, const std::string& title) {
+void DrawDialog(TextScreen& screen, const Box& b, const std::string& title) {
   std::string top = "\xC9" + std::string(b.Width - 2, '\xCD') + "\xBB";
   top.replace(2, 3, "[\xFE]");
   const std::string t = " " + title + " ";
   top.replace((b.Width - t.size()) / 2, t.size(), t);
-  PutText(con, b.Left, b.Top, top, kActiveFrame);
-  con.PaintAttributes(b.Left + 3, b.Top, 1, kCloseIcon & 0x0F, kCloseIcon >> 4);
+  PutText(screen, b.Left, b.Top, top, kActiveFrame);
+  screen.PaintAttributes(b.Left + 3, b.Top, 1, kCloseIcon & 0x0F, kCloseIcon >> 4);
   for (int r = 1; r < b.Height - 1; ++r) {
-    PutText(con, b.Left, b.Top + r, "\xBA", kActiveFrame);
-    PutText(con, b.Left + 1, b.Top + r, std::string(b.Width - 2, ' '), kGrayDialog);
-    PutText(con, b.Left + b.Width - 1, b.Top + r, "\xBA", kActiveFrame);
+    PutText(screen, b.Left, b.Top + r, "\xBA", kActiveFrame);
+    PutText(screen, b.Left + 1, b.Top + r, std::string(b.Width - 2, ' '), kGrayDialog);
+    PutText(screen, b.Left + b.Width - 1, b.Top + r, "\xBA", kActiveFrame);
   }
-  PutText(con, b.Left, b.Top + b.Height - 1, "\xC8" + std::string(b.Width - 2, '\xCD') + "\xBC", kActiveFrame);
+  PutText(screen, b.Left, b.Top + b.Height - 1, "\xC8" + std::string(b.Width - 2, '\xCD') + "\xBC", kActiveFrame);
   for (int r = 1; r < b.Height; ++r) {
-    con.PaintAttributes(b.Left + b.Width, b.Top + r, kShadowWidth, kWindowShadow & 0x0F, kWindowShadow >> 4);
+    screen.PaintAttributes(b.Left + b.Width, b.Top + r, kShadowWidth, kWindowShadow & 0x0F, kWindowShadow >> 4);
   }
-  con.PaintAttributes(b.Left + kShadowWidth, b.Top + b.Height, b.Width, kWindowShadow & 0x0F, kWindowShadow >> 4);
+  screen.PaintAttributes(b.Left + kShadowWidth, b.Top + b.Height, b.Width, kWindowShadow & 0x0F, kWindowShadow >> 4);
 }
 
 // The line centred in the width (a text wider than it is cut).
@@ -73,20 +73,20 @@ std::string Centred(const std::string& text, int width) {
 // A button as the classic look draws it: the face in columns 1 to 8 with the title
 // centred (its hot letter in its own colour), a half-block shadow at the right and a row
 // of upper half blocks below; pressed, the face moves one column right and the shadow goes.
-void DrawButton(Console& con, const PushButton& b, bool focused, bool pressed) {
+void DrawButton(TextScreen& screen, const PushButton& b, bool focused, bool pressed) {
   const int attr = focused ? kButtonFocused : kButtonNormal;
   const int s = kButtonWidth - 1;
   const int faceFrom = pressed ? 2 : 1;
-  PutText(con, b.Left, b.Top, std::string(kButtonWidth, ' '), attr);
-  con.PaintAttributes(b.Left, b.Top, faceFrom, kButtonShadow & 0x0F, kButtonShadow >> 4);
-  if (!pressed) PutText(con, b.Left + s, b.Top, "\xDC", kButtonShadow);
+  PutText(screen, b.Left, b.Top, std::string(kButtonWidth, ' '), attr);
+  screen.PaintAttributes(b.Left, b.Top, faceFrom, kButtonShadow & 0x0F, kButtonShadow >> 4);
+  if (!pressed) PutText(screen, b.Left + s, b.Top, "\xDC", kButtonShadow);
   int l = (s - static_cast<int>(b.Title.size()) - 1) / 2;
   if (l < 1) l = 1;
   const int titleCol = b.Left + faceFrom + l;
-  PutText(con, titleCol, b.Top, b.Title, attr);
-  con.PaintAttributes(titleCol + b.Hot, b.Top, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
+  PutText(screen, titleCol, b.Top, b.Title, attr);
+  screen.PaintAttributes(titleCol + b.Hot, b.Top, 1, kButtonHotKey & 0x0F, kButtonHotKey >> 4);
   const std::string below = pressed ? std::string(kButtonWidth, ' ') : "  " + std::string(s - 1, '\xDF');
-  PutText(con, b.Left, b.Top + 1, below, kButtonShadow);
+  PutText(screen, b.Left, b.Top + 1, below, kButtonShadow);
 }
 
 // Where a click may start (the button's two rows) and where its release presses it (the
@@ -99,7 +99,7 @@ bool InFace(const PushButton& b, int col, int row) {
 }
 bool OnCloseIcon(const Box& box, int col, int row) { return row == box.Top && col >= box.Left + 2 && col <= box.Left + 4; }
 
-PointerCell CellOf(const Console& con, int x, int y) { return CellOfPixel(x, y, con.Columns()); }
+PointerCell CellOf(const TextScreen& screen, int x, int y) { return CellOfPixel(x, y, screen.Columns()); }
 
 // What the user did: a key, or a finished click on one of the buttons (its index) or on
 // the close icon.
@@ -119,18 +119,18 @@ class DialogInput {
       : con_(con), box_(box), buttons_(buttons), focus_(focus) {}
 
   void Draw() {
-    for (size_t i = 0; i < buttons_.size(); ++i) DrawButton(con_, buttons_[i], static_cast<int>(i) == focus_, false);
+    for (size_t i = 0; i < buttons_.size(); ++i) DrawButton(con_.Screen(), buttons_[i], static_cast<int>(i) == focus_, false);
   }
 
   Answer Next() {
     MouseStatus probe;
-    if (con_.MouseState(probe) != 0) return ReadKey();
+    if (con_.Mouse().MouseState(probe) != 0) return ReadKey();
     for (;;) {
-      if (con_.KeyWaiting()) return ReadKey();
+      if (con_.Keys().KeyWaiting()) return ReadKey();
       ButtonEventStatus press;
-      if (con_.ButtonEvents(ButtonEventKind::Presses, kLeftButton, press) == 0 && press.Count > 0) {
+      if (con_.Mouse().ButtonEvents(ButtonEventKind::Presses, kLeftButton, press) == 0 && press.Count > 0) {
         Answer a;
-        if (Click(CellOf(con_, press.X, press.Y), a)) return a;
+        if (Click(CellOf(con_.Screen(), press.X, press.Y), a)) return a;
       }
       con_.WaitForInput(kWaitMs);
     }
@@ -139,7 +139,7 @@ class DialogInput {
  private:
   Answer ReadKey() {
     Answer a;
-    con_.ReadKeyWithScan(a.Char, a.Scan);
+    con_.Keys().ReadKeyWithScan(a.Char, a.Scan);
     return a;
   }
 
@@ -155,18 +155,18 @@ class DialogInput {
     bool inside = false;
     for (;;) {
       MouseStatus st;
-      con_.MouseState(st);
-      const PointerCell p = CellOf(con_, st.X, st.Y);
+      con_.Mouse().MouseState(st);
+      const PointerCell p = CellOf(con_.Screen(), st.X, st.Y);
       inside = close ? OnCloseIcon(box_, p.Col, p.Row) : InFace(buttons_[target], p.Col, p.Row);
       if (target >= 0) {
         Draw();
-        DrawButton(con_, buttons_[target], true, inside);
+        DrawButton(con_.Screen(), buttons_[target], true, inside);
       }
       if ((st.Buttons & kLeftBit) == 0) break;
       con_.WaitForInput(kWaitMs);
     }
     ButtonEventStatus release;
-    con_.ButtonEvents(ButtonEventKind::Releases, kLeftButton, release);
+    con_.Mouse().ButtonEvents(ButtonEventKind::Releases, kLeftButton, release);
     if (target >= 0) Draw();
     if (!inside) return false;
     out.Type = close ? Answer::Kind::Close : Answer::Kind::Button;
@@ -190,8 +190,8 @@ bool IsShiftTab(const Answer& a) { return a.Char == 0 && a.Scan == scan::kTab; }
 // The pointer is shown while a dialog waits (the run screen keeps it hidden otherwise).
 class PointerShown {
  public:
-  explicit PointerShown(Console& con) : con_(con) { con_.ShowPointer(); }
-  ~PointerShown() { con_.HidePointer(); }
+  explicit PointerShown(Console& con) : con_(con) { con_.Mouse().ShowPointer(); }
+  ~PointerShown() { con_.Mouse().HidePointer(); }
 
  private:
   Console& con_;
@@ -201,7 +201,7 @@ class PointerShown {
 
 bool TextDataDirectoryQuestion::Ask() {
   std::vector<uint8_t> saved;
-  SaveScreen(con_, saved);
+  SaveScreen(con_.Screen(), saved);
   PointerShown pointer(con_);
   const Box dialog{21, 8, 40, 13};
   const int innerWidth = dialog.Width - 2;
@@ -210,11 +210,11 @@ bool TextDataDirectoryQuestion::Ask() {
                                            {dialog.Left + 28, dialog.Top + 10, "Cancel", 0}};
   constexpr int kOk = 0, kCancel = 1;
   int focus = kOk;
-  DrawDialog(con_, dialog, "Confirm");
+  DrawDialog(con_.Screen(), dialog, "Confirm");
   for (size_t i = 0; i < lines.size(); ++i) {
-    PutText(con_, dialog.Left + 1, dialog.Top + 1 + static_cast<int>(i), Centred(lines[i], innerWidth), kGrayDialog);
+    PutText(con_.Screen(), dialog.Left + 1, dialog.Top + 1 + static_cast<int>(i), Centred(lines[i], innerWidth), kGrayDialog);
   }
-  con_.HideCursor();
+  con_.Screen().HideCursor();
   DialogInput input(con_, dialog, buttons, focus);
   bool result = false;
   for (;;) {
@@ -237,25 +237,25 @@ bool TextDataDirectoryQuestion::Ask() {
     }
     if (a.Char == ascii::kTab || IsShiftTab(a)) focus = focus == kOk ? kCancel : kOk;
   }
-  RestoreScreen(con_, saved);
+  RestoreScreen(con_.Screen(), saved);
   return result;
 }
 
 void TextDataDirectoryQuestion::Refused() {
   std::vector<uint8_t> saved;
-  SaveScreen(con_, saved);
+  SaveScreen(con_.Screen(), saved);
   PointerShown pointer(con_);
   // An information box centred on the desktop (rows 2 to 24), wide enough for the longer
   // line; the text starts three columns in, the button sits three rows above the bottom.
   const Box box{5, 9, 72, 9};
   const int textLeft = box.Left + 3, textWidth = box.Width - 5;
-  DrawDialog(con_, box, "Information");
-  PutText(con_, textLeft, box.Top + 2, Centred("Cannot run without a Data Directory.", textWidth), kGrayDialog);
-  PutText(con_, textLeft, box.Top + 3,
+  DrawDialog(con_.Screen(), box, "Information");
+  PutText(con_.Screen(), textLeft, box.Top + 2, Centred("Cannot run without a Data Directory.", textWidth), kGrayDialog);
+  PutText(con_.Screen(), textLeft, box.Top + 3,
           Centred("You must create a \"\\SPWK\" Directory to run this program. Try again.", textWidth), kGrayDialog);
   const std::vector<PushButton> buttons = {{box.Left + (box.Width - kButtonWidth) / 2, box.Top + box.Height - 3, "OK", 1}};
   int focus = 0;
-  con_.HideCursor();
+  con_.Screen().HideCursor();
   DialogInput input(con_, box, buttons, focus);
   for (;;) {
     input.Draw();
@@ -266,7 +266,7 @@ void TextDataDirectoryQuestion::Refused() {
       break;
     }
   }
-  RestoreScreen(con_, saved);
+  RestoreScreen(con_.Screen(), saved);
 }
 
 }  // namespace spw

@@ -4,7 +4,7 @@
 
 namespace spw {
 
-class Console;
+class TextScreen;
 class RandomSource;
 class ScreenPacer;
 
@@ -13,9 +13,9 @@ class ScreenPacer;
 // every 900th call.
 class ProgressBox {
  public:
-  ProgressBox(Console& con, RandomSource& random, ScreenPacer& pacer,
+  ProgressBox(TextScreen& screen, RandomSource& random, ScreenPacer& pacer,
               const std::vector<uint8_t>& savedScreen)
-      : con_(con), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
+      : screen_(screen), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
 
   void Reset() { counter_ = 0; }
   // The sort's forced call: the next Show draws the "Sorting..." box.
@@ -24,7 +24,7 @@ class ProgressBox {
   int64_t Counter() const { return counter_; }
 
  private:
-  Console& con_;
+  TextScreen& screen_;
   RandomSource& random_;
   ScreenPacer& pacer_;
   const std::vector<uint8_t>& savedScreen_;

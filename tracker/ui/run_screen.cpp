@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tracker/ui/data_directory_question.h"
 
 namespace spw {
@@ -15,15 +15,15 @@ constexpr int kBlack = 0;
 
 void RunScreen::SnapshotStarting() {
   box_.Reset();
-  con_.HidePointer();
-  SaveScreen(con_, saved_);
+  con_.Mouse().HidePointer();
+  SaveScreen(con_.Screen(), saved_);
 }
 
 bool RunScreen::MayCreateDataDirectory() { return question_.Ask(); }
 
 void RunScreen::DataDirectoryRefused() {
   question_.Refused();
-  con_.ShowPointer();
+  con_.Mouse().ShowPointer();
 }
 
 void RunScreen::WalkStarting() { walk_.DrawFrame(); }
@@ -43,10 +43,10 @@ void RunScreen::Sorting(int64_t percent) {
 
 void RunScreen::PaceNow() { pacer_.Flush(); }
 
-void RunScreen::SortDone() { RestoreScreen(con_, saved_); }
+void RunScreen::SortDone() { RestoreScreen(con_.Screen(), saved_); }
 
 void RunScreen::WalkFileMissing(const std::string& message) {
-  con_.WriteLine(message);
+  con_.Screen().WriteLine(message);
   // The console's screen leaves with the terminal's alternate screen: the terminal is
   // handed back and the line written again where the user sees it.
   con_.Suspend();
@@ -56,10 +56,10 @@ void RunScreen::WalkFileMissing(const std::string& message) {
 void RunScreen::Comparing() { box_.Show(0); }
 
 void RunScreen::RunDone() {
-  con_.SetWindow(1, 1, 80, 25);
-  con_.SetForeground(kLightGray);
-  con_.SetBackground(kBlack);
-  RestoreScreen(con_, saved_);
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  con_.Screen().SetForeground(kLightGray);
+  con_.Screen().SetBackground(kBlack);
+  RestoreScreen(con_.Screen(), saved_);
   con_.Flush();
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
+#include "platform/console/console.h"
+#include "textui/screen_frame.h"
 #include "tracker/engine/run_progress.h"
 #include "tracker/ui/progress_box.h"
 #include "tracker/ui/screen_pacer.h"
@@ -23,7 +24,7 @@ class RandomSource;
 class RunScreen : public RunProgress {
  public:
   RunScreen(Console& con, const ServiceColors& colors, RandomSource& random, DataDirectoryQuestion& question)
-      : con_(con), question_(question), pacer_(con), box_(con, random, pacer_, saved_), walk_(con, colors, pacer_) {}
+      : con_(con), question_(question), pacer_(con), box_(con.Screen(), random, pacer_, saved_), walk_(con, colors, pacer_) {}
 
   void SnapshotStarting() override;
   bool MayCreateDataDirectory() override;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "common/screen_services.h"
 #include "platform/console/console.h"
+#include "textui/screen_services.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/snapshot_record.h"
 #include "tracker/ui/screen_pacer.h"
@@ -25,22 +25,22 @@ constexpr size_t kEchoTextWidth = 69;
 
 void WalkScreen::DrawFrame() {
   echoRow_ = kFirstEchoRow;
-  con_.SetWindow(1, 1, 80, 25);
-  con_.SetForeground(kLightCyan);
-  con_.SetBackground(kBlue);
-  SingleBox(con_, 4, 3, 77, 24);
-  con_.SetWindow(5, 4, 76, 23);
-  con_.ClearWindow();
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  con_.Screen().SetForeground(kLightCyan);
+  con_.Screen().SetBackground(kBlue);
+  SingleBox(con_.Screen(), 4, 3, 77, 24);
+  con_.Screen().SetWindow(5, 4, 76, 23);
+  con_.Screen().ClearWindow();
 }
 
 void WalkScreen::ShowCounting() {
-  con_.GotoCell(10, kFirstEchoRow);
-  con_.WriteLine("Counting files...please wait...");
+  con_.Screen().GotoCell(10, kFirstEchoRow);
+  con_.Screen().WriteLine("Counting files...please wait...");
 }
 
 void WalkScreen::ShowCount(const SnapshotState& state) {
-  con_.GotoCell(kCountColumn, echoRow_);
-  con_.Write(std::to_string(state.FilesCounted));
+  con_.Screen().GotoCell(kCountColumn, echoRow_);
+  con_.Screen().Write(std::to_string(state.FilesCounted));
 }
 
 void WalkScreen::FileCounted(const SnapshotState& state) {
@@ -63,17 +63,17 @@ void WalkScreen::Echo(const SnapshotState& state, const SnapshotRecord& r) {
   fields += r.Columns(kSizeColumn, kSizeEndColumn);
   line += ' ';
   line += fields.substr(0, kEchoTextWidth);
-  con_.GotoCell(1, echoRow_);
-  con_.WriteGlyphs(line);  // names may hold control codes: shown as glyphs
-  con_.WriteLine();
-  echoRow_ = con_.CursorRow();
+  con_.Screen().GotoCell(1, echoRow_);
+  con_.Screen().WriteGlyphs(line);  // names may hold control codes: shown as glyphs
+  con_.Screen().WriteLine();
+  echoRow_ = con_.Screen().CursorRow();
 }
 
 void WalkScreen::ShowProcessing(const SnapshotState& state) {
-  con_.SetWindow(1, 1, 80, 25);
-  BottomLine(con_, colors_,
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  BottomLine(con_.Screen(), colors_,
              "Processing   (" + NumberText(state.FilesProcessed, 0) + " of " + NumberText(state.FilesCounted, 0) + ")");
-  con_.SetWindow(5, 4, 75, 23);
+  con_.Screen().SetWindow(5, 4, 75, 23);
 }
 
 void WalkScreen::FileRecorded(const SnapshotState& state, const SnapshotRecord& record) {
@@ -81,7 +81,7 @@ void WalkScreen::FileRecorded(const SnapshotState& state, const SnapshotRecord& 
   // The bottom line is brought up to date whenever the screen is handed over.
   if (state.FilesProcessed == 1 || ((state.FilesProcessed & kPaceCheckMask) == 0 && pacer_.Due())) {
     ShowProcessing(state);
-    con_.GotoCell(1, echoRow_);
+    con_.Screen().GotoCell(1, echoRow_);
     pacer_.Flush();
   }
 }
@@ -89,17 +89,17 @@ void WalkScreen::FileRecorded(const SnapshotState& state, const SnapshotRecord& 
 void WalkScreen::RecordingDone(const SnapshotState& state) {
   if (state.FilesProcessed > 0) {
     ShowProcessing(state);
-    con_.GotoCell(1, echoRow_);
+    con_.Screen().GotoCell(1, echoRow_);
   }
   pacer_.Flush();
 }
 
 void WalkScreen::Close(const std::vector<uint8_t>& savedScreen) {
-  con_.ShowPointer();
-  con_.SetWindow(1, 2, 80, 24);
-  con_.ClearWindow();
-  con_.SetWindow(1, 1, 80, 25);
-  RestoreScreen(con_, savedScreen);
+  con_.Mouse().ShowPointer();
+  con_.Screen().SetWindow(1, 2, 80, 24);
+  con_.Screen().ClearWindow();
+  con_.Screen().SetWindow(1, 1, 80, 25);
+  RestoreScreen(con_.Screen(), savedScreen);
 }
 
 }  // namespace spw

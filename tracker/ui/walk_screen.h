@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/screen_frame.h"
+#include "textui/screen_frame.h"
 
 namespace spw {
 

@@ -54,7 +54,7 @@ TEST(ConsoleWaitForInputTest, TakesTheNextKeyOrMouseReportOrTimesOut) {
   HeadlessBackend backend(true);
   Console con(backend);
   int buttons = 0;
-  ASSERT_EQ(con.MouseReset(buttons), 0);
+  ASSERT_EQ(con.Mouse().MouseReset(buttons), 0);
   EXPECT_FALSE(con.WaitForInput(50));
   EXPECT_EQ(backend.ElapsedMs(), 50);
   backend.PushMouse(3, 4, 1);
@@ -67,11 +67,11 @@ TEST(ConsoleWaitForInputTest, TakesTheNextKeyOrMouseReportOrTimesOut) {
   EXPECT_FALSE(con.WaitForInput(50));
   EXPECT_EQ(backend.ElapsedMs(), 100);
   ButtonEventStatus st;
-  con.ButtonEvents(ButtonEventKind::Presses, 0, st);
+  con.Mouse().ButtonEvents(ButtonEventKind::Presses, 0, st);
   EXPECT_EQ(st.Count, 1);
   EXPECT_EQ(st.X, 16);
-  EXPECT_TRUE(con.KeyWaiting());
-  EXPECT_EQ(con.ReadKeyChar(), 'k');
+  EXPECT_TRUE(con.Keys().KeyWaiting());
+  EXPECT_EQ(con.Keys().ReadKeyChar(), 'k');
 }
 
 }  // namespace

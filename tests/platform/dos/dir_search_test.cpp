@@ -7,12 +7,14 @@
 #include <atomic>
 #include <thread>
 
+#include "apps/program_names.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/volume_overlay.h"
 
 namespace spw {
 namespace {
@@ -59,7 +61,7 @@ class DirSearchTest : public ::testing::Test {
     DriveEntry c;
     c.Letter = 'C';
     c.Root = tmp.Path();
-    return DriveSystem({c}, env, overlay);
+    return DriveSystem({c}, env, kDataFolder, overlay);
   }
   static const DirEntry* Named(const std::vector<DirEntry>& v, const std::string& name) {
     auto it = std::find_if(v.begin(), v.end(), [&](const DirEntry& e) { return e.Name == name; });
@@ -186,7 +188,7 @@ TEST_F(DirSearchTest, MountPointInsideTheDriveReadsAsEmpty) {
   DriveEntry c;
   c.Letter = 'C';
   c.Root = "/";
-  DriveSystem drives({c}, env);
+  DriveSystem drives({c}, env, kDataFolder);
   std::vector<DirEntry> out;
   ASSERT_EQ(ReadDirectory(drives, "/proc", false, "*.*", kAll, out), kDosOk);
   EXPECT_EQ(Names(out), (std::vector<std::string>{".", ".."}));
@@ -200,7 +202,7 @@ TEST_F(DirSearchTest, MountPointInsideTheDriveReadsAsEmpty) {
   DriveEntry d;
   d.Letter = 'D';
   d.Root = "/proc";
-  DriveSystem nested({c, d}, env);
+  DriveSystem nested({c, d}, env, kDataFolder);
   ASSERT_EQ(ReadDirectory(nested, "/proc", true, "*.*", kAll, out), kDosOk);
   EXPECT_GT(out.size(), 2u);
   ASSERT_EQ(ReadDirectory(nested, "/proc/", false, "*.*", kAll, out), kDosOk);
@@ -267,7 +269,7 @@ TEST(DirSearchThreads, ConcurrentReadsAgree) {
   DriveEntry c;
   c.Letter = 'C';
   c.Root = tmp.Path();
-  DriveSystem drives({c}, env);
+  DriveSystem drives({c}, env, kDataFolder);
   std::vector<DirEntry> expected;
   ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.\x82", 0x3F, expected), kDosOk);
   ASSERT_EQ(expected.size(), 50u);

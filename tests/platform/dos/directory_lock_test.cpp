@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "tests/support/temp_dir.h"
@@ -25,7 +26,7 @@ TEST(DirectoryLock, OneHolderAtATime) {
   c.Letter = 'C';
   c.Root = tmp.Path();
   MapEnvironment env;
-  DriveSystem drives({c}, env);
+  DriveSystem drives({c}, env, kDataFolder);
 
   DirectoryLock first, second, other;
   ASSERT_EQ(first.Take(drives, "C:\\SPWK", milliseconds(0)), LockResult::Held);

@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "apps/program_names.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/volume_overlay.h"
 
 namespace spw {
 namespace {
@@ -19,7 +21,7 @@ using test::WriteHostFile;
 
 class DosFileTest : public ::testing::Test {
  protected:
-  DosFileTest() : clock({2024, 3, 15, 10, 20, 30}), drives(Table(), env) {
+  DosFileTest() : clock({2024, 3, 15, 10, 20, 30}), drives(Table(), env, kDataFolder) {
     MakeHostDir(tmp / "Dir");
   }
   std::vector<DriveEntry> Table() {
@@ -101,7 +103,7 @@ TEST_F(DosFileTest, ReadOnlyFilesAreNotWrittenOrDeleted) {
   WriteHostFile(tmp / "marked.txt", "keep");
   VolumeOverlay overlay;
   overlay.Overrides[tmp / "marked.txt"].Attr = 0x21;
-  DriveSystem withOverlay(Table(), env, &overlay);
+  DriveSystem withOverlay(Table(), env, kDataFolder, &overlay);
   DosFile f;
   for (const char* name : {"C:\\RO.TXT", "C:\\MARKED.TXT"}) {
     EXPECT_EQ(DeleteFile(withOverlay, name), kDosAccessDenied) << name;

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "apps/program_names.h"
 #include "platform/dos/data_folder_name.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/dos_error.h"
@@ -49,7 +50,7 @@ class DriveSystemTest : public ::testing::Test {
 };
 
 TEST_F(DriveSystemTest, ResolvesCaseInsensitivelyAndNamesTheMissingParts) {
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   const struct {
     const char* dos;
     int err;
@@ -77,7 +78,7 @@ TEST_F(DriveSystemTest, ResolvesCaseInsensitivelyAndNamesTheMissingParts) {
 TEST_F(DriveSystemTest, ExactHostNameWinsOverACaseInsensitiveOne) {
   WriteHostFile(c / "abc", "lower");
   WriteHostFile(c / "ABC", "upper");
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   std::string host;
   ASSERT_EQ(drives.ResolvePath("C:\\ABC", host), kDosOk);
   EXPECT_EQ(host, c / "ABC");
@@ -87,7 +88,7 @@ TEST_F(DriveSystemTest, ExactHostNameWinsOverACaseInsensitiveOne) {
 
 TEST_F(DriveSystemTest, CurrentDriveAndDirectories) {
   chdir((c / "Games").c_str());
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   EXPECT_EQ(drives.CurrentDrive(), 'C');
   EXPECT_EQ(drives.CurrentDirectory('C'), "C:\\Games");
   EXPECT_EQ(drives.CurrentDirectory('d'), "D:\\");
@@ -119,7 +120,7 @@ TEST_F(DriveSystemTest, ChangesToAHostDirectory) {
   chdir(c.Path().c_str());
   MakeHostDir(c / "Games/caf\xC3\xA9");
   ASSERT_EQ(symlink((c / "Games/Chess").c_str(), (c / "Games/link").c_str()), 0);
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   struct Case {
     char Drive;
     const char* Relative;
@@ -155,13 +156,13 @@ TEST_F(DriveSystemTest, ChangesToAHostDirectory) {
 
 TEST_F(DriveSystemTest, StartsOnTheFirstDriveWhenNoRootHoldsTheWorkingDirectory) {
   chdir("/");
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   EXPECT_EQ(drives.CurrentDrive(), 'C');
   EXPECT_EQ(drives.CurrentDirectory('C'), "C:\\");
 }
 
 TEST_F(DriveSystemTest, DiskFiguresFromTheTableOrTheFileSystem) {
-  DriveSystem drives(Table(), env);
+  DriveSystem drives(Table(), env, kDataFolder);
   uint64_t size = 0, free = 0;
   EXPECT_EQ(drives.DiskSize('C', size), kDosOk);
   EXPECT_EQ(drives.DiskFree('C', free), kDosOk);
@@ -188,7 +189,7 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
   table[0].Data = data.Path();
   env.Set("XDG_STATE_HOME", state.Path());
   {
-    DriveSystem drives(table, env);
+    DriveSystem drives(table, env, kDataFolder);
     EXPECT_EQ(drives.DataDirectoryHost('C'), data.Path());        // data= given
     EXPECT_EQ(drives.DataDirectoryHost('D'), d / "spwk");         // existing, any case
     std::string host;
@@ -205,7 +206,7 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
   rmdir((d / "spwk").c_str());
   table[0].Data.clear();
   {
-    DriveSystem drives(table, env);  // writable roots without SPWK: root/SPWK, made by MD
+    DriveSystem drives(table, env, kDataFolder);  // writable roots without SPWK: root/SPWK, made by MD
     EXPECT_EQ(drives.DataDirectoryHost('C'), c / "SPWK");
     EXPECT_EQ(MakeDirectory(drives, "C:\\SPWK"), kDosOk);
     struct stat st {};
@@ -218,7 +219,7 @@ TEST_F(DriveSystemTest, AMissingDataFolderIsMadeForTheUserWhenFirstNeeded) {
   TempDir data;
   auto table = Table();
   table[0].Data = data / "not/yet";
-  DriveSystem drives(table, env);
+  DriveSystem drives(table, env, kDataFolder);
   struct stat st {};
   EXPECT_NE(stat(table[0].Data.c_str(), &st), 0);  // starting makes nothing
   std::string host;
@@ -239,7 +240,7 @@ std::string UnprivilegedDataDirectories(const std::vector<std::vector<DriveEntry
     MapEnvironment env({{"XDG_STATE_HOME", stateHome}});
     std::string lines;
     for (const auto& table : tables) {
-      DriveSystem drives(table, env);
+      DriveSystem drives(table, env, kDataFolder);
       for (const DriveEntry& drive : table) {
         const std::string folder = drives.DataDirectoryHost(drive.Letter);
         struct stat st {};

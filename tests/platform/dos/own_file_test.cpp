@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/program_names.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
@@ -25,7 +26,7 @@ using test::WriteHostFile;
 // outside the drive that a planted link points at.
 class OwnFileTest : public ::testing::Test {
  protected:
-  OwnFileTest() : clock({2024, 3, 15, 10, 20, 30}), drives(Table(), env) {}
+  OwnFileTest() : clock({2024, 3, 15, 10, 20, 30}), drives(Table(), env, kDataFolder) {}
   std::vector<DriveEntry> Table() {
     MakeHostDir(tmp / "root");
     MakeHostDir(tmp / "root/SPWK");

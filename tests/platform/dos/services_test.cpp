@@ -2,13 +2,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/dos/local_time_cache.h"
-#include "platform/dos/runtime_error.h"
+#include "platform/dos/program_failure.h"
 
 namespace spw {
 namespace {
@@ -139,19 +142,26 @@ TEST(Launcher, ExitCodesAndMissingPrograms) {
 namespace spw {
 namespace {
 
-TEST(RuntimeErrorDeathTest, RestoresThroughTheHookThenReportsAndExitsWithTheCode) {
-  EXPECT_EXIT(
-      {
-        SetRuntimeErrorHook([] { fputs("restored\n", stderr); });
-        RuntimeErrorExit(101);
-      },
-      ::testing::ExitedWithCode(101), "restored\nRuntime error 101\n");
-  EXPECT_EXIT(
-      {
-        SetRuntimeErrorHook([] { fputs("restored\n", stderr); });
-        ProgramExit(0);
-      },
-      ::testing::ExitedWithCode(0), "restored");
+// The entry point's one catch: each failure written on standard error as the program ends
+// on it, with its exit code; work that ends normally gives its own code and writes nothing.
+TEST(ProgramFailures, EachEndsWithItsTextAndExitCode) {
+  struct Case {
+    std::function<int()> Run;
+    int Code;
+    std::string Text;
+  };
+  const std::vector<Case> cases = {
+      {[]() -> int { throw IoFailure{101, "C:\\SPW32.TRE", {}}; }, 101, "Runtime error 101\n"},
+      {[]() -> int { throw Fatal{{"one", "two"}, 75}; }, 75, "one\ntwo\n"},
+      {[]() -> int { throw Fatal{{}, 1}; }, 1, ""},
+      {[] { return 4; }, 4, ""},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int code = CatchProgramFailures(c.Run);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.Text);
+    EXPECT_EQ(code, c.Code);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console/headless_backend.h"
+#include "platform/console/terminal_answers.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/graphics/image_placement.h"
 #include "platform/graphics/mouse_on_image.h"
@@ -74,6 +75,15 @@ TEST(GraphicsPresenter, PixelMouseReportsWhileShownWhereTheTerminalKnowsThem) {
     f.G->CloseGraphics();
     EXPECT_FALSE(f.Backend.PixelMouse());
   }
+}
+
+TEST(GraphicsPresenter, AQueryTheTerminalLeavesUnansweredCostsNoWait) {
+  TerminalFixture f("\x1b[?62;22c");  // answers the device attributes only, as tmux does
+  f.Open();
+  f.G->Present();
+  EXPECT_EQ(f.Backend.ElapsedMs(), 0);
+  EXPECT_EQ(f.Backend.Queries().back(), kDeviceAttributesQuery) << "the device attributes query comes last";
+  f.G->CloseGraphics();
 }
 
 TEST(GraphicsPresenter, SymbolsUseOnlyTheSixteenColours) {

@@ -79,7 +79,7 @@ TEST(InputLine, ScrollsLongTextWithArrows) {
   f.RunView(d);
   EXPECT_EQ(f.Cells(2, 3, 10), "\x11jklmnop  ") << "scrolled: more to the left";
   EXPECT_EQ(f.Attr(2, 3), 0x1A) << "the arrow colour";
-  EXPECT_EQ(f.Con.CursorCol(), 2 + 8 + 1) << "the cursor after the text";
+  EXPECT_EQ(f.Con.Screen().CursorCol(), 2 + 8 + 1) << "the cursor after the text";
 }
 
 // A view of a 100 x 50 area with both bars in a 30 x 10 window at (0, 0).

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
+#include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
+#include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/key_codes.h"
 #include "tests/support/temp_drive.h"
@@ -32,7 +33,7 @@ struct RecordingLauncher : Launcher {
 // a fixed clock. Input is pushed first; Run() runs the application until the input is
 // used up and leaves the last painted screen on the console.
 struct TvFixture {
-  TvFixture() : Drives({Volume.Entry('C')}, Env) {
+  TvFixture() : Drives({Volume.Entry('C')}, Env, kDataFolder) {
     Drives.SetCurrentDrive('C');
     // Input at a person's pace: a click never comes in the same poll as the one before.
     Backend.PaceInput();
@@ -71,9 +72,9 @@ struct TvFixture {
   }
 
   // The screen as the console holds it (0-based cells).
-  std::string Row(int y) const { return Con.RowText(y + 1); }
-  uint8_t Attr(int x, int y) const { return Con.CellAt(x + 1, y + 1).Attr; }
-  uint8_t Char(int x, int y) const { return Con.CellAt(x + 1, y + 1).Ch; }
+  std::string Row(int y) const { return Con.Screen().RowText(y + 1); }
+  uint8_t Attr(int x, int y) const { return Con.Screen().CellAt(x + 1, y + 1).Attr; }
+  uint8_t Char(int x, int y) const { return Con.Screen().CellAt(x + 1, y + 1).Ch; }
   // Every row, one line each, as UTF-8 (for failure messages).
   std::string Screen() const;
   // The characters of cells x .. x+len-1 of a row.

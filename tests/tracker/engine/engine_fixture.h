@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "common/system.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/volume_overlay.h"
+#include "platform/system.h"
 #include "tests/support/temp_drive.h"
+#include "tests/support/volume_overlay.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/engine/snapshot_record.h"
@@ -49,6 +49,7 @@ class ScriptedProgress : public NullProgress {
   void Sorting(int64_t percent) override { Events.push_back("sorting " + std::to_string(percent)); }
   void PaceNow() override { Events.push_back("pace"); }
   void SortDone() override { Events.push_back("sort done"); }
+  void WalkFileMissing(const std::string& message) override { Events.push_back(message); }
   void Comparing() override { ++compared; }
   void RunDone() override { Events.push_back("run done"); }
   int asked = 0, refused = 0, compared = 0;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/program_names.h"
 #include "tracker/engine/data_paths.h"
 
 namespace spw::test {
@@ -35,7 +36,7 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
 
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
   if (withDataDirectory) MakeDir("SPWK");
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, &Overlay);
+  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, kDataFolder, &Overlay);
   Drives->SetCurrentDrive('C');
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
   Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});

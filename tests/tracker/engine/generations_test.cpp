@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "platform/dos/dos_file.h"
+#include "platform/dos/program_failure.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/engine/generations.h"
@@ -71,7 +72,12 @@ TEST(RotateGenerations, UnreadableSummaryIsARuntimeError) {
   f.WriteHost("SPWK/SPWX1.ADD", "generation 1\r\n");
   f.MakeDir("ELSEWHERE");
   std::filesystem::create_directory_symlink(f.Host("ELSEWHERE"), f.Host("SPWK/SPWX.SUM"));  // opens as a directory
-  EXPECT_EXIT(RotateGenerations(*f.Drives, f.Time, 'C'), ::testing::ExitedWithCode(5), "");
+  try {
+    RotateGenerations(*f.Drives, f.Time, 'C');
+    ADD_FAILURE() << "rotated past an unreadable summary";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.Code, 5);
+  }
   EXPECT_EQ(f.ReadHost("SPWK/SPWX1.ADD"), "generation 1\r\n");
   EXPECT_TRUE(f.Exists("SPWK/SPWX.ADD"));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/dos/program_failure.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/snapshot_sort.h"
 
@@ -86,7 +87,14 @@ TEST(SortSnapshot, ProgressEvery700RecordsAndOncePerChunk) {
 TEST(SortSnapshot, MissingWalkFileEndsTheProgramWithItsMessage) {
   EngineFixture f;
   SnapshotState state;
-  EXPECT_EXIT(SortSnapshot(*f.Ctx, state), ::testing::ExitedWithCode(0), "");
+  try {
+    SortSnapshot(*f.Ctx, state);
+    ADD_FAILURE() << "sorted without a walk file";
+  } catch (const Fatal& end) {
+    EXPECT_EQ(end.ExitCode, 0);
+    EXPECT_TRUE(end.Lines.empty());  // the message went to the progress, once
+  }
+  EXPECT_EQ(f.Progress.Events, std::vector<std::string>{"File \\SPWX.TMP does not exist or not in current directory."});
   EXPECT_FALSE(f.Exists("SPWK/SPWXN.DAT"));
   EXPECT_FALSE(f.Exists("SPWK/SPWX1X.TMP"));
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/program_names.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/volume_overlay.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/batch_run.h"
 
@@ -23,7 +25,7 @@ class TrackedDrive : public EngineFixture {
   explicit TrackedDrive(uint32_t chunkRecords = kDefaultChunkRecords) : EngineFixture(false, chunkRecords) {
     DriveEntry entry = Entry();
     entry.Data = Base() + "/data";
-    Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{entry}, Env, &Overlay);
+    Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{entry}, Env, kDataFolder, &Overlay);
     Drives->SetCurrentDrive('C');
     Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
     Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});

@@ -262,7 +262,7 @@ TEST(MonthGraphs, DigitListsTheLeftmostMonthAndEscLeaves) {
   ASSERT_FALSE(qry.empty());
   EXPECT_EQ(qry[0], "Files Dated 3/26") << "the old query file was deleted first";
   EXPECT_FALSE(r.graphics->IsOpen());
-  EXPECT_FALSE(r.f.Con.KeyWaiting());
+  EXPECT_FALSE(r.f.Con.Keys().KeyWaiting());
 }
 
 TEST(MonthGraphs, ClickListsTheBarsMonthAndRightClicksStepTheBackground) {
@@ -270,7 +270,7 @@ TEST(MonthGraphs, ClickListsTheBarsMonthAndRightClicksStepTheBackground) {
   HeadlessBackend mouseTerminal(true);
   Console con(mouseTerminal);
   int buttons = 0;
-  con.MouseReset(buttons);
+  con.Mouse().MouseReset(buttons);
   mouseTerminal.PaceInput(10);  // the key after the click comes once the listing waits
   System sys{con, *r.f.Drives, r.f.Time, r.f.Env, r.f.Exec};
   mouseTerminal.PushMouse(40, 20, 2);  // right click: the next background colour
@@ -324,8 +324,8 @@ TEST(MonthGraphs, WithoutGraphicsTheReasonWaitsForEnterAndNothingIsCounted) {
     r.f.Backend.PushKey(' ', 0x39);  // not Enter: the message waits on
     r.f.Backend.PushKey('\r', 0x1C);
     EXPECT_FALSE(r.Run()) << c.Name;
-    EXPECT_EQ(r.f.Con.RowText(1).substr(0, std::string(c.Line).size()), c.Line) << c.Name;
-    EXPECT_FALSE(r.f.Con.KeyWaiting()) << c.Name << ": Enter was read";
+    EXPECT_EQ(r.f.Con.Screen().RowText(1).substr(0, std::string(c.Line).size()), c.Line) << c.Name;
+    EXPECT_FALSE(r.f.Con.Keys().KeyWaiting()) << c.Name << ": Enter was read";
     EXPECT_FALSE(r.f.Exists("SPWK/SPWX.QRY")) << c.Name;
   }
 }

@@ -107,7 +107,7 @@ TEST(TrendPicture, SideFacesFilledAboveTheirThresholds) {
 struct WaitFixture {
   WaitFixture() {
     int buttons = 0;
-    Con.MouseReset(buttons);
+    Con.Mouse().MouseReset(buttons);
     Backend.PaceInput();
   }
   HeadlessBackend Backend{true};
@@ -126,7 +126,7 @@ TEST(TrendGraph, RightClicksStepTheBackgroundUntilAKey) {
   ASSERT_FALSE(w.G.Shown.Palettes.empty());
   EXPECT_EQ(w.G.Shown.Palettes.front()[0], kStandardColors[0]);
   EXPECT_EQ(w.G.Shown.Palettes.back()[0], kStandardColors[2]) << "two right clicks: green";
-  EXPECT_FALSE(w.Con.KeyWaiting());
+  EXPECT_FALSE(w.Con.Keys().KeyWaiting());
   EXPECT_FALSE(w.G.G.IsOpen());
 }
 
@@ -150,9 +150,9 @@ TEST(TrendGraph, WithoutGraphicsTheReasonStaysOnTheTextScreen) {
   w.Backend.PushKey(' ', 0x39);
   w.Backend.PushKey('\r', 0x1C);
   DrawTrendGraph(w.Con, w.G.G, ComputeTrendData(TrendSummaries{}));
-  EXPECT_EQ(w.Con.RowText(1).substr(0, 48), "This program requires a VGA monitor or better...");
-  EXPECT_EQ(w.Con.RowText(2).substr(0, 22), "Hit ENTER to continue.");
-  EXPECT_FALSE(w.Con.KeyWaiting()) << "waited for Enter";
+  EXPECT_EQ(w.Con.Screen().RowText(1).substr(0, 48), "This program requires a VGA monitor or better...");
+  EXPECT_EQ(w.Con.Screen().RowText(2).substr(0, 22), "Hit ENTER to continue.");
+  EXPECT_FALSE(w.Con.Keys().KeyWaiting()) << "waited for Enter";
   EXPECT_TRUE(w.G.Shown.Frames.empty());
 }
 

@@ -68,8 +68,8 @@ struct TrackerAppFixture : EngineFixture {
   // A run of the engine as New Stats makes it, without the application.
   void BatchRun();
 
-  std::string Row(int y) const { return Con.RowText(y + 1); }
-  uint8_t Attr(int x, int y) const { return Con.CellAt(x + 1, y + 1).Attr; }
+  std::string Row(int y) const { return Con.Screen().RowText(y + 1); }
+  uint8_t Attr(int x, int y) const { return Con.Screen().CellAt(x + 1, y + 1).Attr; }
   bool Shows(const std::string& text) const;
   // True when any screen presented so far showed the text.
   bool Showed(const std::string& text) const;

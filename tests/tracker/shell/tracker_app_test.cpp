@@ -160,7 +160,7 @@ TEST(TrackerAppTest, ChainingLeavesTheProgramNameInTheTypeAhead) {
     fx.Key(c.key);
     EXPECT_EQ(fx.Run(), tv::cm::kQuit) << c.keys;
     std::string typed;
-    for (const auto& [ch, scan] : fx.Con.TypeAhead()) typed += static_cast<char>(ch);
+    for (const auto& [ch, scan] : fx.Con.Keys().TypeAhead()) typed += static_cast<char>(ch);
     EXPECT_EQ(typed, c.keys);
   }
 }
@@ -273,19 +273,19 @@ namespace {
 TEST(TrackerProgramTest, QuitPutsTheUsersScreenBackWithTheCursorOnRow24InLightGrey) {
   TrackerAppFixture fx;
   fx.BatchRun();
-  fx.Con.SetForeground(14);
-  fx.Con.SetBackground(4);
-  fx.Con.GotoCell(5, 3);
-  fx.Con.Write("the user's screen");
+  fx.Con.Screen().SetForeground(14);
+  fx.Con.Screen().SetBackground(4);
+  fx.Con.Screen().GotoCell(5, 3);
+  fx.Con.Screen().Write("the user's screen");
   const std::string before = fx.Row(2);
   fx.Key(tv::AltCode('X'));
   RunTracker(fx.Services);
   EXPECT_EQ(fx.Row(2), before);
-  EXPECT_EQ(fx.Con.CursorCol(), 1);
-  EXPECT_EQ(fx.Con.CursorRow(), 24);
-  EXPECT_EQ(fx.Con.Foreground(), 7);
-  EXPECT_EQ(fx.Con.Background(), 0);
-  EXPECT_NE(fx.Con.CursorShapeNow(), CursorShape::Hidden);
+  EXPECT_EQ(fx.Con.Screen().CursorCol(), 1);
+  EXPECT_EQ(fx.Con.Screen().CursorRow(), 24);
+  EXPECT_EQ(fx.Con.Screen().Foreground(), 7);
+  EXPECT_EQ(fx.Con.Screen().Background(), 0);
+  EXPECT_NE(fx.Con.Screen().CursorShapeNow(), CursorShape::Hidden);
 }
 
 }  // namespace

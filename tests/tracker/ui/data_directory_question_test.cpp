@@ -44,7 +44,7 @@ TEST(TextDataDirectoryQuestion, ConfirmDialogLayout) {
   EXPECT_EQ(attr(62, 20), 0x08);
   EXPECT_EQ(attr(23, 21), 0x08);
   EXPECT_EQ(attr(22, 21), 0x07);
-  EXPECT_EQ(f.Con.RowText(8), std::string(80, ' '));  // the screen is restored
+  EXPECT_EQ(f.Con.Screen().RowText(8), std::string(80, ' '));  // the screen is restored
 }
 
 TEST(TextDataDirectoryQuestion, KeysAndClicks) {
@@ -121,7 +121,7 @@ TEST(TextDataDirectoryQuestion, RefusalMessage) {
               "\xBA  You must create a \"\\SPWK\" Directory to run this program. Try again. \xBA");
     // The last screen of a click shows the button pressed.
     EXPECT_EQ(shown[14].substr(35, 10), std::string(keys) == "click" ? "     OK   " : "    OK   " + kLowerHalf);
-    EXPECT_EQ(m.Con.RowText(11), std::string(80, ' '));
+    EXPECT_EQ(m.Con.Screen().RowText(11), std::string(80, ' '));
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/screen_services.h"
 #include "tests/tracker/ui/run_screen_fixture.h"
+#include "textui/screen_services.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/ui/progress_box.h"
 #include "tracker/ui/screen_pacer.h"
@@ -29,36 +29,36 @@ class ListedRandom : public RandomSource {
 TEST(ProgressBox, EveryNineHundredthCallAtTheRandomPlace) {
   RecordingBackend backend;
   Console con(backend);
-  con.GotoCell(1, 10);
-  con.Write("saved line");
+  con.Screen().GotoCell(1, 10);
+  con.Screen().Write("saved line");
   std::vector<uint8_t> saved;
-  SaveScreen(con, saved);
-  con.GotoCell(1, 12);
-  con.Write("drawn after the save");
+  SaveScreen(con.Screen(), saved);
+  con.Screen().GotoCell(1, 12);
+  con.Screen().Write("drawn after the save");
   ListedRandom random({5, 2, 59, 16});
   ScreenPacer pacer(con);
-  ProgressBox box(con, random, pacer, saved);
+  ProgressBox box(con.Screen(), random, pacer, saved);
   for (int i = 0; i < 899; ++i) box.Show(0);
   EXPECT_TRUE(random.Ranges.empty());
-  EXPECT_EQ(con.RowText(12).substr(0, 20), "drawn after the save");
+  EXPECT_EQ(con.Screen().RowText(12).substr(0, 20), "drawn after the save");
   box.Show(0);
   EXPECT_EQ(random.Ranges, (std::vector<int>{60, 17}));
-  EXPECT_EQ(con.RowText(5).substr(5, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
-  EXPECT_EQ(con.RowText(6).substr(5, 16), "\xB3 Comparing... \xB3");
-  EXPECT_EQ(con.RowText(7).substr(5, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
-  EXPECT_EQ(con.RowText(10).substr(0, 10), "saved line");
-  EXPECT_EQ(con.RowText(12), std::string(80, ' '));
+  EXPECT_EQ(con.Screen().RowText(5).substr(5, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
+  EXPECT_EQ(con.Screen().RowText(6).substr(5, 16), "\xB3 Comparing... \xB3");
+  EXPECT_EQ(con.Screen().RowText(7).substr(5, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
+  EXPECT_EQ(con.Screen().RowText(10).substr(0, 10), "saved line");
+  EXPECT_EQ(con.Screen().RowText(12), std::string(80, ' '));
   box.Force();
   box.Show(46);
-  EXPECT_EQ(con.RowText(20).substr(59, 16), "\xB3 Sorting...46%\xB3");
-  EXPECT_EQ(con.RowText(6), std::string(80, ' '));
+  EXPECT_EQ(con.Screen().RowText(20).substr(59, 16), "\xB3 Sorting...46%\xB3");
+  EXPECT_EQ(con.Screen().RowText(6), std::string(80, ' '));
 }
 
 TEST(ProgressBox, SortingBoxEvery700Records) {
   ScreenRun r(true, 64);
   r.f.WriteRecords("SPWK/SPWX.TMP", NumberedRecords(1500));
-  r.f.Con.SetForeground(11);
-  r.f.Con.SetBackground(1);
+  r.f.Con.Screen().SetForeground(11);
+  r.f.Con.Screen().SetBackground(1);
   r.Screen.SnapshotStarting();
   SnapshotState state;
   SortSnapshot(r.Ctx, state);
@@ -77,7 +77,7 @@ TEST(ProgressBox, SortingBoxEvery700Records) {
     }
   }
   EXPECT_TRUE(sawFirst);
-  EXPECT_EQ(r.f.Con.RowText(10), std::string(80, ' '));
+  EXPECT_EQ(r.f.Con.Screen().RowText(10), std::string(80, ' '));
 }
 
 // The in-memory sort of a big chunk takes a while: the last box of its reading is on the

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_frame.h"
 #include "tests/tracker/engine/engine_fixture.h"
+#include "textui/screen_frame.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
 #include "tracker/ui/run_screen.h"

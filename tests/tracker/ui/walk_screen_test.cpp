@@ -29,7 +29,7 @@ TEST(WalkScreen, ScreensOfTheWalk) {
   EXPECT_EQ((*recorded)[6].substr(0, 14), "   \xB3   200 C:\\");
   EXPECT_EQ((*recorded)[24], "Processing   (251 of 251)" + std::string(54, ' ') + " ");
   // Afterwards the saved screen is back.
-  EXPECT_EQ(r.f.Con.RowText(6), std::string(80, ' '));
+  EXPECT_EQ(r.f.Con.Screen().RowText(6), std::string(80, ' '));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include "browser/tree_commands.h"
+#include "textui/key_code.h"
+#include "textui/screen_frame.h"
+
+namespace spw {
+
+class Graphics;
+class Printer;
+struct System;
+
+// The tree screen's commands as the disk map has them: the pie charts and bar graph on the
+// program's graphics screen, the drill-down windows and the printed report on its printer.
+class SpwkCommands : public TreeCommands {
+ public:
+  SpwkCommands(System& sys, Graphics& graphics, Printer& printer);
+  CommandOutcome Run(TreeCommand command, const CommandInput& input) override;
+
+ private:
+  System& sys_;
+  Graphics& graphics_;
+  Printer& printer_;
+  ServiceColors services_;  // the dialogs' colours, by the display kind
+  KeyReader keys_;
+};
+
+}  // namespace spw

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "platform/console/input_pump.h"
+
+namespace spw {
+
+// The keyboard: decoded keys waiting and the type-ahead queue of StuffKeys.
+//
+// ReadKeyWithScan and ReadKeyChar return what the BIOS's standard read returns: an
+// extended key has character 00h with its scan code, the grey cursor and editing keys too
+// (never E0h), so callers compare scan codes and test the character for 0. Keys queued by
+// StuffKeys are read after the keys already typed, by the program itself first if it reads
+// the keyboard again, else handed to the shell at the end (type_ahead.h). When the backend's
+// input has ended for good (no terminal), a wait for a key ends the program (exit code 1).
+class Keyboard {
+ public:
+  using Key = std::pair<uint8_t, uint8_t>;  // (character, scan code)
+
+  explicit Keyboard(InputPump& pump) : pump_(pump) {}
+
+  // ReadKeyChar: extended keys give 0, then the scan code on the next call.
+  bool KeyWaiting();
+  uint8_t ReadKeyChar();
+  void ReadKeyWithScan(uint8_t& ch, uint8_t& scan);
+  // Queues the characters as typed keys (15 places); returns the rest from the first
+  // character that did not fit.
+  std::string StuffKeys(const std::string& text);
+  const std::deque<Key>& TypeAhead() const { return typeAhead_; }
+
+  // For the console: a key that came in, and whether one is queued.
+  void Typed(uint8_t ch, uint8_t scan) { keys_.emplace_back(ch, scan); }
+  bool KeyQueued() const { return !keys_.empty() || !typeAhead_.empty(); }
+
+ private:
+  static constexpr size_t kTypeAheadKeys = 15;
+  Key TakeKey();
+
+  InputPump& pump_;
+  std::deque<Key> keys_;       // decoded keys waiting
+  std::deque<Key> typeAhead_;  // StuffKeys queue (15)
+  int pendingScan_ = -1;       // ReadKeyChar's second half
+};
+
+}  // namespace spw

@@ -1,0 +1,35 @@
+#include "textui/screen_services.h"
+
+#include "platform/console/console.h"
+
+namespace spw {
+
+void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text) {
+  screen.GotoCell(col, row);
+  screen.SetForeground(colors.HighFg);
+  screen.SetBackground(colors.HighBg);
+  screen.Write(text);
+  screen.SetForeground(colors.NormalFg);
+  screen.SetBackground(colors.NormalBg);
+}
+
+// A terminal shows no snow, so the whole screen is copied in one move.
+void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer) {
+  screen.SaveRegion(1, 1, screen.Columns(), kScreenRows, buffer);
+}
+
+void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer) {
+  screen.RestoreRegion(1, 1, screen.Columns(), kScreenRows, buffer);
+}
+
+void Beep(Console& con, int hz, int ms) {
+  con.Tone(hz);
+  con.Pause(ms);
+  con.ToneOff();
+}
+
+void BlockCursor(TextScreen& screen) { screen.SetCursorShape(CursorShape::Block); }
+void LineCursor(TextScreen& screen) { screen.SetCursorShape(CursorShape::Underline); }
+void CursorOff(TextScreen& screen) { screen.HideCursor(); }
+
+}  // namespace spw

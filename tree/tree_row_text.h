@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "tree/directory_facts.h"
+#include "tree/tree_record.h"
+
+namespace spw {
+
+// The mark after a directory's name for its attribute byte: " " for a plain directory
+// (10h) and the root (20h), " (AHRS)" style for the others, " ?" for anything else.
+std::string AttributeMark(const std::string& attrChar);
+
+// The directory's own share of the disk, right-aligned in 5 columns with 2 decimals;
+// 0.00 when the disk size is not known (0).
+std::string PercentText(int64_t ownSize, int64_t diskSize);
+
+// The name part of a row: the directory's shown name (deep prefixes shortened) and its
+// attribute mark.
+std::string RowName(const TreeRecord& rec, const DirectoryFacts& facts);
+
+// The cumulative size column (12 columns): the record's text, or for exact facts the total,
+// blank when it equals the own size.
+std::string CumulativeSizeText(const TreeRecord& rec, const DirectoryFacts& facts);
+
+// One list row as written from column 4 of the screen: name and mark in 20 columns, own
+// size, cumulative size, file count, percent of disk, branch directory count; the figures
+// are the facts' (exact when the companion file matched). The cumulative size is the
+// record's text, or for exact facts the total (blank when it equals the own size). Long
+// values push the rest of the row to the right.
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize);
+// The same row for a window of `width` columns: a row that would run past it first closes
+// up the blanks before the percent, then those after "%" (one blank stays in each), then
+// the name part gives up columns (down to none); digits are never cut. Only a row still
+// too long after that runs past the width (the caller cuts it there).
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
+// The row of a record by itself (its facts are the record's own fields).
+std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
+std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
+
+// The totals line of the screen and the totals text kept for the printed report.
+std::string TotalsText(int64_t size, int64_t used, int64_t free);
+std::string ReportTotalsText(int64_t size, int64_t used, int64_t free);
+// The totals text with a blank either side as the frame's bottom line shows it, in at most
+// 74 columns (inside the frame): a longer one drops the blanks, then "Current ", then the
+// words; the numbers stay whole.
+std::string TotalsLine(int64_t size, int64_t used, int64_t free);
+
+// The map date text, "(AO MM/DD/YY) " (14 characters), of a packed DOS date.
+std::string MapDateText(uint16_t dosDate);
+
+}  // namespace spw
