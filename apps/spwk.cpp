@@ -2,12 +2,14 @@
 //   spwk [D: | 1-5 | PRINT]     the interactive tree screen
 //   spwk --build [D:]           regenerates the drive's tree-map without screens
 //   spwk --export FILE [D:]     writes the drive's scan in the shared JSON export format
+//   spwk --import FILE          shows such an export on the tree screen, read-only
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
 // one line on standard error, before anything is shown or written. A failure thrown out of
 // the work (platform/dos/program_failure.h) ends it once the terminal is put back.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "browser/spwk_program.h"
 #include "common/command_line.h"
 #include "exchange/export_command.h"
+#include "exchange/imported_map.h"
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
@@ -34,6 +37,7 @@
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
+#include "tree/size_measure.h"
 #include "tree/tree_builder.h"
 
 namespace {
@@ -43,6 +47,7 @@ const spw::CommandLineRules kRules{
     "usage: spwk [D: | 1-5 | PRINT]\n"
     "       spwk --build [D:]\n"
     "       spwk --export FILE [D:]\n"
+    "       spwk --import FILE\n"
     "       spwk --shell-init bash|zsh\n"
     "       spwk --help | --version\n",
     "\n"
@@ -52,18 +57,20 @@ const spw::CommandLineRules kRules{
     "  --build [D:]       regenerate the drive's tree-map without screens\n"
     "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
     "                     in the JSON export format other disk-usage tools read\n"
+    "  --import FILE      show such an export (made here or by another tool) on the tree\n"
+    "                     screen, read-only\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--build", "--export", "--shell-init", "-"}};
+    {"--build", "--export", "--import", "--shell-init", "-"}};
 
 // What the command line asks of SPWK.
 struct SpwkRequest {
-  enum class Mode { Screen, Build, Export, ShellInit } Run = Mode::Screen;
+  enum class Mode { Screen, Build, Export, Import, ShellInit } Run = Mode::Screen;
   std::optional<std::string> Operand;  // the first parameter, the drive of --build, the shell
-  std::string File;                    // the file of --export
+  std::string File;                    // the file of --export and --import
 };
 
 // The request of the arguments; nothing when they are not a command line of SPWK.
@@ -73,9 +80,9 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   if (!args.empty() && args[0] == "--build") {
     request.Run = SpwkRequest::Mode::Build;
     first = 1;
-  } else if (!args.empty() && args[0] == "--export") {
+  } else if (!args.empty() && (args[0] == "--export" || args[0] == "--import")) {
     if (args.size() < 2 || args[1].empty()) return std::nullopt;
-    request.Run = SpwkRequest::Mode::Export;
+    request.Run = args[0] == "--export" ? SpwkRequest::Mode::Export : SpwkRequest::Mode::Import;
     request.File = args[1];
     first = 2;
   } else if (!args.empty() && args[0] == "--shell-init") {
@@ -86,6 +93,7 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   if (operands > 1 || (request.Run == SpwkRequest::Mode::ShellInit && operands == 0)) return std::nullopt;
   if (operands == 1) request.Operand = args[first];
   if (request.Operand && *request.Operand == "-") return std::nullopt;  // "-" is a file name only
+  if (request.Run == SpwkRequest::Mode::Import && request.Operand) return std::nullopt;
   return request;
 }
 
@@ -106,6 +114,73 @@ std::string ExitHostDirectory(const spw::DriveSystem& drives) {
   return host.empty() ? "." : host;
 }
 
+// The tree screen until the program ends, then the hand-off into exitDirectory (empty: the
+// directory it ended in).
+int RunScreen(spw::System& sys, spw::ConsoleBackend& backend, const std::optional<std::string>& operand,
+              const spw::ImportedDrive* imported, const std::string& exitDirectory) {
+  using namespace spw;
+  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, sys.Env, "spwk");
+  Graphics graphics(sys.Env, *presenter);
+  HostPrinter printer(sys.Env);
+  SpwkCommands commands(sys, graphics, printer, imported);
+  ProgramEnd end = RunSpwk(sys, commands, operand);
+  if (!end.Notice.empty()) {
+    backend.Restore();
+    std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+  }
+  const std::string into = exitDirectory.empty() ? ExitHostDirectory(sys.Drives) : exitDirectory;
+  return HandOff(sys.Con, backend, into, sys.Env, kInstalledPrograms, end.ExitCode, end.Launch);
+}
+
+// The working directory the program was started in ("." when the host cannot tell).
+std::string StartDirectory() {
+  std::error_code failed;
+  const std::filesystem::path here = std::filesystem::current_path(failed);
+  if (failed || here.empty()) return ".";
+  return here.string();
+}
+
+// "spwk --import FILE": the export read into a private folder's tree-map and shown; the
+// program ends where it started (the export's folders are not on this machine).
+int RunImport(const std::string& file, const spw::Environment& env) {
+  using namespace spw;
+  const std::string startedIn = StartDirectory();
+  ImportedDrive imported;
+  std::string error;
+  if (!OpenImport(file, imported, error)) {
+    std::fprintf(stderr, "spwk --import: %s\n", error.c_str());
+    return 1;
+  }
+  if (!HostHasTerminal()) {
+    std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
+    return 1;
+  }
+  HostClock clock(env.EnvValue("SPW_CLOCK"));
+  HostLauncher exec;
+  const SizeMeasure measure = SizeMeasureFromEnvironment(env);
+  {
+    // Written on the folder's own disk figures (a build wants room); shown on the export's.
+    DriveEntry folder = ImportDriveEntry(imported, measure);
+    folder.Size.reset();
+    folder.Free.reset();
+    DriveSystem writing({folder}, env, kDataFolder);
+    NullBackend quiet;
+    Console con(quiet);
+    System sys{con, writing, clock, env, exec};
+    WriteImportedMap(sys, imported, measure);
+  }
+  const DriveEntry shown = ImportDriveEntry(imported, measure);
+  DriveSystem drives({shown}, env, kDataFolder);
+  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
+  Console con(*backend);
+  ApplyDisplaySettings(con, env);
+  System sys{con, drives, clock, env, exec};
+  std::string drive = "C:";
+  drive[0] = shown.Letter;
+  return RunScreen(sys, *backend, drive, &imported, startedIn);
+}
 
 // The program from its arguments to its exit code.
 int RunProgram(const std::vector<std::string>& args) {
@@ -117,11 +192,16 @@ int RunProgram(const std::vector<std::string>& args) {
   const bool batch = request->Run == SpwkRequest::Mode::Build;
 
   HostEnvironment env;
+  if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File, env);
   DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
   if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
   DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
+  const char letter = request->Operand ? DriveArgument(request->Operand->substr(0, 2)) : 0;
+  if (const std::string refusal = drives.DataFolderRefusal(letter != 0 ? letter : drives.CurrentDrive());
+      !refusal.empty())
+    return CommandLineError(kRules, refusal + kDataFolderAdvice, std::cerr);
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
 
@@ -140,18 +220,7 @@ int RunProgram(const std::vector<std::string>& args) {
   Console con(*backend);
   ApplyDisplaySettings(con, env);
   System sys{con, drives, clock, env, exec};
-  std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwk");
-  Graphics graphics(env, *presenter);
-  HostPrinter printer(env);
-  SpwkCommands commands(sys, graphics, printer);
-  ProgramEnd end = RunSpwk(sys, commands, request->Operand);
-  if (!end.Notice.empty()) {
-    backend->Restore();
-    std::fputs(Utf8From437(end.Notice).c_str(), stdout);  // glyphs, never raw control bytes
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-  }
-  return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, end.ExitCode, end.Launch);
+  return RunScreen(sys, *backend, request->Operand, nullptr, std::string());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "charts/chart_command.h"
 #include "drill/drill_down.h"
+#include "exchange/import_drill.h"
 #include "platform/console/console.h"
 #include "platform/system.h"
 #include "report/tree_report.h"
@@ -21,8 +22,8 @@ ChartMode ChartModeOf(TreeCommand command) {
 
 }  // namespace
 
-SpwkCommands::SpwkCommands(System& sys, Graphics& graphics, Printer& printer)
-    : sys_(sys), graphics_(graphics), printer_(printer), services_(ServiceColorsFor(sys.Con.Screen().IsMonochrome())) {}
+SpwkCommands::SpwkCommands(System& sys, Graphics& graphics, Printer& printer, const ImportedDrive* imported)
+    : sys_(sys), graphics_(graphics), printer_(printer), imported_(imported), services_(ServiceColorsFor(sys.Con.Screen().IsMonochrome())) {}
 
 CommandOutcome SpwkCommands::Run(TreeCommand command, const CommandInput& input) {
   switch (command) {
@@ -34,6 +35,10 @@ CommandOutcome SpwkCommands::Run(TreeCommand command, const CommandInput& input)
       return {};
     case TreeCommand::DrillDown:
       if (input.Directory == nullptr) return {};
+      if (imported_ != nullptr) {
+        DrillImported(sys_, services_, keys_, input.Directory->Facts, input.DrillColors, *imported_);
+        return {};
+      }
       return CommandOutcome{DrillDown(sys_, services_, keys_, input.Directory->Facts, input.DrillColors), {}};
     case TreeCommand::PrintReport:
       return CommandOutcome{std::nullopt,

@@ -1,6 +1,7 @@
 // SPWTRK, the change tracker:
 //   spwtrk [D:]                  the windowed tracker on the drive (default: the current one)
 //   spwtrk --new-stats [--ask] [D:]
+//   spwtrk --new-stats --json [D:]   the run's changes as JSON lines on standard output
 //   spwtrk --help | --version
 // The batch mode rotates the report generations, takes a new snapshot of the drive, compares it with the
 // previous one, writes the reports and prints the new summary. A missing data directory is
@@ -38,6 +39,8 @@
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
+#include "tracker/engine/change_json.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
 #include "tracker/ui/run_screen.h"
@@ -50,22 +53,26 @@ const spw::CommandLineRules kRules{
     "spwtrk",
     "usage: spwtrk [D:]\n"
     "       spwtrk --new-stats [--ask] [D:]\n"
+    "       spwtrk --new-stats --json [D:]\n"
     "       spwtrk --help | --version\n",
     "\n"
     "  [D:]               the windowed tracker: menus, report windows, printing\n"
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
+    "  --json             write the run's changes as JSON lines on standard output (kind,\n"
+    "                     full path, old and new size and time) instead of the summary\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--new-stats", "--ask"}};
+    {"--new-stats", "--ask", "--json"}};
 
 // What the command line asks of SPWTRK.
 struct SpwtrkRequest {
   bool Windowed = false;
   bool Ask = false;
+  bool Json = false;
   char Drive = 0;  // 0: the current drive
 };
 
@@ -74,8 +81,12 @@ std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args
   SpwtrkRequest request;
   request.Windowed = args.empty() || args[0] != "--new-stats";
   for (size_t i = request.Windowed ? 0 : 1; i < args.size(); ++i) {
-    if (!request.Windowed && args[i] == "--ask" && !request.Ask) {
+    if (!request.Windowed && args[i] == "--ask" && !request.Ask && !request.Json) {
       request.Ask = true;
+      continue;
+    }
+    if (!request.Windowed && args[i] == "--json" && !request.Json && !request.Ask) {
+      request.Json = true;
       continue;
     }
     const char letter = request.Drive == 0 ? spw::DriveArgument(args[i]) : 0;
@@ -104,6 +115,27 @@ std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
   return options;
 }
 
+// "spwtrk --new-stats --json": the run without a screen (the data directory created without
+// asking), then its changes on standard output once it has committed.
+int RunJsonNewStatistics(spw::DriveSystem& drives, const spw::Clock& clock, const spw::Environment& env,
+                         spw::Launcher& exec, const spw::EngineOptions& options) {
+  using namespace spw;
+  NullBackend quiet;
+  Console con(quiet);
+  System sys{con, drives, clock, env, exec};
+  std::string root;
+  drives.ResolvePath(std::string(1, drives.CurrentDrive()) + ":\\", root);
+  JsonChangeLines changes(root, clock.Now().Year);
+  NullProgress progress;
+  std::vector<std::string> summary;
+  RunBatchNewStatistics(sys, progress, summary, options, &changes);
+  if (!changes.CopyTo(stdout)) {
+    std::fputs("spwtrk: the run is complete, but its changes could not be written as JSON lines\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
 // The program from its arguments to its exit code.
 int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
@@ -120,6 +152,8 @@ int RunProgram(const std::vector<std::string>& args) {
   DriveSystem drives(std::move(table.Drives), env, kDataFolder);
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
+  if (const std::string refusal = drives.DataFolderRefusal(drives.CurrentDrive()); !refusal.empty())
+    return CommandLineError(kRules, refusal + kDataFolderAdvice, std::cerr);
   if (request->Windowed && !HostHasTerminal()) {
     std::fputs("spwtrk: needs a terminal (standard input and output)\n", stderr);
     return 1;
@@ -132,6 +166,7 @@ int RunProgram(const std::vector<std::string>& args) {
   }
   HostClock clock(env.EnvValue("SPW_CLOCK"));
   HostLauncher exec;
+  if (request->Json) return RunJsonNewStatistics(drives, clock, env, exec, *options);
   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
   Console con(*backend);
   ApplyDisplaySettings(con, env);

@@ -35,7 +35,7 @@ void RunDrillDown(DrillSession& s) {
   s.Deleted = false;
   s.Run = false;
   s.Extensions.Clear();
-  const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
+  const int code = DrillEntries(s, [&](const DirEntry& e) {
     if (CountsInDrill(e)) s.Extensions.Add(e.Name, EntrySize(e).Of(s.Measure));
   });
   if (code != 0) DosErrorText(con.Screen(), code);

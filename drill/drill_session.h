@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "drill/drilled_directory.h"
 #include "drill/extension_table.h"
 #include "drill/file_table.h"
+#include "platform/dos/dir_search.h"
 #include "platform/system.h"
 #include "textui/key_code.h"
 #include "textui/pick_list.h"
@@ -14,6 +16,15 @@
 #include "tree/size_measure.h"
 
 namespace spw {
+
+// Where the drill-down's entries come from: the directory read afresh (no source), or a
+// source that hands each entry to the visitor and returns 0, 18 when it had none, or the
+// DOS error of the directory (the files of an imported map).
+using DrillEntrySource = std::function<int(const EntryVisitor&)>;
+
+// What the file window may do with an entry: delete, browse and run it, or only list it
+// (an imported map's files are not on this machine).
+enum class DrillAccess { Full, ListOnly };
 
 // The working storage of one drill-down, from Enter on a directory until the tree screen
 // comes back: nothing of it survives the call.
@@ -26,6 +37,8 @@ struct DrillSession {
   DrilledDirectory Dir;
   DrillColors Colors{};
   SizeMeasure Measure = SizeMeasure::Usage;  // the tree-map's: what the sizes shown measure
+  DrillEntrySource Source;
+  DrillAccess Access = DrillAccess::Full;
 
   ExtensionTable Extensions;
   std::vector<std::string> ExtensionLines;

@@ -27,6 +27,7 @@ const char* const kCommands = "F3=Sort by NAME  Del=Delete File   F5=Sort by Siz
 constexpr int kNoticeFg = 4, kNoticeBg = 2, kAfterNoticeFg = 15, kAfterNoticeBg = 4;
 constexpr int kNoticeHz = 222, kNoticeMs = 222;
 constexpr int kBottomRow = 25;
+constexpr int kListOnlyHz = 111, kListOnlyMs = 50;
 
 std::string StatusText() { return " ESC=Exit Filenames Window    Use: \x18 \x19 PgUp PgDn Home End \x11\xD9"; }
 
@@ -78,7 +79,7 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
   StandbyNotice(con.Screen());
   s.Files.Clear();
   bool noticeShown = false;
-  const int code = WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) {
+  const int code = DrillEntries(s, [&](const DirEntry& e) {
     if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
     const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
     if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr)) || noticeShown) return;
@@ -107,6 +108,10 @@ void RunFileWindow(DrillSession& s) {
         s.FileLines = FileLines(s.Files);
         BlankListArea(s);
       }
+      continue;
+    }
+    if ((code == kKeyDel || code == kKeyEnter) && s.Access == DrillAccess::ListOnly) {
+      Beep(con, kListOnlyHz, kListOnlyMs);  // the entry is not on this machine
       continue;
     }
     if (code == kKeyDel && Selectable(s, selected)) {

@@ -1,5 +1,6 @@
 #include "drill/walk_directory.h"
 
+#include "drill/drill_session.h"
 #include "drill/drilled_directory.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_error.h"
@@ -18,6 +19,11 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
   });
   if (code != kDosOk) return code;
   return visited ? kDosOk : kDosNoMoreFiles;
+}
+
+int DrillEntries(const DrillSession& s, const EntryVisitor& visit) {
+  if (s.Source) return s.Source(visit);
+  return WalkDirectory(s.Sys.Drives, s.Dir, "*.*", kAttrEveryEntry, visit);
 }
 
 std::string DosErrorMessage(int code) {

@@ -10,6 +10,7 @@ class Console;
 class TextScreen;
 class DriveSystem;
 struct DrilledDirectory;
+struct DrillSession;
 
 // The attribute byte of a volume label with the archive bit: such an entry is passed over.
 inline constexpr uint8_t kArchivedLabel = 0x28;
@@ -22,6 +23,10 @@ inline bool CountsInDrill(const DirEntry& e) { return !IsDotName(e.Name) && e.At
 // matched, or the DOS error of the directory (3 gone, 5 unreadable).
 int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const std::string& pattern, uint8_t attrs,
                   const EntryVisitor& visit);
+
+// The entries of the session's directory: its source when it has one, else WalkDirectory
+// over every entry ("*.*", every attribute).
+int DrillEntries(const DrillSession& s, const EntryVisitor& visit);
 
 // Writes the text of a DOS error at the cursor with a line end; nothing for 0 and 18.
 void DosErrorText(TextScreen& screen, int code);

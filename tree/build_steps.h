@@ -51,5 +51,8 @@ void ReopenTreeMap(BuildContext& ctx);
 // (its recursive scan, aligning passes over the file and branch totals by re-reading it
 // are kept beside the tests that compare the two).
 void FastBuild(BuildContext& ctx);
+// The records and companion entries of a tree already known (an import): the pass of
+// FastBuild after its walk, without the recount of the data directory.
+void WriteKnownTree(BuildContext& ctx, const DirNode& root);
 
 }  // namespace spw

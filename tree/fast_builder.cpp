@@ -218,6 +218,11 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
 
 }  // namespace
 
+void WriteKnownTree(BuildContext& ctx, const DirNode& root) {
+  const std::vector<FlatDir> flat = Flatten(root, ctx.Claims);
+  WriteRecords(ctx, flat, SumBranches(flat));
+}
+
 void FastBuild(BuildContext& ctx) {
   const char drive = ctx.Tree.Drive();
   WalkSettings settings;

@@ -165,6 +165,33 @@ void SetEntryFigures(CompanionEntry& figures, SizeMeasure measure, const SizePai
   figures.BranchDirCount = dirs;
 }
 
+// The finished work files checked, moved into place and opened at record 0.
+void CompleteMap(BuildContext& ctx, CompanionWriter& companion, const std::string& finalName) {
+  ReopenTreeMap(ctx);
+  CompanionStep(companion.Finish(ctx.Tree.Name()));
+  ctx.Tree.Close();
+  StopPoint(ctx.Sys.Env, "tree-replace");
+  ReplaceMap(ctx.Sys, finalName);
+  ctx.Tree.SetName(finalName);
+  ReopenTreeMap(ctx);
+  ctx.Tree.RefreshCount();
+  ctx.Tree.Seek(0);
+}
+
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure) {
+  const std::string finalName = tree.Name();
+  tree.Close();
+  tree.SetName(BuildWorkName(finalName));
+  CompanionWriter companion(sys);
+  CreateWorkFiles(sys, tree, companion, finalName);
+  BuildOptions options;
+  options.Measure = measure;
+  NullBuildProgress quiet;
+  BuildContext ctx{sys, tree, options, quiet, companion, RootHostOf(sys, tree.Drive()), OwnFileIds{}, LinkClaims{}};
+  WriteKnownTree(ctx, root);
+  CompleteMap(ctx, companion, finalName);
+}
+
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   DirectoryLock lock;
   HoldTreeMapFolder(sys, tree, options.LockPatience, lock);
@@ -185,15 +212,7 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   if (options.Walk) options.Walk(ctx);
   else FastBuild(ctx);
   StopPoint(sys.Env, "tree-write");
-  ReopenTreeMap(ctx);
-  CompanionStep(companion.Finish(tree.Name()));
-  tree.Close();
-  StopPoint(sys.Env, "tree-replace");
-  ReplaceMap(sys, finalName);
-  tree.SetName(finalName);
-  ReopenTreeMap(ctx);
-  tree.RefreshCount();
-  tree.Seek(0);
+  CompleteMap(ctx, companion, finalName);
   progress.Finished();
 }
 

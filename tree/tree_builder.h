@@ -3,6 +3,7 @@
 
 #include "tree/build_options.h"
 #include "tree/build_progress.h"
+#include "tree/scan_walk.h"
 #include "tree/tree_map_file.h"
 
 namespace spw {
@@ -22,6 +23,12 @@ namespace spw {
 // held for the build (directory_lock.h): one held by another build or run throws the
 // FolderBusy message with exit code 75. Other I/O failures throw IoFailure.
 void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress);
+
+// Writes the tree-map of a tree already known (an import, not walked) under tree.Name()
+// and its companion beside it, under work names moved into place when complete as a build
+// does; the drive's root is not read and its folder not held. On return the file is open
+// at record 0; the records' sizes are of the measure given. Failures throw as a build's do.
+void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure);
 
 // The names a build writes under until it is complete: the tree-map's and its companion's
 // with ".NEW" added, in the same folder, so that the finished files replace the old ones in

@@ -3,6 +3,7 @@
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 #include "platform/system.h"
 #include "tree/file_stamp.h"
 #include "tree/tree_builder.h"
@@ -27,6 +28,13 @@ std::string DosPathOfHost(char drive, const std::string& host) {
   return dos;
 }
 
+// The companion's figures stay below 2^63, as every sum of the file system does.
+bool SizesFit(const CompanionEntry& entry) {
+  constexpr uint64_t kLimit = uint64_t{1} << 63;
+  return entry.OwnSize < kLimit && entry.BranchTotal < kLimit && entry.FileCount < kLimit &&
+         entry.BranchDirCount < kLimit;
+}
+
 }  // namespace
 
 int64_t TreeFacts::Count() const { return tree_.RecordCount(); }
@@ -39,7 +47,7 @@ void TreeFacts::Detach() {
 
 bool TreeFacts::AttachFile(const std::string& name) {
   if (file_.Open(sys_.Drives, sys_.Time, name, FileMode::Read, FileKind::Own) != kDosOk) return false;
-  exact_ = Matches();
+  exact_ = file_.OwnedByUserOrRoot() && Matches();
   if (!exact_) file_.Close();
   return exact_;
 }
@@ -119,8 +127,12 @@ void TreeFacts::Exactly(const CompanionEntry& entry, DirectoryFacts& facts) {
 void TreeFacts::Read(int64_t n, TreeRecord& rec, DirectoryFacts& facts) {
   tree_.ReadTreeRecord(n, rec);
   CompanionEntry entry;
+  // A path that could lead outside the drive, or a size no file system holds, is not the
+  // companion's to give: the record's own fields stand.
   if (exact_ && ReadEntry(n, entry) && ReadText(entry.PathOffset, entry.PathLength, facts.HostPath) &&
-      ReadText(entry.NameOffset, entry.NameLength, facts.Name)) {
+      ReadText(entry.NameOffset, entry.NameLength, facts.Name) && IsPlainRelativePath(facts.HostPath) &&
+      facts.HostPath.empty() == (entry.Depth == 0) &&
+      facts.Name.find('\0') == std::string::npos && SizesFit(entry)) {
     Exactly(entry, facts);
     return;
   }

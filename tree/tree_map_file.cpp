@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/drive_system.h"
 #include "platform/dos/program_failure.h"
 #include "platform/system.h"
 
@@ -36,7 +37,10 @@ int TreeMapFile::Create() {
 int TreeMapFile::Open() {
   Close();
   readOnly_ = false;
-  int err = file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
+  // An imported map is only shown: opened for reading as one that cannot be written.
+  const DriveEntry* drive = sys_.Drives.Find(Drive());
+  const bool shownOnly = drive != nullptr && drive->Map == DriveEntry::MapUse::ShownOnly;
+  int err = shownOnly ? kDosAccessDenied : file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
   if (err == kDosAccessDenied &&
       file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read, FileKind::Own) == kDosOk) {
     readOnly_ = true;

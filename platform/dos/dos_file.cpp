@@ -203,6 +203,11 @@ int DosFile::Truncate() {
   return kDosOk;
 }
 
+bool DosFile::OwnedByUserOrRoot() const {
+  struct stat st {};
+  return fd_ >= 0 && fstat(fd_, &st) == 0 && (st.st_uid == getuid() || st.st_uid == 0);
+}
+
 int DosFile::Close() {
   if (fd_ < 0) return kDosBadHandle;
   int result = kDosOk;

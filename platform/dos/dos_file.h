@@ -45,6 +45,9 @@ class DosFile {
   int Size(uint64_t& bytes) const;
   int Position(uint64_t& offset) const;
   int Truncate();                                         // at the current position
+  // True when the running user or root owns the open file: a file of another user is
+  // not trusted to name paths.
+  bool OwnedByUserOrRoot() const;
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& HostPath() const { return hostPath_; }

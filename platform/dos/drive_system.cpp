@@ -364,6 +364,18 @@ std::string DriveSystem::DataDirectoryHost(char letter) const {
   return state.DataHost;
 }
 
+std::string DriveSystem::DataFolderRefusal(char letter) const {
+  const int index = IndexOf(letter);
+  if (index < 0) return "";
+  const std::string& host = state_[index].DataHost;
+  struct stat st {};
+  if (lstat(host.c_str(), &st) != 0) return "";
+  if (S_ISLNK(st.st_mode)) return "the data folder " + host + " is a symbolic link";
+  if (st.st_uid != getuid() && st.st_uid != 0)
+    return "the data folder " + host + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+  return "";
+}
+
 bool DriveSystem::InDataDirectory(const std::string& hostPath) const {
   const size_t cut = hostPath.rfind('/');
   if (cut == std::string::npos || cut == 0) return false;

@@ -68,6 +68,10 @@ class DriveSystem {
   // or the root is writable; else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h). The
   // data= folder and the one under $XDG_STATE_HOME are made (mode 0700) when first needed.
   std::string DataDirectoryHost(char letter) const;
+  // Why the drive's data folder cannot be used, "" when it can (or is not there yet): a
+  // symbolic link in its place, or a folder of another user than the running one or root,
+  // whose files could send the programs elsewhere.
+  std::string DataFolderRefusal(char letter) const;
   // True when the host path names an entry directly inside a drive's data directory: one
   // of the programs' own files (dos_file.h).
   bool InDataDirectory(const std::string& hostPath) const;

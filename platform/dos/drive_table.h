@@ -13,6 +13,8 @@ struct DriveEntry {
   std::optional<uint64_t> Size;      // fixed disk figures (tests, demos)
   std::optional<uint64_t> Free;
   std::string Data;                  // host folder of L:\SPWK when given
+  // How the drive's tree-map may be used: an imported one is shown and never rebuilt.
+  enum class MapUse { Built, ShownOnly } Map = MapUse::Built;
 };
 
 // A drive table, or the one line that tells why the settings give none.
@@ -34,5 +36,8 @@ std::vector<DriveEntry> DefaultDriveTable(const std::string& mountsText);
 // SPW_DRIVES when set (its roots must be directories, a data folder given must be one or
 // not exist yet), else the mounts of /proc/self/mounts.
 DriveTable HostDriveTable(const std::string& spwDrives);
+
+// What a refused data folder's message (DriveSystem::DataFolderRefusal) adds.
+inline constexpr char kDataFolderAdvice[] = "; to keep the data elsewhere, name the real folder with data= in SPW_DRIVES";
 
 }  // namespace spw

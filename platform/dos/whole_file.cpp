@@ -66,3 +66,35 @@ bool WholeFile::Commit() {
 }
 
 }  // namespace spw
+
+namespace spw {
+
+bool ReadWholeFile(const std::string& hostPath, std::string& out, std::string& reason) {
+  out.clear();
+  const bool standardInput = hostPath == "-";
+  const int fd = standardInput ? STDIN_FILENO : open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = fstat(fd, &st) == 0;
+  if (ok && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    ok = false;
+  }
+  if (ok && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  if (!ok) reason = std::strerror(errno);
+  if (!standardInput) close(fd);
+  return ok;
+}
+
+}  // namespace spw

@@ -36,3 +36,11 @@ class WholeFile {
 };
 
 }  // namespace spw
+
+namespace spw {
+
+// Reads the whole file at hostPath ("-": standard input) into out. False with the host's
+// reason when it cannot be opened or read, or is not a regular file (or a pipe).
+bool ReadWholeFile(const std::string& hostPath, std::string& out, std::string& reason);
+
+}  // namespace spw

@@ -131,6 +131,23 @@ if [ "${rc:-0}" -ne 99 ]; then
 fi
 chmod 755 "$WORK/roots/usr" "$WORK/roots/srv"
 
+# A data folder that is a symbolic link, or another user's, is refused before anything is
+# written: its target is never touched.
+mkdir -p "$WORK/elsewhere" "$WORK/linked"
+ln -s "$WORK/elsewhere" "$WORK/linked/SPWK"
+for program in "spwk --build" "spwtrk --new-stats"; do
+  SPW_DRIVES="C=$WORK/linked" run 2 "" "the data folder $WORK/linked/SPWK is a symbolic link; to keep the data elsewhere, name the real folder with data= in SPW_DRIVES" $BIN/$program
+  SPW_DRIVES="C=$DRIVE,data=$WORK/linked/SPWK" run 2 "" "is a symbolic link" $BIN/$program
+done
+[ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the link's target was written: $(ls -A "$WORK/elsewhere")"
+if [ "$(id -u)" -eq 0 ] && id nobody > /dev/null 2>&1; then
+  mkdir -p "$WORK/foreign/SPWK" && chown nobody "$WORK/foreign/SPWK"
+  for program in "spwk --build" "spwtrk --new-stats"; do
+    SPW_DRIVES="C=$WORK/foreign" run 2 "" "the data folder $WORK/foreign/SPWK belongs to another user (uid $(id -u nobody))" $BIN/$program
+  done
+  [ -z "$(ls -A "$WORK/foreign/SPWK")" ] || fail "another user's data folder was written"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "command_line.sh: $failures failures"
   exit 1

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/dos/host_path.h"
 #include "tests/tree/tree_fixture.h"
 #include "tree/companion_format.h"
 #include "tree/tree_facts.h"
@@ -155,6 +156,21 @@ TEST(TreeFacts, DamagedOrForeignCompanionFallsBackToTheRecords) {
          for (int i = 0; i < 8; ++i) c[kCompanionHeaderSize + kCompanionEntrySize + 32 + i] = '\x7F';
          fixBodyHash(c);
        }},
+      {"a path that climbs out of the drive, hash made to fit", [&](std::string& c, std::string&) {
+         const size_t at = c.find("A/B", kCompanionHeaderSize + 4 * kCompanionEntrySize);
+         ASSERT_NE(at, std::string::npos);
+         c.replace(at, 3, "../");
+         fixBodyHash(c);
+       }},
+      {"a path with a NUL, hash made to fit", [&](std::string& c, std::string&) {
+         const size_t at = c.find("A/B", kCompanionHeaderSize + 4 * kCompanionEntrySize);
+         c[at + 1] = '\0';
+         fixBodyHash(c);
+       }},
+      {"a size of 2^63, hash made to fit", [&](std::string& c, std::string&) {
+         c[kCompanionHeaderSize + kCompanionEntrySize + 7] = '\x80';
+         fixBodyHash(c);
+       }},
       {"length past the strings, hash made to fit", [&](std::string& c, std::string&) {
          for (int i = 0; i < 4; ++i) c[kCompanionHeaderSize + 2 * kCompanionEntrySize + 48 + i] = '\xFF';
          fixBodyHash(c);
@@ -177,6 +193,8 @@ TEST(TreeFacts, DamagedOrForeignCompanionFallsBackToTheRecords) {
       EXPECT_FALSE(exact);
     }
     for (const Seen& s : all) {
+      EXPECT_TRUE(IsPlainRelativePath(s.Facts.HostPath)) << s.Facts.HostPath;
+      EXPECT_GE(s.Facts.OwnSize, 0);
       if (entryCase && s.Facts.Exact) continue;  // the entries that are sound stay exact
       const DirectoryFacts own = FactsOfRecord(s.Rec);
       EXPECT_EQ(s.Facts.HostPath, own.HostPath);

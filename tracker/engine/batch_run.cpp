@@ -15,10 +15,10 @@
 namespace spw {
 
 bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::string>& summary,
-                           const EngineOptions& options) {
+                           const EngineOptions& options, ChangeListener* changes) {
   summary.clear();
   DirectoryLock lock;
-  EngineContext ctx{sys, progress, options, &lock};
+  EngineContext ctx{sys, progress, options, &lock, changes};
   const char drive = sys.Drives.CurrentDrive();
   HoldDataDirectory(ctx, drive);
   FinishOrDiscardInterruptedCommit(sys, drive);

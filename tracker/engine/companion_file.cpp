@@ -1,9 +1,12 @@
 #include "tracker/engine/companion_file.h"
 
+#include "platform/dos/host_path.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/dos/dos_file.h"
+#include "platform/dos/host_path.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
 
@@ -75,10 +78,14 @@ bool ReadFrame(DosFile& file, Trailer& t) {
 
 // Every entry decodes, there are as many as the trailer says and they hash to its value.
 bool EntriesSound(DosFile& file, const Trailer& t) {
+  if (!file.OwnedByUserOrRoot()) return false;
   CompanionReader reader(file, CompanionFacts{t.Records, t.EntryBytes}, EntryHashing::Kept);
   uint64_t size = 0;
+  // A path that could lead outside the drive, or a size no file system holds, makes the
+  // companion not the snapshot's: the records' own fields stand.
   for (uint64_t n = 0; n < t.Records; ++n) {
-    if (!reader.Next(size)) return false;
+    if (!reader.Next(size) || reader.Path().empty() || !IsPlainRelativePath(reader.Path()) || size >> 63 != 0)
+      return false;
   }
   return reader.Exhausted() && reader.EntriesHash() == t.EntriesHash;
 }

@@ -10,6 +10,7 @@
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/change_lines.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/file_change.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
 #include "tracker/engine/full_names.h"
@@ -139,7 +140,7 @@ bool StartsGroup(ChangeReport& report, char drive, const CompareSide& side) {
 // A file in both snapshots. Matched by full path (both sides exact) it changed when its
 // exact size did; matched by the record key, when its directory, name and size fields did.
 void ReportChangedFile(ChangeReport& chg, char drive, const CompareSide& p, const CompareSide& n, Matching matching,
-                       RunValues& run) {
+                       RunValues& run, ChangeListener* changes) {
   const bool byPath = matching == Matching::ByPath;
   if (byPath ? p.ExactSize() == n.ExactSize()
              : p.Record().Columns(1, kSizeEndColumn) == n.Record().Columns(1, kSizeEndColumn)) {
@@ -153,11 +154,22 @@ void ReportChangedFile(ChangeReport& chg, char drive, const CompareSide& p, cons
   chg.Line(lines.Previous);
   chg.Line(lines.Now);
   chg.Line(lines.Marker);
-  if (byPath) {
-    CountChange(ExactValue(p.ExactSize()), ExactValue(n.ExactSize()), run);
-  } else {
-    CountChange(SizeValue(p.Record()), SizeValue(n.Record()), run);
-  }
+  const int64_t ps = byPath ? ExactValue(p.ExactSize()) : SizeValue(p.Record());
+  const int64_t ns = byPath ? ExactValue(n.ExactSize()) : SizeValue(n.Record());
+  CountChange(ps, ns, run);
+  if (changes == nullptr) return;
+  const ComparedFile before = p.File(), after = n.File();
+  changes->FileChanged(FileChange{ChangeKind::Changed, drive, &before, &after, ps, ns});
+}
+
+// Tells the listener of a file added or deleted.
+void TellListed(ChangeListener* changes, ChangeKind kind, char drive, const CompareSide& side) {
+  if (changes == nullptr) return;
+  const ComparedFile file = side.File();
+  const int64_t size = ListedValue(side);
+  const bool added = kind == ChangeKind::Added;
+  changes->FileChanged(FileChange{kind, drive, added ? nullptr : &file, added ? &file : nullptr, added ? 0 : size,
+                                  added ? size : 0});
 }
 
 void ReportListed(ChangeReport& report, const char* groupTitle, char drive, const CompareSide& side) {
@@ -226,19 +238,21 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
     if (++handled == 2) StepReached(ctx, kStepReports);
     const int placing = Placing(old, fresh, matching);
     if (placing == 0) {
-      ReportChangedFile(chg, d, old, fresh, matching, run);
+      ReportChangedFile(chg, d, old, fresh, matching, run, ctx.Changes);
       old.Advance();
       fresh.Advance();
     } else if (placing < 0) {
       ReportListed(del, "Files deleted from directory ", d, old);
       run.DeletedBytes += ListedValue(old);
       ++run.DeletedCount;
+      TellListed(ctx.Changes, ChangeKind::Deleted, d, old);
       old.Advance();
     } else {
       if (!run.FirstRun) {
         ReportListed(add, "Files added to directory ", d, fresh);
         run.AddedBytes += ListedValue(fresh);
         ++run.AddedCount;
+        TellListed(ctx.Changes, ChangeKind::Added, d, fresh);
       }
       fresh.Advance();
     }

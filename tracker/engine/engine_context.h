@@ -6,6 +6,7 @@
 
 namespace spw {
 
+class ChangeListener;
 class DirectoryLock;
 
 inline constexpr uint32_t kDefaultChunkRecords = 1'000'000;  // 81 MB of records
@@ -17,12 +18,14 @@ struct EngineOptions {
 };
 
 // The services and settings a run of the engine works with; Progress hears of every step.
-// DataLock, when given, holds the data directory for the run once it exists (run_lock.h).
+// DataLock, when given, holds the data directory for the run once it exists (run_lock.h);
+// Changes, when given, hears of every change the compare reports.
 struct EngineContext {
   System& Sys;
   RunProgress& Progress;
   EngineOptions Options;
   DirectoryLock* DataLock = nullptr;
+  ChangeListener* Changes = nullptr;
 };
 
 // What the snapshot of one run counted.

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/dos/dos_file.h"
+#include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/companion_file.h"
+
+namespace spw::test {
+namespace {
+
+// A snapshot of one record with a companion written as a run writes it, its hashes right,
+// holding the path and size given: a companion whose path could lead outside the drive, or
+// whose size no file system holds, does not belong to the snapshot.
+TEST(CompanionPaths, OnlyPlainRelativePathsAndSizesBelow2To63AreTaken) {
+  struct Case {
+    std::string Path;
+    uint64_t Size;
+    bool Taken;
+  } cases[] = {
+      {"dir/file.txt", 5, true},
+      {"file.txt", (uint64_t{1} << 63) - 1, true},
+      {"../../../../etc/passwd", 5, false},
+      {"dir/../../x", 5, false},
+      {"/etc/passwd", 5, false},
+      {"dir//x", 5, false},
+      {"./x", 5, false},
+      {"dir/x/", 5, false},
+      {std::string("a\0b", 3), 5, false},
+      {"", 5, false},
+      {"file.txt", uint64_t{1} << 63, false},
+      {"file.txt", ~uint64_t{0}, false},
+  };
+  EngineFixture f;
+  SnapshotRecord record;
+  std::memset(record.Bytes, ' ', kRecordBytes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.Path) + " " + std::to_string(c.Size));
+    DosFile snapshot, companion;
+    ASSERT_EQ(snapshot.Create(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT"), 0);
+    ASSERT_EQ(snapshot.Write(record.Bytes, kRecordBytes), 0);
+    ASSERT_EQ(snapshot.Close(), 0);
+    ASSERT_EQ(companion.Create(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAL"), 0);
+    CompanionWriter writer(companion);
+    writer.Put(record, c.Path, c.Size);
+    writer.Finish();
+    ASSERT_EQ(companion.Close(), 0);
+    CompanionFacts facts;
+    EXPECT_EQ(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", "C:\\SPWK\\SPWX.DAL", facts), c.Taken);
+  }
+}
+
+}  // namespace
+}  // namespace spw::test
