@@ -68,7 +68,13 @@ class CompanionWriter {
 struct CompanionFacts {
   uint64_t Records = 0;
   uint64_t EntryBytes = 0;
+  uint64_t RecordHash = 0;   // StreamHash of the snapshot file's bytes
+  uint64_t EntriesHash = 0;  // StreamHash of the entry bytes
 };
+
+// An entry that a sound companion may hold: a plain relative path (nothing that could lead
+// outside the drive) and a size a file system can hold.
+bool EntryAcceptable(const std::string& path, uint64_t size);
 
 // True when the header, version and trailer of an open companion file agree with each
 // other and with its length (the entries and the snapshot file are not looked at): enough
@@ -90,6 +96,9 @@ bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::
 // Whether a CompanionReader hashes the entry bytes it reads (to check them against the
 // trailer).
 enum class EntryHashing { Skipped, Kept };
+
+// True when the companion file open in file may be trusted at all: the user's or root's.
+bool CompanionOwnerTrusted(const DosFile& file);
 
 // Reads the entries of a companion file that CompanionMatches accepted, in order.
 class CompanionReader {
