@@ -18,6 +18,7 @@
 
 #include "apps/program_names.h"
 #include "apps/shell_init.h"
+#include "apps/spwk_build.h"
 #include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
 #include "common/command_line.h"
@@ -38,7 +39,6 @@
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "tree/size_measure.h"
-#include "tree/tree_builder.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ int RunProgram(const std::vector<std::string>& args) {
     Console con(quiet);
     System sys{con, drives, clock, env, exec};
     if (!batch) return RunExport(sys, request->File, request->Operand.value_or(std::string()), std::cerr);
-    return RunBatchBuild(sys, request->Operand.value_or(std::string()));
+    return RunBuildCommand(sys, request->Operand.value_or(std::string()), std::cout, std::cerr);
   }
   if (NeedsTerminal(*request) && !HostHasTerminal()) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);

@@ -124,7 +124,7 @@ int RunJsonNewStatistics(spw::DriveSystem& drives, const spw::Clock& clock, cons
   Console con(quiet);
   System sys{con, drives, clock, env, exec};
   std::string root;
-  drives.ResolvePath(std::string(1, drives.CurrentDrive()) + ":\\", root);
+  (void)drives.ResolvePath(std::string(1, drives.CurrentDrive()) + ":\\", root);  // empty when it cannot be resolved
   JsonChangeLines changes(root, clock.Now().Year);
   NullProgress progress;
   std::vector<std::string> summary;

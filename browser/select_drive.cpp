@@ -113,7 +113,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
     con.Screen().Write(std::string("Drive Change to ") + choice + ":" + " unsuccessful - error code " + std::to_string(code) +
               ". Hit enter.");
     WaitForEnteredLine(con);
-    drives.SetCurrentDrive(treeDrive);
+    (void)drives.SetCurrentDrive(treeDrive);  // the tree's drive, current until now: it stays so
   } else {
     treeDrive = 0;
   }

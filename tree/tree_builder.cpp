@@ -33,8 +33,8 @@ void FailOnError(int code, const std::string& file) {
 }
 
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, BuildWorkName(finalName));
-  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
+  (void)DeleteFile(sys.Drives, BuildWorkName(finalName));  // each may not have been made
+  (void)DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -78,7 +78,7 @@ void ReplaceMap(System& sys, const std::string& finalName) {
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
   StopPoint(sys.Env, "tree-replace-companion");
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(companion), companion), companion);
-  SyncFolder(sys.Drives, TreeMapFolder(finalName));
+  (void)SyncFolder(sys.Drives, TreeMapFolder(finalName));  // both names are in place: the rest is the host's
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for

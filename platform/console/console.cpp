@@ -35,7 +35,17 @@ void Console::Pause(int ms) {
 
 void Console::SetTextMode(int mode) {
   screen_.SetTextMode(mode);
-  mouse_.FitColumns();
+  mouse_.FitScreen();
+}
+
+void Console::ResizeScreen(int cols, int rows) {
+  screen_.Resize(cols, rows);
+  mouse_.FitScreen();
+}
+
+bool Console::TerminalSize(int& cols, int& rows) const {
+  int pixelWidth = 0, pixelHeight = 0;
+  return backend_.TerminalSize(cols, rows, pixelWidth, pixelHeight);
 }
 
 // ---- Input --------------------------------------------------------------------------------

@@ -39,6 +39,10 @@ class Console final : private InputPump {
 
   // 1 = 40x25, 3 = 80x25: clears the screen; the mouse pointer stays on its columns.
   void SetTextMode(int mode);
+  // For a program that fills the terminal: the screen takes another size (80-column mode),
+  // and the terminal's size in cells (false when unknown).
+  void ResizeScreen(int cols, int rows);
+  bool TerminalSize(int& cols, int& rows) const;
 
   void Flush();                                   // hand the screen to the backend
   ConsoleBackend& Backend() { return backend_; }  // for the graphics presenter

@@ -24,6 +24,7 @@ struct ScreenFrame {
   CursorShape Cursor = CursorShape::Underline;
   bool PointerVisible = false;
   int PointerCol = 1, PointerRow = 1;
+  int FoldRow = 0;                  // the row to leave out on a terminal one row short (0: any)
 };
 
 // A decoded input event: a PC key (character, scan code), a mouse report, or one step of

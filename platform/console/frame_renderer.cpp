@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/console/row_fold.h"
 #include "platform/dos/code_page.h"
 
 namespace spw {
@@ -94,8 +95,9 @@ std::vector<std::string> TooSmallNoticeLines(int cols, int rows) {
   constexpr char kKeptBlank = '\x01';
   const auto size = [&](int c, int r) { return std::to_string(c) + kKeptBlank + 'x' + kKeptBlank + std::to_string(r); };
   const std::string sentences[] = {
-      "Terminal too small: " + size(80, 25) + " needed, this one is " + size(cols, rows) + ".",
-      "Enlarge the window to at least 80 columns and 25 rows.",
+      "Terminal too small: " + size(kTerminalColumnsNeeded, kTerminalRowsNeeded) + " needed, this one is " +
+          size(cols, rows) + ".",
+      "Enlarge the window to at least 80 columns and 24 rows.",
   };
   const size_t width = static_cast<size_t>(std::max(cols, 1));
   std::vector<std::string> lines;
@@ -134,6 +136,9 @@ std::string FrameRenderer::Render(const ScreenFrame& frame) {
     }
     return out;
   }
+  const int folded = frame.Rows == termRows_ + 1 ? RowToLeaveOut(frame, folded_) : 0;
+  if (folded != folded_) valid_ = false;  // the rows below it move
+  folded_ = folded;
   RenderCells(frame, out);
   RenderCursor(frame, out);
   return out;
@@ -149,23 +154,26 @@ void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
   }
   int scale = frame.Columns == 40 ? 2 : 1;
   for (int r = 1; r <= frame.Rows; ++r) {
+    const int termRow = TerminalRowOf(r, folded_);
+    if (termRow == 0 || termRow > termRows_) continue;
     for (int c = 1; c <= frame.Columns; ++c) {
       size_t i = static_cast<size_t>((r - 1) * frame.Columns + c - 1);
       Cell cell = frame.Cells[i];
       if (frame.PointerVisible && r == frame.PointerRow && c == frame.PointerCol) cell.Attr ^= kPointerXor;
       if (!whole && cell == shown_[i]) continue;
-      shown_[i] = cell;
       int termCol = (c - 1) * scale + 1;
-      if (rowNow_ != r || colNow_ != termCol) out += MoveTo(r, termCol);
+      if (termCol + scale - 1 > termCols_) continue;
+      shown_[i] = cell;
+      if (rowNow_ != termRow || colNow_ != termCol) out += MoveTo(termRow, termCol);
       if (attrNow_ != cell.Attr) {
         out += SgrOfAttribute(cell.Attr);
         attrNow_ = cell.Attr;
       }
       out += GlyphOf437(cell.Ch);
       if (scale == 2) out += ' ';
-      rowNow_ = r;
+      rowNow_ = termRow;
       colNow_ = termCol + scale;
-      if (colNow_ > kTerminalColumnsNeeded) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
+      if (colNow_ > termCols_) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
     }
   }
   valid_ = true;
@@ -173,12 +181,13 @@ void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
 }
 
 void FrameRenderer::RenderCursor(const ScreenFrame& frame, std::string& out) {
-  bool visible = frame.Cursor != CursorShape::Hidden;
+  const int cursorRow = TerminalRowOf(frame.CursorRow, folded_);
+  bool visible = frame.Cursor != CursorShape::Hidden && cursorRow != 0;
   if (visible) {
     int scale = frame.Columns == 40 ? 2 : 1;
     int termCol = (frame.CursorCol - 1) * scale + 1;
-    if (rowNow_ != frame.CursorRow || colNow_ != termCol) out += MoveTo(frame.CursorRow, termCol);
-    rowNow_ = frame.CursorRow;
+    if (rowNow_ != cursorRow || colNow_ != termCol) out += MoveTo(cursorRow, termCol);
+    rowNow_ = cursorRow;
     colNow_ = termCol;
     int shape = frame.Cursor == CursorShape::Block ? 1 : 3;  // blinking block, blinking underline
     if (cursorShapeNow_ != shape) {

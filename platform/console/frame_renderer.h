@@ -6,9 +6,11 @@
 
 namespace spw {
 
-// The terminal size the 80 x 25 screen needs.
+// The terminal size the 80 x 25 screen needs: 24 rows do, one pattern row left out
+// (row_fold.h).
 inline constexpr int kTerminalColumnsNeeded = 80;
-inline constexpr int kTerminalRowsNeeded = 25;
+inline constexpr int kTerminalRowsNeeded = 24;
+inline constexpr int kWholeScreenRows = 25;
 
 // Turns console frames into the bytes a VT-style terminal (xterm, VTE, tmux, the Linux
 // console) needs to show them at its top-left corner, sending only the cells that changed
@@ -19,19 +21,24 @@ inline constexpr int kTerminalRowsNeeded = 25;
 // and a blank). The mouse pointer is the cell under it with its colours inverted (attribute
 // XOR 77h, as the DOS driver's text pointer). The cursor is positioned, shaped (DECSCUSR
 // blinking block or underline) and shown or hidden (DECTCEM).
-// A terminal smaller than 80 x 25 gets a notice instead of the screen (TooSmallNoticeLines).
+// A screen one row taller than the terminal is shown without one pattern row (row_fold.h);
+// a screen smaller than the terminal stands at its top-left, the rest blank; a terminal
+// smaller than 80 x 24 gets a notice instead of the screen (TooSmallNoticeLines).
 class FrameRenderer {
  public:
   std::string Render(const ScreenFrame& frame);
   // The terminal's size changed (or its contents are unknown): the next frame is drawn whole.
   void SetTerminalSize(int cols, int rows);
   void Invalidate();
+  // The screen row left out of the last frame (0: none), for mapping mouse rows.
+  int FoldedRow() const { return folded_; }
 
  private:
   void RenderCells(const ScreenFrame& frame, std::string& out);
   void RenderCursor(const ScreenFrame& frame, std::string& out);
 
   int termCols_ = 80, termRows_ = 25;
+  int folded_ = 0;            // the screen row left out; 0 none
   bool valid_ = false;        // shown_ is what the terminal shows
   bool noticeShown_ = false;  // the too-small notice is on the terminal
   int shownColumns_ = 80;

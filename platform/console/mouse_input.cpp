@@ -22,7 +22,7 @@ int MouseInput::MouseReset(int& buttons) {
   wheelSteps_ = 0;
   const int columns = screen_.Columns();
   status_.X = PixelXOfColumn(columns / 2 + 1, columns);
-  status_.Y = PixelYOfRow(TextScreen::kRows / 2 + 1);
+  status_.Y = PixelYOfRow(screen_.Rows() / 2 + 1);
   return 0;
 }
 
@@ -69,7 +69,7 @@ int MouseInput::PlacePointer(int col, int row) {
   if (!present_) return 1;
   const int columns = screen_.Columns();
   col = std::clamp(col, 1, columns);
-  row = std::clamp(row, 1, TextScreen::kRows);
+  row = std::clamp(row, 1, screen_.Rows());
   status_.X = PixelXOfColumn(col, columns);
   status_.Y = PixelYOfRow(row);
   return 0;
@@ -91,15 +91,16 @@ bool MouseInput::Take(const InputEvent& ev) {
 
 PointerCell MouseInput::Pointer() const { return CellOfPixel(status_.X, status_.Y, screen_.Columns()); }
 
-void MouseInput::FitColumns() {
+void MouseInput::FitScreen() {
   const int columns = screen_.Columns();
   status_.X = std::min(status_.X, PixelXOfColumn(columns, columns));
+  status_.Y = std::min(status_.Y, PixelYOfRow(screen_.Rows()));
 }
 
 void MouseInput::Move(const InputEvent& ev) {
   const int columns = screen_.Columns();
   int col = std::clamp(ev.Col, 1, columns);
-  int row = std::clamp(ev.Row, 1, TextScreen::kRows);
+  int row = std::clamp(ev.Row, 1, screen_.Rows());
   int x = PixelXOfColumn(col, columns);
   int y = PixelYOfRow(row);
   int now = ev.Buttons & (kLeftBit | kRightBit | kMiddleBit);

@@ -55,8 +55,8 @@ class MouseInput {
   bool Take(const InputEvent& ev);
   bool PointerShown() const { return present_ && hidden_ == 0; }
   PointerCell Pointer() const;
-  // After a mode change: the pointer stays on the screen's columns.
-  void FitColumns();
+  // After a mode change or a resize: the pointer stays on the screen.
+  void FitScreen();
 
  private:
   void Move(const InputEvent& ev);

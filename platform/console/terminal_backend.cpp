@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/console/row_fold.h"
 #include "platform/console/terminal_answers.h"
 #include "platform/console/terminal_guard.h"
 #include "platform/console/write_all.h"
@@ -73,12 +74,12 @@ TerminalBackend::TerminalBackend(TerminalOptions options)
   AskForScreenSize();
 }
 
-// A terminal smaller than the screen is asked to grow to it and given a moment to do so;
+// A terminal smaller than 80 x 24 is asked to grow to the whole screen and given a moment to do so;
 // when it did, the reset gives the old size back at the end.
 void TerminalBackend::AskForScreenSize() {
   if (!TooSmall(cols_, rows_)) return;
   const int oldCols = cols_, oldRows = rows_;
-  WriteAll(kOutFd, WindowSizeRequest(std::max(cols_, kTerminalColumnsNeeded), std::max(rows_, kTerminalRowsNeeded)));
+  WriteAll(kOutFd, WindowSizeRequest(std::max(cols_, kTerminalColumnsNeeded), std::max(rows_, kWholeScreenRows)));
   const auto deadline = SteadyClock::now() + kResizeWait;
   while (TooSmall(cols_, rows_) && SteadyClock::now() < deadline) {
     pollfd fd{terminal_guard::ResizeFd(), POLLIN, 0};
@@ -174,6 +175,7 @@ void TerminalBackend::MouseToCells(InputEvent& ev) const {
     ev.Row = ev.PixelY * rows_ / pixelHeight_ + 1;
   }
   if (lastFrame_.Columns == 40) ev.Col = (ev.Col + 1) / 2;
+  if (!graphics_) ev.Row = ScreenRowOf(ev.Row, renderer_.FoldedRow());  // a row left out of the screen
 }
 
 void TerminalBackend::BeginGraphics() {

@@ -24,7 +24,7 @@ Rect ClampRect(int left, int top, int right, int bottom, int cols, int rows) {
 
 }  // namespace
 
-TextScreen::TextScreen(std::function<void()> bell) : bell_(std::move(bell)), cells_(80 * kRows) {}
+TextScreen::TextScreen(std::function<void()> bell) : bell_(std::move(bell)), cells_(static_cast<size_t>(80 * kRows)) {}
 
 // ---- Text window and output -------------------------------------------------------------
 
@@ -32,7 +32,7 @@ void TextScreen::SetWindow(int x1, int y1, int x2, int y2) {
   x1 = std::max(x1, 1);
   y1 = std::max(y1, 1);
   x2 = std::min(x2, Columns());
-  y2 = std::min(y2, kRows);
+  y2 = std::min(y2, rows_);
   if (x1 > x2 || y1 > y2) return;  // an empty window is refused, as the DOS console did
   winX1_ = x1;
   winY1_ = y1;
@@ -115,7 +115,7 @@ int TextScreen::Background() const { return (attr_ >> 4) & 7; }
 
 void TextScreen::SaveRegion(int left, int top, int right, int bottom, std::vector<uint8_t>& buffer) const {
   buffer.clear();
-  Rect r = ClampRect(left, top, right, bottom, Columns(), kRows);
+  Rect r = ClampRect(left, top, right, bottom, Columns(), rows_);
   if (r.Empty()) return;
   buffer.reserve(static_cast<size_t>((r.R - r.L + 1) * (r.B - r.T + 1) * 2));
   for (int row = r.T; row <= r.B; ++row)
@@ -126,7 +126,7 @@ void TextScreen::SaveRegion(int left, int top, int right, int bottom, std::vecto
 }
 
 void TextScreen::RestoreRegion(int left, int top, int right, int bottom, const std::vector<uint8_t>& buffer) {
-  Rect r = ClampRect(left, top, right, bottom, Columns(), kRows);
+  Rect r = ClampRect(left, top, right, bottom, Columns(), rows_);
   if (r.Empty()) return;
   size_t i = 0;
   for (int row = r.T; row <= r.B; ++row)
@@ -138,14 +138,14 @@ void TextScreen::RestoreRegion(int left, int top, int right, int bottom, const s
 }
 
 void TextScreen::PaintAttributes(int col, int row, int count, int fore, int back) {
-  if (col < 1 || row < 1 || col > Columns() || row > kRows) return;
+  if (col < 1 || row < 1 || col > Columns() || row > rows_) return;
   uint8_t attr = MakeAttr(fore, back);
   size_t start = static_cast<size_t>((row - 1) * Columns() + col - 1);
   for (size_t i = start; i < cells_.size() && static_cast<long>(i - start) < count; ++i) cells_[i].Attr = attr;
 }
 
 void TextScreen::WriteAttrText(int col, int row, const std::string& text, int count, int fore, int back) {
-  if (col < 1 || row < 1 || col > Columns() || row > kRows) return;
+  if (col < 1 || row < 1 || col > Columns() || row > rows_) return;
   uint8_t attr = MakeAttr(fore, back);
   size_t n = std::min(text.size(), static_cast<size_t>(std::max(count, 0)));
   size_t start = static_cast<size_t>((row - 1) * Columns() + col - 1);
@@ -175,24 +175,38 @@ CursorShape TextScreen::CursorShapeNow() const { return shape_; }
 
 void TextScreen::SetTextMode(int mode) {
   mode_ = mode == 1 ? 1 : 3;
-  cells_.assign(static_cast<size_t>(Columns() * kRows), Cell{' ', kNormalAttr});
-  attr_ = kNormalAttr;
-  winX1_ = winY1_ = 1;
-  winX2_ = Columns();
-  winY2_ = kRows;
-  curCol_ = curRow_ = 1;
+  cols_ = mode_ == 1 ? 40 : 80;
+  rows_ = kRows;
+  Clear();
   SetCursorShape(CursorShape::Underline);  // a mode set gives the standard cursor
 }
 
+void TextScreen::Resize(int cols, int rows) {
+  if (mode_ != 3 || cols < 1 || rows < 1 || (cols == cols_ && rows == rows_)) return;
+  cols_ = cols;
+  rows_ = rows;
+  Clear();
+}
+
+void TextScreen::Clear() {
+  cells_.assign(static_cast<size_t>(cols_ * rows_), Cell{' ', kNormalAttr});
+  attr_ = kNormalAttr;
+  winX1_ = winY1_ = 1;
+  winX2_ = cols_;
+  winY2_ = rows_;
+  curCol_ = curRow_ = 1;
+}
+
 int TextScreen::TextMode() const { return mode_; }
-int TextScreen::Columns() const { return mode_ == 1 ? 40 : 80; }
+int TextScreen::Columns() const { return cols_; }
+int TextScreen::Rows() const { return rows_; }
 bool TextScreen::IsMonochrome() const { return mono_; }
 void TextScreen::SetMonochrome(bool mono) { mono_ = mono; }
 
 // ---- Whole screen -------------------------------------------------------------------------
 
 const Cell& TextScreen::CellAt(int col, int row) const {
-  if (col < 1 || row < 1 || col > Columns() || row > kRows) throw std::out_of_range("TextScreen::CellAt");
+  if (col < 1 || row < 1 || col > Columns() || row > rows_) throw std::out_of_range("TextScreen::CellAt");
   return At(col, row);
 }
 
@@ -205,11 +219,12 @@ std::string TextScreen::RowText(int row) const {
 ScreenFrame TextScreen::Frame() const {
   ScreenFrame frame;
   frame.Columns = Columns();
-  frame.Rows = kRows;
+  frame.Rows = rows_;
   frame.Cells = cells_.data();
   frame.CursorCol = curCol_;
   frame.CursorRow = curRow_;
   frame.Cursor = shape_;
+  frame.FoldRow = foldRow_;
   return frame;
 }
 

@@ -8,7 +8,8 @@
 
 namespace spw {
 
-// The 80 x 25 (40 x 25) cell screen: cells, text window, cursor, colours and display mode.
+// The 80 x 25 (40 x 25) cell screen: cells, text window, cursor, colours and display mode. A
+// program that fills the terminal (the windowed tracker) resizes it in 80-column mode.
 // All drawing goes into the cells; the console hands them to the backend. Coordinates are
 // 1-based.
 //
@@ -64,9 +65,16 @@ class TextScreen {
   // part clears the cells and resets window, colours and cursor.
   void SetTextMode(int mode);           // 1 = 40x25, 3 = 80x25; clears the screen
   int TextMode() const;
-  int Columns() const;                  // 80 or 40
+  int Columns() const;                  // 80 or 40 (or as resized)
+  int Rows() const;                     // 25 (or as resized)
+  // Another size in 80-column mode: the screen is cleared as a mode set clears it.
+  void Resize(int cols, int rows);
   bool IsMonochrome() const;
   void SetMonochrome(bool mono);
+
+  // The row a terminal one row shorter than the screen leaves out, when it holds only
+  // pattern (0: the console chooses, row_fold.h).
+  void SetFoldRow(int row) { foldRow_ = row; }
 
   // Whole-screen access for tests and for the console.
   const Cell& CellAt(int col, int row) const;  // screen coordinates
@@ -83,16 +91,19 @@ class TextScreen {
   void PutGlyph(uint8_t ch);
   void LineFeed();
   void ScrollWindowUp();
+  void Clear();
 
   std::function<void()> bell_;
   std::vector<Cell> cells_;
   int mode_ = 3;
+  int cols_ = 80, rows_ = kRows;
   int winX1_ = 1, winY1_ = 1, winX2_ = 80, winY2_ = kRows;
   int curCol_ = 1, curRow_ = 1;   // screen coordinates
   uint8_t attr_ = 0x07;
   CursorShape shape_ = CursorShape::Underline;
   CursorShape lastVisibleShape_ = CursorShape::Underline;
   bool mono_ = false;
+  int foldRow_ = 0;
 };
 
 }  // namespace spw

@@ -38,13 +38,13 @@ int OpenError(int err) { return err == ELOOP ? kDosAccessDenied : DosErrorFromEr
 
 }  // namespace
 
-int OpenOwnFile(const std::string& hostPath, int accessFlags, int& fd) {
+DosError OpenOwnFile(const std::string& hostPath, int accessFlags, int& fd) {
   const int opened = open(hostPath.c_str(), accessFlags | kNoFollow | O_NONBLOCK);
   if (opened < 0) return OpenError(errno);
   return KeepRegular(opened, fd);
 }
 
-int CreateOwnFile(const std::string& hostPath, int& fd) {
+DosError CreateOwnFile(const std::string& hostPath, int& fd) {
   std::vector<char> work(hostPath.begin(), hostPath.end());
   const char suffix[] = ".XXXXXX";
   work.insert(work.end(), suffix, suffix + sizeof suffix);  // with its terminating zero
@@ -61,7 +61,7 @@ int CreateOwnFile(const std::string& hostPath, int& fd) {
   return kDosOk;
 }
 
-int OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
+DosError OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
   for (;;) {
     const int opened = open(hostPath.c_str(), O_RDWR | kNoFollow | O_NONBLOCK);
     if (opened >= 0) return KeepRegular(opened, fd);

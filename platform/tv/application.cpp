@@ -1,5 +1,6 @@
 #include "platform/tv/application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "platform/dos/launcher.h"
 #include "platform/tv/commands.h"
 #include "platform/tv/desktop.h"
+#include "platform/tv/dialog.h"
 #include "platform/tv/key_codes.h"
 #include "platform/tv/menu_bar.h"
 #include "platform/tv/status_line.h"
@@ -21,33 +23,78 @@ int64_t SteadyMillis() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-constexpr int kRows = 25;
+// The classic screen: 80 x 25, the desktop 80 x 23. Dialogs are laid out for that desktop
+// and keep their place in the middle of a larger one.
+constexpr int kClassicColumns = 80, kClassicRows = 25;
+constexpr Point kClassicDesktop{kClassicColumns, kClassicRows - 2};
+// The smallest terminal the application fills; below it the console shows its notice.
+constexpr int kFewestColumns = 80, kFewestRows = 24;
+
+// The application's size on this terminal: the whole terminal from 80 x 24 up, else 80 x 25.
+Point SizeFor(const Console& con) {
+  int cols = 0, rows = 0;
+  if (con.Screen().TextMode() != 3 || !con.TerminalSize(cols, rows) || cols < kFewestColumns || rows < kFewestRows)
+    return Point{con.Screen().Columns(), kClassicRows};
+  return Point{cols, rows};
+}
+
+// Moves v by shift, kept inside an owner of the given size where it fits.
+void MoveWithin(View& v, Point shift, Point owner) {
+  const Point at = v.Origin() + shift;
+  v.MoveTo(std::clamp(at.X, 0, std::max(owner.X - v.Size().X, 0)), std::clamp(at.Y, 0, std::max(owner.Y - v.Size().Y, 0)));
+}
 
 }  // namespace
 
 Application::Application(System& sys) : Application(sys, Options{}) {}
 
 Application::Application(System& sys, Options options)
-    : Group(Rect(0, 0, sys.Con.Screen().Columns(), kRows)),
+    : Group(Rect(Point{}, SizeFor(sys.Con))),
       sys_(sys),
       millis_(options.Millis ? std::move(options.Millis) : std::function<int64_t()>(SteadyMillis)),
       beforeWait_(std::move(options.BeforeWait)),
       source_(sys.Con, [this] { return millis_(); }),
       commands_(CommandSet::All()) {
   State = sf::kVisible | sf::kSelected | sf::kFocused | sf::kActive | sf::kModal;
-  image_.Columns = Size().X;
-  image_.Rows = Size().Y;
-  image_.Cells.assign(static_cast<size_t>(Size().X * Size().Y), Cell{});
+  TakeSize();
   commands_.Disable({cm::kZoom, cm::kClose, cm::kResize, cm::kNext, cm::kPrev});
   desktop_ = Add<Desktop>(DesktopBounds());
   SetCurrent(desktop_);
-  sys_.Con.Screen().SetWindow(1, 1, Size().X, kRows);
   int buttons = 0;
   sys_.Con.Mouse().MouseReset(buttons);
   sys_.Con.Mouse().ShowPointer();
 }
 
 Application::~Application() = default;
+
+// The console's screen and the image take the application's size (the screen at least the
+// classic 25 rows, so that the fixed screens drawn over the application keep theirs).
+void Application::TakeSize() {
+  Console& con = sys_.Con;
+  if (Size().X != con.Screen().Columns() || Size().Y > con.Screen().Rows() ||
+      (Size().Y < con.Screen().Rows() && con.Screen().Rows() > kClassicRows))
+    con.ResizeScreen(Size().X, std::max(Size().Y, kClassicRows));
+  image_.Columns = Size().X;
+  image_.Rows = Size().Y;
+  image_.Cells.assign(static_cast<size_t>(Size().X * Size().Y), Cell{});
+  con.Screen().SetWindow(1, 1, Size().X, Size().Y);
+  // On a 24-row terminal the screen's 25th row, below the application, is the one left out.
+  con.Screen().SetFoldRow(Size().Y < con.Screen().Rows() ? Size().Y + 1 : 0);
+}
+
+void Application::FollowTerminal() {
+  const Point size = SizeFor(sys_.Con);
+  if (size == Size()) return;
+  const Point desktopBefore = desktop_->Size();
+  ChangeBounds(Rect(Point{}, size));
+  TakeSize();
+  const Point grown = desktop_->Size() - desktopBefore;
+  for (View* v : modal_) {
+    if (v != this && dynamic_cast<Dialog*>(v) && v->Owner() == desktop_)
+      MoveWithin(*v, Point{grown.X / 2, grown.Y / 2}, desktop_->Size());
+  }
+  Invalidate();
+}
 
 void Application::SetMenuBar(std::unique_ptr<MenuBar> bar) {
   if (menuBar_) Bury(Remove(menuBar_));
@@ -87,6 +134,11 @@ int Application::ExecView(View& v) {
   Group* target = v.Owner() ? nullptr : desktop_;
   View* saved = target ? target->Current() : nullptr;
   if (target) target->InsertView(v);
+  // A dialog laid out for the classic desktop stands as far from the middle of this one.
+  if (target && dynamic_cast<Dialog*>(&v) && (v.Options & of::kCentered) != of::kCentered) {
+    const Point grown = desktop_->Size() - kClassicDesktop;
+    MoveWithin(v, Point{grown.X / 2, grown.Y / 2}, desktop_->Size());
+  }
   v.SetState(sf::kModal, true);
   v.Select();
   modal_.push_back(&v);
@@ -109,6 +161,7 @@ void Application::GetEvent(Event& e) {
     return;
   }
   while (!source_.Poll(e)) {
+    FollowTerminal();
     if (!idling_) {
       idling_ = true;
       Idle();

@@ -21,7 +21,8 @@ class StatusLine;
 class Window;
 
 // The program: the whole screen, holding the menu bar (top row), the desktop and the status
-// line (bottom row). It reads events from the console, lets the status line look at keys and
+// line (bottom row). It fills the terminal from 80 x 24 up and follows its resizes (windows
+// keep their share of the desktop, dialogs their place in its middle). It reads events from the console, lets the status line look at keys and
 // clicks first, runs modal views, keeps the enabled commands and the history lists, and
 // paints the screen into the console's cells before it waits for input.
 //
@@ -100,6 +101,8 @@ class Application : public Group {
 
  private:
   void PlaceCursor();
+  void TakeSize();
+  void FollowTerminal();
   void SelectWindowNumber(int number);
   System& sys_;
   std::function<int64_t()> millis_;

@@ -7,6 +7,7 @@
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
+#include "tests/support/twenty_four_rows.h"
 
 namespace spw::test {
 namespace {
@@ -20,12 +21,14 @@ void PushEsc(BrowserFixture& fx) { fx.Backend.PushKey(0x1B, scan::kEsc); }
 struct Capture {
   std::string Text, Attrs;
   int64_t Highlighted = -1;
+  std::string OnTwentyFourRows;
 };
 
 // Runs the program; every drill-down (Enter) records the screen as it is then.
 ProgramEnd RunBrowser(BrowserFixture& fx, std::vector<Capture>& shots, std::optional<std::string> param = std::nullopt) {
   fx.Commands.OnDrill = [&](const CommandInput& input) {
-    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), input.Directory->Record});
+    shots.push_back(Capture{fx.ScreenText(), fx.ScreenAttrs(), input.Directory->Record,
+                            ShownOnTwentyFourRows(fx.Con.Screen())});
   };
   return RunSpwk(*fx.Sys, fx.Commands, param);
 }
@@ -34,7 +37,7 @@ class TreeScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fx.WriteTreeMap(fx.FixtureTree());
-    fx.Drives->ChangeDirectory("C:\\DOS");
+    EXPECT_EQ(fx.Drives->ChangeDirectory("C:\\DOS"), kDosOk);
   }
   BrowserFixture fx;
   std::vector<Capture> shots;
@@ -48,10 +51,28 @@ TEST_F(TreeScreenTest, SchemeOneScreenCellByCell) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Highlighted, 1);  // placed on the current directory C:\DOS
   ExpectGolden("tree_scheme1.txt", shots[0].Text + shots[0].Attrs);
+  // On 80 x 24 the shaded row under the title is left out.
+  ExpectGolden("tree_scheme1_24_rows.txt", shots[0].OnTwentyFourRows);
   EXPECT_EQ(fx.Commands.DrillDirs, std::vector<std::string>{"C:\\DOS"});
   EXPECT_EQ(fx.Commands.LastDrillColors, (std::array<int, 4>{15, 4, 0, 2}));
   // The user's screen is back, the cursor on row 24.
   EXPECT_EQ(fx.Row(1), std::string(80, ' '));
+}
+
+// The help box over the tree screen on 80 x 24: the background row above the status line
+// is left out, the box and its hint stay whole.
+TEST_F(TreeScreenTest, HelpBoxOnTwentyFourRows) {
+  fx.Backend.PaceInput();
+  std::string shown;
+  fx.Backend.OnWait = [&] {
+    if (shown.empty() && fx.ScreenText().find("leave HELP") != std::string::npos)
+      shown = ShownOnTwentyFourRows(fx.Con.Screen());
+  };
+  PushExtended(fx, kF1);
+  fx.Backend.PushKey('x', 0x2D);
+  PushEsc(fx);
+  RunBrowser(fx, shots);
+  ExpectGolden("help_box_24_rows.txt", shown);
 }
 
 TEST_F(TreeScreenTest, IdleScreenWaitsForTheNextEventInsteadOfSpinning) {
@@ -101,7 +122,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
   for (const Case& c : cases) {
     BrowserFixture each;
     each.WriteTreeMap(each.FixtureTree());
-    each.Drives->ChangeDirectory("C:\\DOS");
+    EXPECT_EQ(each.Drives->ChangeDirectory("C:\\DOS"), kDosOk);
     each.Env.Set("SPWK", c.Scheme);
     std::vector<Capture> seen;
     PushEnter(each);
@@ -457,7 +478,7 @@ TEST(TreeScreenLargeTest, ThreeHundredThousandRecordsFromTheFile) {
   recs[250000].Path = "C:\\start";
   fx.WriteTreeMap(recs);
   fx.MakeDir("start");
-  fx.Drives->ChangeDirectory("C:\\start");
+  EXPECT_EQ(fx.Drives->ChangeDirectory("C:\\start"), kDosOk);
   std::vector<Capture> shots;
   PushEnter(fx);                 // placed on C:\start: top 249995, row 6
   fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 / 17 = 264705

@@ -8,6 +8,8 @@
 #include "drill/drilled_directory.h"
 #include "drill/file_window.h"
 #include "tests/drill/drill_fixture.h"
+#include "tests/support/golden_file.h"
+#include "tests/support/twenty_four_rows.h"
 #include "tree/directory_facts.h"
 
 namespace spw::test {
@@ -69,6 +71,24 @@ TEST(ExtensionWindowTest, RowsSortsAndTheTreeScreenBack) {
   // By size (0, 6, 7, 30, 1,000), then by count: equal counts stay in size order.
   EXPECT_EQ(KeysOf(fx.Session->Extensions), (std::vector<std::string>{".ID ", ".COM", ".___", ".C  ", ".jso"}));
   EXPECT_EQ(fx.ScreenText(), before);
+}
+
+// The extension window on 80 x 24 over a shaded screen: a row of pattern is left out, the
+// window, its key strip and its hint line stay whole.
+TEST(ExtensionWindowTest, OnTwentyFourRows) {
+  DrillFixture fx;
+  MakeDirectoryP(fx);
+  fx.Con.Screen().SetForeground(1);
+  fx.Con.Screen().SetBackground(3);
+  for (int row = 1; row <= 25; ++row) fx.Con.Screen().WriteAttrText(1, row, std::string(80, '\xB2'), 80, 1, 3);
+  std::string shown;
+  fx.Backend.OnWait = [&] {
+    if (shown.empty() && fx.ScreenText().find(" Ext.  Count    Size") != std::string::npos)
+      shown = ShownOnTwentyFourRows(fx.Con.Screen());
+  };
+  fx.Backend.PushText("\x1b");
+  fx.Run("C:\\P");
+  ExpectGoldenFile("drill", "extension_window_24_rows.txt", shown);
 }
 
 TEST(ExtensionWindowTest, AnEmptyOrMissingDirectoryShowsNoWindow) {

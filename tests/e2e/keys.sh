@@ -69,9 +69,9 @@ T send-keys -t k F6; expect "child here 2"
 T send-keys -t k C-c; expect "resumed 130"
 T send-keys -t k z; expect "KEY 7A 2C"
 
-# A terminal smaller than 80 x 25 is told so; made large again, the screen comes back.
+# A terminal smaller than 80 x 24 is told so; made large again, the screen comes back.
 T resize-window -t k -x 70 -y 20
-expect "Terminal too small: 80 x 25 needed, this one is 70 x 20."
+expect "Terminal too small: 80 x 24 needed, this one is 70 x 20."
 T resize-window -t k -x 80 -y 25
 expect "mode 80"
 expect "╚════"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Terminal test of the terminal's size and of Ctrl+C, with the real programs in tmux (which
-# does not resize its window when asked to): an 80 x 24 window shows the notice that says
-# how to fix it, and an enlarged window brings the screen; a run started small and enlarged
+# does not resize its window when asked to): an 80 x 23 window shows the notice that says
+# how to fix it, and a window enlarged to 80 x 24 brings the screen; a run started small and enlarged
 # leaves no rows on the shell's screen; Ctrl+C ends SPWK and SPWTRK with exit code 130, the
 # terminal put back, nothing written and nothing handed to the shell.
 # Usage: terminal_size.sh BUILD_DIR
@@ -35,17 +35,17 @@ SETTINGS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05
 SPWK_STARTED="Hit any key or click to continue"
 TREE_SCREEN="Esc=Exit  F1=Help  F2=Drv"
 
-T -f /dev/null new-session -d -x 80 -y 24 -s s "env PS1='READY\$ ' sh" || exit 1
+T -f /dev/null new-session -d -x 80 -y 23 -s s "env PS1='READY\$ ' sh" || exit 1
 T set-option -t s status off
 T set-option -t s aggressive-resize off
 wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
 
-# 80 x 24: the notice names both sizes and the fix; 80 x 25 brings the screen at once.
+# 80 x 23: the notice names both sizes and the fix; 80 x 24 brings the screen at once.
 T send-keys -t s "env $SETTINGS '$SPWK' C:; echo exit=\$?" Enter
-expect "Terminal too small: 80 x 25 needed, this one is 80 x 24."
-expect "Enlarge the window to at least 80 columns and 25 rows."
-[ "$(T display -p -t s '#{window_height}')" = 24 ] || fail "the window changed size by itself"
-T resize-window -t s -x 80 -y 25
+expect "Terminal too small: 80 x 24 needed, this one is 80 x 23."
+expect "Enlarge the window to at least 80 columns and 24 rows."
+[ "$(T display -p -t s '#{window_height}')" = 23 ] || fail "the window changed size by itself"
+T resize-window -t s -x 80 -y 24
 expect "$SPWK_STARTED"
 screen | grep -qF "Terminal too small" && fail "the notice stays after the window was enlarged"
 T send-keys -t s x
@@ -63,7 +63,7 @@ expect_no_tree_rows "Ctrl+C in SPWK"
 T send-keys -t s clear Enter
 T resize-window -t s -x 70 -y 20
 T send-keys -t s "env $SETTINGS '$SPWK' C:; echo exit=\$?" Enter
-expect "Terminal too small: 80 x 25 needed, this one is 70 x 20."
+expect "Terminal too small: 80 x 24 needed, this one is 70 x 20."
 T resize-window -t s -x 80 -y 25
 expect "$TREE_SCREEN"
 T send-keys -t s Escape

@@ -2,13 +2,7 @@
 # The bash completion's candidates for a few command lines, with the programs of this build
 # on PATH and a drive table of two letters.
 # Usage: completion_test.sh BUILD-DIR
-set -uo pipefail
-BIN=$(realpath "$1")
-here=$(cd "$(dirname "$0")/../.." && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.bash"
 
 mkdir -p "$WORK/c/alpha" "$WORK/c/beta" "$WORK/d"
 export PATH="$BIN:$PATH" SPW_DRIVES="C=$WORK/c;E=$WORK/d"
@@ -41,5 +35,4 @@ check "spwtrk --n" "--new-stats "
 check "spwtrk --new-stats C" "C: "
 check "spwk C: " ""
 
-[ "$failures" -eq 0 ] && echo "completion: all checks passed"
-exit $((failures > 0))
+finish "completion"

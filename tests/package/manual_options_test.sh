@@ -2,13 +2,8 @@
 # Each program's manual page and its --help name the same options, and the manual pages
 # render without a warning.
 # Usage: manual_options_test.sh BUILD-DIR
-set -uo pipefail
-BIN=$(realpath "$1")
-here=$(cd "$(dirname "$0")/../.." && pwd)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-warnings=$(mktemp)
-trap 'rm -f "$warnings"' EXIT
+source "$(dirname "$0")/checks.bash"
+warnings=$WORK/warnings
 
 for program in spwk spwtrk; do
   help=$("$BIN/$program" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
@@ -26,5 +21,4 @@ for program in spwk spwtrk; do
   [ -n "$described" ] || fail "$program.1 describes no option"
 done
 
-[ "$failures" -eq 0 ] && echo "manual pages: every option agrees with --help"
-exit $((failures > 0))
+finish "manual pages"

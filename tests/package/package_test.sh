@@ -2,16 +2,10 @@
 # The Debian package made from this build: its file list, its control fields, lintian's
 # verdict (no error), and the installed programs and manual pages run from a temporary root.
 # Usage: package_test.sh BUILD-DIR
-set -uo pipefail
-BIN=$(realpath "$1")
-here=$(cd "$(dirname "$0")/../.." && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.bash"
 
 deb=$(SPW_PACKAGE_BUILD=$BIN "$here/scripts/package.sh" "$WORK/dist") || { echo "FAIL: package.sh"; exit 1; }
-version=$(sed -n 's/^#define SPW_PROGRAM_VERSION "\(.*\)"$/\1/p' "$BIN/generated/spw_version.h")
+version=$(build_version)
 [ "$(basename "$deb")" = "spwk_${version}_$(dpkg --print-architecture).deb" ] || fail "package name $(basename "$deb")"
 
 expected="./usr/bin/SPWK -> spwk
@@ -58,5 +52,4 @@ for page in spwk spwtrk; do
 done
 bash -n "$root/share/bash-completion/completions/spwk" || fail "the completion does not parse"
 
-[ "$failures" -eq 0 ] && echo "package: all checks passed"
-exit $((failures > 0))
+finish "package"

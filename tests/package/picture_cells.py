@@ -57,8 +57,8 @@ def glyph(code):
 
 def main():
     pixels, failures = read_png(sys.argv[1]), 0
-    for spec in sys.argv[2:]:
-        column, row, text, fg, bg = spec.split(",")
+    for wanted in sys.argv[2:]:
+        column, row, text, fg, bg = wanted.split(",")
         for k, ch in enumerate(text.encode("cp437")):
             x0, y0 = (int(column) - 1 + k) * 8, (int(row) - 1) * 16
             rows = glyph(ch)

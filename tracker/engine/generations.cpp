@@ -43,12 +43,13 @@ void ShiftGenerations(const DriveSystem& drives, char drive) {
   for (int n = kGenerations; n >= 2; --n) {
     for (const char* ext : kReportExtensions) {
       const std::string older = DataFilePath(drive, ReportSetFile(n, ext));
-      if (FileExists(drives, older)) DeleteFile(drives, older);
-      RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
+      // A generation not made yet has nothing to move: each step goes on regardless.
+      if (FileExists(drives, older)) (void)DeleteFile(drives, older);
+      (void)RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
     }
   }
   for (const char* ext : kReportExtensions) {
-    RenameFile(drives, DataFilePath(drive, ReportSetFile(0, ext)), DataFilePath(drive, ReportSetFile(1, ext)));
+    (void)RenameFile(drives, DataFilePath(drive, ReportSetFile(0, ext)), DataFilePath(drive, ReportSetFile(1, ext)));
   }
 }
 

@@ -43,7 +43,7 @@ int SnapshotReader::Open(const DriveSystem& drives, const Clock& clock, const st
     entries_ = streamed_ ? std::make_unique<CompanionReader>(companionFile_, facts_, EntryHashing::Kept)
                          : std::make_unique<CompanionReader>(companionFile_, facts_);
   } else if (companionFile_.IsOpen()) {
-    companionFile_.Close();
+    (void)companionFile_.Close();  // read only: nothing to lose
   }
   return 0;
 }

@@ -45,7 +45,7 @@ void DeleteSortFiles(EngineContext& ctx, const SortFiles& files) {
   DriveSystem& drives = ctx.Sys.Drives;
   for (const std::string& f : {files.Walk, files.Sorted, files.Merge}) {
     if (FileExists(drives, f)) CheckIo(DeleteFile(drives, f));
-    DeleteFile(drives, CompanionName(f));
+    (void)DeleteFile(drives, CompanionName(f));  // may not be there
   }
 }
 
@@ -126,7 +126,7 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
       runs->SpillChunk();
     }
     walk.Close();
-    if (!runs->WithPaths()) DeleteFile(drives, CompanionName(files.Snapshot));
+    if (!runs->WithPaths()) (void)DeleteFile(drives, CompanionName(files.Snapshot));  // may not be there
     runs->Finish(files.Snapshot, nullptr);
   }
   StepReached(ctx, kStepSort);

@@ -26,12 +26,13 @@ constexpr std::chrono::milliseconds kWalkTickInterval{40};
 
 // Deletes what an earlier run that did not finish left behind.
 void DeleteWorkFiles(DriveSystem& drives, char drive) {
+  // Each may or may not be there: what can be removed is.
   for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
-    DeleteFile(drives, DataFilePath(drive, file));
-    DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
+    (void)DeleteFile(drives, DataFilePath(drive, file));
+    (void)DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
   }
   for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
-    DeleteFile(drives, DataFilePath(drive, WorkName(report)));
+    (void)DeleteFile(drives, DataFilePath(drive, WorkName(report)));
   }
 }
 

@@ -98,7 +98,7 @@ class MonthGraphsRun {
     queryPath_ = DataFilePath(drive, kQueryFile);
     con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kTextRows);
     con_.Screen().ClearWindow();
-    DeleteFile(sys_.Drives, queryPath_);
+    (void)DeleteFile(sys_.Drives, queryPath_);  // a new query file; the old one may not be there
     if (!OpenGraphForDrawing(con_, g_, NoDriverWait::ForEnter)) return false;
     StandbyScreen standby(con_.Screen(), g_);
     standby.Draw();

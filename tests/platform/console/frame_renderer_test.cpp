@@ -1,4 +1,5 @@
 #include "platform/console/frame_renderer.h"
+#include "platform/console/row_fold.h"
 
 #include <gtest/gtest.h>
 
@@ -96,12 +97,12 @@ TEST(FrameRenderer, FortyColumnsTakeTwoTerminalColumnsPerCell) {
 }
 
 TEST(FrameRenderer, TooSmallNoticeSaysHowToFixItWithinTheTerminal) {
-  const std::string need = "Terminal too small: 80 x 25 needed, this one is ";
-  const std::string fix = "Enlarge the window to at least 80 columns and 25 rows.";
-  EXPECT_EQ(TooSmallNoticeLines(100, 24), (std::vector<std::string>{need + "100 x 24.", fix}));
+  const std::string need = "Terminal too small: 80 x 24 needed, this one is ";
+  const std::string fix = "Enlarge the window to at least 80 columns and 24 rows.";
+  EXPECT_EQ(TooSmallNoticeLines(100, 23), (std::vector<std::string>{need + "100 x 23.", fix}));
   EXPECT_EQ(TooSmallNoticeLines(50, 20),
-            (std::vector<std::string>{"Terminal too small: 80 x 25 needed, this one is", "50 x 20.",
-                                      "Enlarge the window to at least 80 columns and 25", "rows."}));
+            (std::vector<std::string>{"Terminal too small: 80 x 24 needed, this one is", "50 x 20.",
+                                      "Enlarge the window to at least 80 columns and 24", "rows."}));
   EXPECT_EQ(TooSmallNoticeLines(8, 3), (std::vector<std::string>{"Terminal", "too", "small:"}));
   EXPECT_EQ(TooSmallNoticeLines(4, 2), (std::vector<std::string>{"Term", "inal"}));  // words cut to the width
   const struct {
@@ -130,12 +131,57 @@ TEST(FrameRenderer, TooSmallTerminalIsToldSoThenRedrawnWhenLarger) {
   FrameRenderer r;
   r.SetTerminalSize(70, 20);
   std::string out = r.Render(s.Frame());
-  EXPECT_NE(out.find("\x1b[1;1HTerminal too small: 80 x 25 needed, this one is 70 x 20."), std::string::npos);
-  EXPECT_NE(out.find("\x1b[2;1HEnlarge the window to at least 80 columns and 25 rows."), std::string::npos);
+  EXPECT_NE(out.find("\x1b[1;1HTerminal too small: 80 x 24 needed, this one is 70 x 20."), std::string::npos);
+  EXPECT_NE(out.find("\x1b[2;1HEnlarge the window to at least 80 columns and 24 rows."), std::string::npos);
   EXPECT_EQ(TextOnly(out).find('Q'), std::string::npos);
   EXPECT_EQ(r.Render(s.Frame()), "");
   r.SetTerminalSize(100, 30);
   EXPECT_NE(TextOnly(r.Render(s.Frame())).find('Q'), std::string::npos);
+}
+
+// An 80 x 24 terminal shows the 25-row screen without one pattern row: the rows below it
+// move up one, and mouse rows map back.
+TEST(FrameRenderer, TwentyFourRowsLeaveOutOnePatternRow) {
+  Screen s;
+  for (int row = 1; row <= 25; ++row)
+    for (int col = 1; col <= 80; ++col) s.At(col, row) = Cell{static_cast<uint8_t>(col == 40 ? 'A' + row : 0xB1), 0x1B};
+  for (int col = 1; col <= 80; ++col) s.At(col, 2) = Cell{0xB1, 0x1B};   // pattern only
+  for (int col = 1; col <= 80; ++col) s.At(col, 24) = Cell{0xB1, 0x1B};  // pattern only
+  FrameRenderer r;
+  r.SetTerminalSize(80, 24);
+  std::string out = r.Render(s.Frame());
+  EXPECT_EQ(r.FoldedRow(), 2) << "the highest pattern row";
+  EXPECT_EQ(TextOnly(out).find("\u2592"), 0u);
+  EXPECT_EQ(out.find("\x1b[25;"), std::string::npos) << "nothing below the terminal's last row";
+  EXPECT_NE(out.find("\x1b[24;1H"), std::string::npos) << "the status row moves up";
+  EXPECT_EQ(ScreenRowOf(24, r.FoldedRow()), 25);
+  EXPECT_EQ(ScreenRowOf(2, r.FoldedRow()), 3);
+  EXPECT_EQ(ScreenRowOf(1, r.FoldedRow()), 1);
+  // The row stays left out while it holds only pattern, even when a higher one turns up...
+  for (int col = 1; col <= 80; ++col) s.At(col, 1) = Cell{' ', 0x07};
+  r.Render(s.Frame());
+  EXPECT_EQ(r.FoldedRow(), 2);
+  // ...and moves when text lands on it: the screen is drawn again whole.
+  s.At(10, 2).Ch = 'x';
+  out = r.Render(s.Frame());
+  EXPECT_EQ(r.FoldedRow(), 1);
+  EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+  // The row the screen names comes first while it holds only pattern.
+  ScreenFrame named = s.Frame();
+  named.FoldRow = 24;
+  EXPECT_EQ(RowToLeaveOut(named, 1), 24);
+  named.FoldRow = 10;
+  EXPECT_EQ(RowToLeaveOut(named, 1), 1);
+  // Without a pattern row, the most uniform one, the highest of equals.
+  Screen busy;
+  for (int row = 1; row <= 25; ++row)
+    for (int col = 1; col <= 80; ++col) busy.At(col, row) = Cell{static_cast<uint8_t>('a' + (col + row) % 3), 0x07};
+  for (int col = 1; col <= 60; ++col) busy.At(col, 7).Ch = '-';
+  EXPECT_EQ(RowToLeaveOut(busy.Frame(), 0), 7);
+  // A 25-row terminal shows every row.
+  r.SetTerminalSize(80, 25);
+  r.Render(s.Frame());
+  EXPECT_EQ(r.FoldedRow(), 0);
 }
 
 }  // namespace

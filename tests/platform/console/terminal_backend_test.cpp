@@ -124,16 +124,18 @@ TEST(TerminalBackend, ASmallTerminalIsAskedToGrowAndGivenItsSizeBack) {
 }
 
 TEST(TerminalBackend, ATerminalThatStaysSmallKeepsItsSizeAndOnlyWidthOrHeightGrows) {
-  const PtyRun run = RunBackendOnPty(100, 24, ResizeRequests::Ignored);
-  EXPECT_EQ(run.Report, "100x24");
+  const PtyRun run = RunBackendOnPty(100, 23, ResizeRequests::Ignored);
+  EXPECT_EQ(run.Report, "100x23");
   EXPECT_NE(run.Output.find("\x1b[8;25;100t"), std::string::npos);  // wider terminals keep their width
-  EXPECT_EQ(run.Output.find("\x1b[8;24;100t"), std::string::npos);  // nothing to give back
+  EXPECT_EQ(run.Output.find("\x1b[8;23;100t"), std::string::npos);  // nothing to give back
 }
 
 TEST(TerminalBackend, ALargeEnoughTerminalIsNotAskedToResize) {
-  const PtyRun run = RunBackendOnPty(80, 25, ResizeRequests::Honoured);
-  EXPECT_EQ(run.Report, "80x25");
-  EXPECT_EQ(run.Output.find("\x1b[8;"), std::string::npos);
+  for (unsigned short rows : {24, 25}) {
+    const PtyRun run = RunBackendOnPty(80, rows, ResizeRequests::Honoured);
+    EXPECT_EQ(run.Report, "80x" + std::to_string(rows));
+    EXPECT_EQ(run.Output.find("\x1b[8;"), std::string::npos);
+  }
 }
 
 // A terminal that leaves a query unanswered (as tmux does the pixel mouse mode) but answers
