@@ -9,6 +9,7 @@
 #include "common/attendance.h"
 #include "platform/system.h"
 #include "textui/key_code.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "tree/open_tree.h"
 
@@ -34,7 +35,7 @@ struct BrowserState {
   TreeCommands& Commands;
   std::optional<std::string> FirstParameter;
   Attendance Attended = Attendance::Attended;  // unattended: the report printed from a scheduler
-  std::vector<uint8_t> SavedDosScreen;
+  SavedTextScreen SavedDosScreen;
   ColorScheme Colors;
   ServiceColors Services;
   bool MouseEnabled = false;

@@ -51,7 +51,7 @@ char StartingDrive(DriveSystem& drives, const std::optional<std::string>& firstP
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
-  SaveScreen(con.Screen(), s.SavedDosScreen);
+  s.SavedDosScreen.Save(con.Screen());
   s.Tree.Drive = StartingDrive(s.Sys.Drives, s.FirstParameter);  // 0: the open step takes the current drive
   con.Mouse().ShowPointer();
 }

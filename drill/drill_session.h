@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "textui/key_code.h"
 #include "textui/pick_list.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "tree/size_measure.h"
 
@@ -46,9 +47,9 @@ struct DrillSession {
   std::vector<std::string> FileLines;
   ListPosition FilePosition;  // the position the file window shares with the pick list
 
-  std::vector<uint8_t> TreeScreen;     // the screen when the drill-down began
-  std::vector<uint8_t> ExtensionScreen;  // the screen when the file window opened
-  std::vector<uint8_t> QuestionScreen;   // the screen under the delete question
+  SavedTextScreen TreeScreen;    // the screen when the drill-down began
+  SavedTextScreen ExtensionScreen;  // the screen when the file window opened
+  SavedTextScreen QuestionScreen;  // the screen under the delete question
 
   bool Deleted = false;
   bool Run = false;

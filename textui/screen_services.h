@@ -16,9 +16,6 @@ inline constexpr int kScreenRows = 25;
 // Moves to (col, row) of the current window, writes in the highlight pair, then leaves
 // the normal pair set.
 void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text);
-// Copy the whole screen into or out of the buffer, row by row.
-void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer);
-void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer);
 // Tone on, wait, tone off.
 void Beep(Console& con, int hz, int ms);
 // Cursor shapes: the whole cell, a two-line underline, hidden.

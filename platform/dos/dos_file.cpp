@@ -10,10 +10,12 @@
 #include <utility>
 
 #include "platform/dos/clock.h"
+#include "platform/dos/dir_handle.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_reader.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 #include "platform/dos/own_file.h"
 
 namespace spw {
@@ -237,6 +239,26 @@ DosError DeleteHostFile(const DriveSystem& drives, const std::string& host) {
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, host, st)))
     return kDosAccessDenied;
   if (unlink(host.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+DosError CheckListedEntry(const DirHandle& dir, const std::string& hostName, uint64_t inode) {
+  struct stat st {};
+  if (fstatat(dir.Fd(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorFromErrno(errno);
+  if (inode != 0 && (static_cast<uint64_t>(st.st_ino) != inode || static_cast<uint64_t>(st.st_dev) != dir.Device()))
+    return kDosFileNotFound;
+  return kDosOk;
+}
+
+DosError DeleteEntryAt(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir,
+                       const std::string& hostName, uint64_t inode) {
+  if (!dir.IsOpen() || hostName.empty() || hostName.find('/') != std::string::npos) return kDosFileNotFound;
+  if (int err = CheckListedEntry(dir, hostName, inode)) return err;
+  struct stat st {};
+  if (fstatat(dir.Fd(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorFromErrno(errno);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, JoinHostPath(hostDir, hostName), st)))
+    return kDosAccessDenied;
+  if (unlinkat(dir.Fd(), hostName.c_str(), 0) != 0) return DosErrorFromErrno(errno);
   return kDosOk;
 }
 

@@ -7,6 +7,7 @@
 namespace spw {
 
 class Clock;
+class DirHandle;
 class DriveSystem;
 
 enum class FileMode { Read, Write, ReadWrite };
@@ -67,6 +68,14 @@ DosError DeleteFile(const DriveSystem& drives, const std::string& dosPath);
 // Deletes the entry itself (a symbolic link as the link, never its target): 2 when it is
 // gone, 5 for a directory or a read-only file (owner-write bit clear), else the host error.
 DosError DeleteHostFile(const DriveSystem& drives, const std::string& hostPath);
+// The same for the entry hostName of an open directory (hostDir its path, which names it for
+// the drive's rules and is not opened), when it is still the one listed: inode is its
+// identity then (0: not checked). An entry replaced or gone since gives 2.
+DosError DeleteEntryAt(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir,
+                      const std::string& hostName, uint64_t inode);
+// The identity check alone: 0 when the entry of the open directory is still the one listed
+// (same device as the directory, same inode), else 2.
+DosError CheckListedEntry(const DirHandle& dir, const std::string& hostName, uint64_t inode);
 DosError RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 // Moves a file onto another name of the same folder in one step, replacing the file there
 // (never a folder). 0, or the DOS error.

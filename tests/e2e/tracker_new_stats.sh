@@ -92,7 +92,16 @@ summary2=("SPWK Track Summary a/o 03/05/26 11:30 Drive C" "$(printf '\xc4%.0s' $
   "                       -----------" "New  Space in Use    : 1,000,003,293")
 crlf "${summary2[@]}" > "$WORK/exp"
 same "$WORK/data/SPWX.SUM" "$WORK/exp" "second SUM file"
-printf '%s\n' "${summary2[0]}" "$rule37" "${summary2[@]:2}" > "$WORK/exp"
+# The directory summary: one line per directory with a change, largest growth first; the
+# terminal shows the largest after the summary.
+dirline() { printf '%16s %15s %6s %15s %6s %15s %6s %15s %6s  %s' "$@"; }
+crlf "$H2" "$rule34 " "3 directories changed, net -89 bytes, largest growth first" \
+  "$(dirline Net Added Files Deleted Files Grown Files Shrunk Files Directory)" \
+  "$(dirline +8 7 1 0 0 1 1 0 0 'C:')" "$(dirline +3 0 0 0 0 3 1 0 0 'C:\DOS')" \
+  "$(dirline -100 0 0 100 1 0 0 0 0 'C:\GAMES')" > "$WORK/exp"
+same "$WORK/data/SPWX.DIR" "$WORK/exp" "second directory summary"
+printf '%s\n' "${summary2[0]}" "$rule37" "${summary2[@]:2}" "Largest growth by directory (3 directories changed):" \
+  "              +8  C:" "              +3  C:\DOS" "            -100  C:\GAMES" > "$WORK/exp"
 same "$WORK/summary2" "$WORK/exp" "second summary on the terminal"
 
 # The first run's set is generation 1 now; no work files are left.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_fixture_support.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 
 namespace spw {
@@ -96,23 +97,23 @@ TEST(WriteHighlighted, WritesAtTheWindowPositionThenNormalColours) {
   }
 }
 
-TEST(SaveScreen, RestoresEveryCellExactly) {
+TEST(SavedTextScreen, RestoresEveryCellExactly) {
   HeadlessScreen s;
   for (int row = 1; row <= 25; ++row) {
     s.Con.Screen().WriteAttrText(1, row, std::string(80, static_cast<char>('0' + row % 10)), 80, row % 16, row % 8);
   }
-  std::vector<uint8_t> saved;
-  SaveScreen(s.Con.Screen(), saved);
-  ASSERT_EQ(saved.size(), static_cast<size_t>(kScreenBufferBytes));
-  EXPECT_EQ(saved[0], '1');
-  EXPECT_EQ(saved[1], AttrOf(1, 1));
-  EXPECT_EQ(saved[3998], '5');
+  SavedTextScreen saved;
+  saved.Save(s.Con.Screen());
+  ASSERT_EQ(saved.Cells().size(), static_cast<size_t>(kScreenBufferBytes));
+  EXPECT_EQ(saved.Cells()[0], '1');
+  EXPECT_EQ(saved.Cells()[1], AttrOf(1, 1));
+  EXPECT_EQ(saved.Cells()[3998], '5');
   std::vector<Cell> before;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) before.push_back(s.Con.Screen().CellAt(col, row));
   s.Con.Screen().SetBackground(4);
   s.Con.Screen().ClearWindow();
-  RestoreScreen(s.Con.Screen(), saved);
+  saved.Restore(s.Con.Screen());
   size_t k = 0;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.Con.Screen().CellAt(col, row), before[k++]) << col << "," << row;

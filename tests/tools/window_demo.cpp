@@ -10,12 +10,10 @@
 
 #include "apps/program_names.h"
 #include "platform/console/host_console.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
 #include "platform/dos/program_failure.h"
+#include "platform/host_system.h"
 #include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/calculator.h"
@@ -117,22 +115,16 @@ class Demo : public Application {
 
 int RunDemo() {
   using namespace spw;
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) {
-    std::fprintf(stderr, "window_demo: %s\n", table.Error.c_str());
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) {
+    std::fprintf(stderr, "window_demo: %s\n", host.DriveError().c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
+  HostConsole terminal(host.Env());
+  System sys = host.With(terminal.Con());
   Demo demo(sys);
   demo.Run();
-  backend->Restore();
+  terminal.Backend().Restore();
   return 0;
 }
 

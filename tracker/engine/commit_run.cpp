@@ -16,6 +16,7 @@
 #include "platform/dos/stop_point.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/generations.h"
 #include "tracker/engine/io_failure.h"
 
@@ -23,7 +24,8 @@ namespace spw {
 
 namespace {
 
-constexpr const char* kReportsInOrder[] = {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport};
+constexpr const char* kReportsInOrder[] = {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport,
+                                           kDirectorySummary};
 constexpr const char kRecordText[] = "SPWTRK commit record: the work files are complete\r\n";
 
 // The staging name of the file that becomes generation n's file of that extension.

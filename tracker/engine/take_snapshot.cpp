@@ -7,6 +7,7 @@
 #include "tracker/engine/companion_file.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/parallel_snapshot_walk.h"
 #include "tracker/engine/run_lock.h"
@@ -31,7 +32,7 @@ void DeleteWorkFiles(DriveSystem& drives, char drive) {
     (void)DeleteFile(drives, DataFilePath(drive, file));
     (void)DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
   }
-  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
+  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport, kDirectorySummary}) {
     (void)DeleteFile(drives, DataFilePath(drive, WorkName(report)));
   }
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "textui/saved_text_screen.h"
+
 namespace spw {
 
 class TextScreen;
@@ -14,7 +16,7 @@ class ScreenPacer;
 class ProgressBox {
  public:
   ProgressBox(TextScreen& screen, RandomSource& random, ScreenPacer& pacer,
-              const std::vector<uint8_t>& savedScreen)
+              const SavedTextScreen& savedScreen)
       : screen_(screen), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
 
   void Reset() { counter_ = 0; }
@@ -27,7 +29,7 @@ class ProgressBox {
   TextScreen& screen_;
   RandomSource& random_;
   ScreenPacer& pacer_;
-  const std::vector<uint8_t>& savedScreen_;
+  const SavedTextScreen& savedScreen_;
   int64_t counter_ = 0;
 };
 

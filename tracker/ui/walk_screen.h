@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 
 namespace spw {
@@ -28,7 +29,7 @@ class WalkScreen {
   void FileRecorded(const SnapshotState& state, const SnapshotRecord& record);
   void RecordingDone(const SnapshotState& state);
   // Shows the pointer, clears the desktop rows and puts the saved screen back.
-  void Close(const std::vector<uint8_t>& savedScreen);
+  void Close(const SavedTextScreen& savedScreen);
 
  private:
   void ShowCount(const SnapshotState& state);
