@@ -15,7 +15,7 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
   const bool isRoot = drive != nullptr && dir.Dos.size() == 2;
   if (!dir.Handle) {
     bool visited = false;
-    const int code = VisitDirectory(drives, dir.Host, isRoot, pattern, attrs, [&](const DirEntry& e) {
+    const int code = VisitDirectory(drives, dir.Host, DriveRootIf(isRoot), pattern, attrs, [&](const DirEntry& e) {
       visited = true;
       visit(e);
     });
@@ -26,7 +26,7 @@ int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const 
   DirHandle fresh;
   if (int err = fresh.OpenSame(*dir.Handle)) return err;
   std::vector<DirEntry> entries;
-  if (int err = ReadDirectory(drives, fresh, dir.Host, isRoot, pattern, attrs, entries)) return err;
+  if (int err = ReadDirectory(drives, fresh, dir.Host, DriveRootIf(isRoot), pattern, attrs, entries)) return err;
   for (const DirEntry& e : entries) visit(e);
   return entries.empty() ? kDosNoMoreFiles : kDosOk;
 }

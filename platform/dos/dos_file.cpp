@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -165,9 +166,13 @@ DosError DosFile::Write(const void* buffer, size_t bytes) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EBADF) return kDosAccessDenied;  // a handle opened for reading only
+      lastErrno_ = errno;
       return WriteErrorFromErrno(errno);
     }
-    if (n == 0) return kDosWriteFault;
+    if (n == 0) {
+      lastErrno_ = ENOSPC;
+      return kDosWriteFault;
+    }
     written_ = true;
     done += static_cast<size_t>(n);
   }
@@ -200,10 +205,15 @@ DosError DosFile::Position(uint64_t& offset) const {
 DosError DosFile::Truncate() {
   if (fd_ < 0) return kDosBadHandle;
   const off_t at = lseek(fd_, 0, SEEK_CUR);
-  if (at < 0 || ftruncate(fd_, at) != 0) return WriteErrorFromErrno(errno);
+  if (at < 0 || ftruncate(fd_, at) != 0) {
+    lastErrno_ = errno;
+    return WriteErrorFromErrno(errno);
+  }
   written_ = true;
   return kDosOk;
 }
+
+std::string DosFile::FailureReason() const { return lastErrno_ != 0 ? std::strerror(lastErrno_) : std::string(); }
 
 bool DosFile::OwnedByUserOrRoot() const {
   struct stat st {};
@@ -221,7 +231,10 @@ DosError DosFile::Close() {
     times[1].tv_nsec = 0;
     futimens(fd_, times);
   }
-  if (close(fd_) != 0 && errno != EINTR) result = WriteErrorFromErrno(errno);
+  if (close(fd_) != 0 && errno != EINTR) {
+    lastErrno_ = errno;
+    result = WriteErrorFromErrno(errno);
+  }
   fd_ = -1;
   written_ = false;
   return result;

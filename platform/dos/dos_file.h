@@ -51,6 +51,9 @@ class DosFile {
   // True when the running user or root owns the open file: a file of another user is
   // not trusted to name paths.
   bool OwnedByUserOrRoot() const;
+  // The host's reason for the last failed write or close ("No space left on device"), ""
+  // when none failed.
+  std::string FailureReason() const;
   DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& HostPath() const { return hostPath_; }
@@ -62,6 +65,7 @@ class DosFile {
   bool written_ = false;
   const Clock* clock_ = nullptr;
   std::string hostPath_;
+  int lastErrno_ = 0;
 };
 
 DosError DeleteFile(const DriveSystem& drives, const std::string& dosPath);

@@ -1,10 +1,12 @@
 #include "platform/dos/own_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -74,6 +76,25 @@ DosError OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
     if (errno != EEXIST) return CreateError(errno);
     // Made by another process meanwhile: open that one.
   }
+}
+
+void DeleteLeftCreations(const std::string& hostFolder, const std::string& prefix) {
+  DIR* dir = opendir(hostFolder.c_str());
+  if (dir == nullptr) return;
+  const int fd = dirfd(dir);
+  while (const dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    constexpr size_t kSuffix = 7;  // ".XXXXXX"
+    if (name.size() <= prefix.size() + kSuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const size_t dot = name.size() - kSuffix;
+    if (name[dot] != '.' || name.find('.') == dot) continue;
+    bool random = true;
+    for (size_t i = dot + 1; i < name.size(); ++i) random = random && std::isalnum(static_cast<unsigned char>(name[i]));
+    struct stat st {};
+    if (random && fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(fd, name.c_str(), 0);
+  }
+  closedir(dir);
 }
 
 }  // namespace spw

@@ -22,4 +22,9 @@ DosError CreateOwnFile(const std::string& hostPath, int& fd);
 // existing file is neither truncated nor replaced (a lock file, whose identity matters).
 DosError OpenOrCreateOwnFile(const std::string& hostPath, int& fd);
 
+// Deletes what CreateOwnFile left in the host folder when the process was killed between
+// making a file and renaming it into place: regular files named prefix...NAME.XXXXXX (six
+// letters or digits after the last dot, another dot before it).
+void DeleteLeftCreations(const std::string& hostFolder, const std::string& prefix);
+
 }  // namespace spw

@@ -162,6 +162,31 @@ grep -q '^New  Space in Use    :          10$' "$WORK/screen" || fail "summary a
 [ -f "$A/SPWK/SPWX.DAT" ] || fail "no snapshot after the question"
 T kill-session -t q2
 
+# Over the file-size limit: the write fails (no SIGXFSZ), the run says which file and why,
+# exits with the run-time error and leaves neither its work files nor a changed set.
+F=$WORK/fsize
+mkdir -p "$F/drive/x"
+for i in $(seq 1 300); do echo x > "$F/drive/x/a_file_with_a_rather_long_name_$i.txt"; done
+env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null || fail "the run before the limit"
+cp -a "$F/data" "$F/before"
+echo y > "$F/drive/x/new.txt"
+rc=$( (ulimit -f 8; env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null 2> "$F/err"); echo $?)
+[ "$rc" -eq 101 ] || fail "a run over the file-size limit: exit code $rc (want 101)"
+grep -qx "Runtime error 101" "$F/err" || fail "no run-time error: $(cat "$F/err")"
+# The first file of the run that outgrows the limit is named (the sorted snapshot, when the
+# walk's records fit in memory).
+grep -qx "$F/data/SPWX[0-9A-Z]*\.[A-Z]*: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
+diff -r "$F/before" "$F/data" > /dev/null || fail "a failed run changed the data directory: $(ls "$F/data")"
+
+# Ctrl+C (SIGINT), SIGTERM and SIGHUP in the middle of a run: its work files go at once.
+for sig in 2 15 1; do
+  { env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" SPW_STOP_AT=walk SPW_STOP_SIGNAL=$sig "$BIN" --new-stats C: \
+      > /dev/null; } 2> /dev/null
+  rc=$?
+  [ "$rc" -eq $((128 + sig)) ] || fail "a run sent signal $sig: exit code $rc (want $((128 + sig)))"
+  diff -r "$F/before" "$F/data" > /dev/null || fail "a run sent signal $sig left: $(ls "$F/data")"
+done
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1

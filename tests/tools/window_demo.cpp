@@ -101,8 +101,8 @@ class Demo : public Application {
     ++count_;
     auto w = std::make_unique<Window>(Rect(0, 0, 43, 15).Moved(count_ * 2 % 30, count_ % 8), "Window", count_ < 10 ? count_ : kNoNumber);
     w->Options |= of::kTileable;
-    ScrollBar* h = w->StandardScrollBar(false, true);
-    ScrollBar* v = w->StandardScrollBar(true, true);
+    ScrollBar* h = w->StandardScrollBar(BarSide::Bottom, BarKeys::Answered);
+    ScrollBar* v = w->StandardScrollBar(BarSide::Right, BarKeys::Answered);
     w->Insert(std::make_unique<LinesView>(w->GetExtent().Grown(-1, -1), h, v));
     InsertWindow(std::move(w));
   }

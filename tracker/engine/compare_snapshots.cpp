@@ -99,7 +99,7 @@ class ChangeReport {
   void Close() {
     writer_->Flush();
     writer_.reset();
-    CheckIo(file_.Close());
+    CheckIoOn(file_, file_.Close());
   }
 
  private:

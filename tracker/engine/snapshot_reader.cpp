@@ -77,8 +77,8 @@ bool SnapshotReader::Confirmed() const {
 void SnapshotReader::Close() {
   entries_.reset();
   records_.reset();
-  if (companionFile_.IsOpen()) CheckIo(companionFile_.Close());
-  if (recordFile_.IsOpen()) CheckIo(recordFile_.Close());
+  if (companionFile_.IsOpen()) CheckIoOn(companionFile_, companionFile_.Close());
+  if (recordFile_.IsOpen()) CheckIoOn(recordFile_, recordFile_.Close());
 }
 
 }  // namespace spw

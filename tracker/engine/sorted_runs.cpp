@@ -48,11 +48,11 @@ class SnapshotWriter {
   void Close() {
     recordWriter_->Flush();
     recordWriter_.reset();
-    CheckIo(records_.Close());
+    CheckIoOn(records_, records_.Close());
     if (!entryWriter_) return;
     entryWriter_->Finish();
     entryWriter_.reset();
-    CheckIo(entries_.Close());
+    CheckIoOn(entries_, entries_.Close());
   }
 
  private:
@@ -86,7 +86,7 @@ class RunSource : public MergeSource {
             size_t order)
       : MergeSource(order), left_(run.Records) {
     CheckIo(records_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, FileMode::Read));
-    CheckIo(records_.Seek(run.FirstRecord * kRecordBytes));
+    CheckIoOn(records_, records_.Seek(run.FirstRecord * kRecordBytes));
     recordReader_ = std::make_unique<RecordReader>(records_, buffer);
     if (!withPaths) return;
     CheckIo(entries_.Open(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(path), FileMode::Read));
@@ -228,11 +228,11 @@ void SortedRuns::CloseRunFile() {
   if (!recordWriter_) return;
   recordWriter_->Flush();
   recordWriter_.reset();
-  CheckIo(runRecords_->Close());
+  CheckIoOn(*runRecords_, runRecords_->Close());
   if (entryWriter_) {
     entryWriter_->Finish();
     entryWriter_.reset();
-    CheckIo(runEntries_->Close());
+    CheckIoOn(*runEntries_, runEntries_->Close());
   }
 }
 

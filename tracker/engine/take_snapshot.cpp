@@ -44,10 +44,10 @@ void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, c
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   if (ctx.Progress.ShowsWalk()) {
     CountPass count(ctx.Progress, state);
-    walker.Walk(rootDos, hostRoot, true, count);
+    walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
     ctx.Progress.CountingDone(state);
   }
-  walker.Walk(rootDos, hostRoot, true, record);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, record);
 }
 
 // The passes on a pool of threads; the sort puts the records in their order afterwards.
@@ -70,7 +70,7 @@ void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record,
 void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot,
                SortedRuns& runs) {
   RunProgress& progress = ctx.Progress;
-  CheckIo(walkFile.Close());
+  CheckIoOn(walkFile, walkFile.Close());
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
   RecordPass record(progress, state, runs);
   const int threads = PoolThreads(ctx.Options.Threads);

@@ -118,7 +118,7 @@ void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std:
     }
     out.Flush();
   }
-  CheckIo(query.Close());
+  CheckIoOn(query, query.Close());
   snapshot.Close();
 }
 
