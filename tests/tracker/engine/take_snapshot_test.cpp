@@ -101,20 +101,14 @@ TEST(TakeSnapshot, RunsMergeToTheSnapshotOfOneChunk) {
     }
     SnapshotState state;
     EXPECT_TRUE(TakeSnapshot(ctx, state));
-    EXPECT_EQ(state.FilesCounted, 401);
-    EXPECT_EQ(state.FilesProcessed, 401);
+    EXPECT_EQ(state.FilesCounted, 400);
+    EXPECT_EQ(state.FilesProcessed, 400);
     EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP") || f.Exists("SPWK/SPWX1X.TMP") || f.Exists("SPWK/SPWX2X.TMP"));
     CompanionFacts facts;
     EXPECT_TRUE(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWXN.DAT", "C:\\SPWK\\SPWXN.DAL", facts));
-    // The size the walk saw of the run file is its own: left aside.
-    std::vector<std::string> texts;
-    for (const SnapshotRecord& r : f.ReadRecords("SPWK/SPWXN.DAT")) {
-      if (RecordName(r) != "C:\\SPWK\\SPWX.TMP") texts.emplace_back(reinterpret_cast<const char*>(r.Bytes), kRecordBytes);
-    }
-    EXPECT_EQ(texts.size(), 400u);
-    return texts;
+    return ReadHostFile(f.Host("SPWK/SPWXN.DAT")) + ReadHostFile(f.Host("SPWK/SPWXN.DAL"));
   };
-  const std::vector<std::string> whole = snapshot(kDefaultChunkRecords, 1, false);
+  const std::string whole = snapshot(kDefaultChunkRecords, 1, false);
   EXPECT_EQ(snapshot(3, 1, false), whole);
   EXPECT_EQ(snapshot(3, 4, false), whole);
   EXPECT_EQ(snapshot(64, 4, false), whole);
