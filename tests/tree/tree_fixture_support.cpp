@@ -11,7 +11,10 @@ namespace fs = std::filesystem;
 
 namespace spw::test {
 
-TreeFixture::TreeFixture() : HeadlessStack({.Now = {2026, 3, 4, 10, 20, 30}, .Mouse = true}) { Mount(); }
+TreeFixture::TreeFixture() : HeadlessStack({.Now = {2026, 3, 4, 10, 20, 30}, .Mouse = true}) {
+  Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folders, beside the drive
+  Mount();
+}
 
 void TreeFixture::Mount(uint64_t freeBytes) { HeadlessStack::Mount({Entry('C', 2'000'000'000, freeBytes)}); }
 

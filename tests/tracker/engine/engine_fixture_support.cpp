@@ -37,6 +37,7 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords)
     : HeadlessStack({.Now = {2026, 3, 4, 10, 20, 30}}) {
   if (withDataDirectory) MakeDir("SPWK");
+  Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folder, beside the drive
   Mount({Entry()});
   Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
 }
