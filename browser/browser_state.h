@@ -11,6 +11,7 @@
 #include "textui/key_code.h"
 #include "textui/screen_frame.h"
 #include "tree/open_tree.h"
+#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -34,7 +35,7 @@ struct BrowserState {
   TreeCommands& Commands;
   std::optional<std::string> FirstParameter;
   Attendance Attended = Attendance::Attended;  // unattended: the report printed from a scheduler
-  std::vector<uint8_t> SavedDosScreen;
+  SavedCells SavedDosScreen;
   ColorScheme Colors;
   ServiceColors Services;
   bool MouseEnabled = false;

@@ -55,7 +55,7 @@ const std::vector<HelpWord>& HelpWords() {
 void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& scheme) {
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con.Screen(), saved);
   BottomLine(con.Screen(), services, kLeaveText);
   con.Screen().HideCursor();

@@ -46,7 +46,7 @@ int DriveEntryAt(int col, int count) {
 void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& driveChange) {
   const char startDrive = drives.CurrentDrive();
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con.Screen(), saved);
   const std::string list = ProbeDriveList(drives);
   const int count = static_cast<int>(list.size() / 2);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "browser/progress_area.h"
+#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -50,7 +51,7 @@ class TitleScreen {
   Console& con_;
   TitleColors colors_;
   ProgressArea progress_;
-  std::vector<uint8_t> saved_;
+  SavedCells saved_;
 };
 
 }  // namespace spw

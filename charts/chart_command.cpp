@@ -56,7 +56,7 @@ class SavedTextScreen {
 
  private:
   Console& con_;
-  std::vector<uint8_t> cells_;
+  SavedCells cells_;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "textui/pick_list.h"
 #include "textui/screen_frame.h"
 #include "tree/size_measure.h"
+#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -46,9 +47,9 @@ struct DrillSession {
   std::vector<std::string> FileLines;
   ListPosition FilePosition;  // the position the file window shares with the pick list
 
-  std::vector<uint8_t> TreeScreen;     // the screen when the drill-down began
-  std::vector<uint8_t> ExtensionScreen;  // the screen when the file window opened
-  std::vector<uint8_t> QuestionScreen;   // the screen under the delete question
+  SavedCells TreeScreen;     // the screen when the drill-down began
+  SavedCells ExtensionScreen;  // the screen when the file window opened
+  SavedCells QuestionScreen;   // the screen under the delete question
 
   bool Deleted = false;
   bool Run = false;

@@ -45,7 +45,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   const BoxGeometry& box = layout.Box;
   const BoxColors& colors = layout.Colors;
   con.Mouse().HidePointer();
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con.Screen(), saved);
   con.Screen().HideCursor();
   OpenBox(con.Screen(), box, colors);

@@ -11,7 +11,7 @@ namespace spw {
 
 void PromptBox(Console& con, const std::string& line1, const std::string& line2, const std::string& line3,
                const BoxGeometry& box, const BoxColors& colors) {
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   int first = static_cast<int>(line1.size()) >= c ? 3 : CentredColumn(box, line1);

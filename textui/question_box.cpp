@@ -6,7 +6,7 @@
 
 namespace spw {
 
-bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, std::vector<uint8_t>& saved) {
+bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, SavedCells& saved) {
   int buttons = 0;
   bool mouse = con.Mouse().MouseReset(buttons) == 0;
   SaveScreen(con.Screen(), saved);
@@ -16,7 +16,7 @@ bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colo
   return mouse;
 }
 
-void CloseQuestionBox(Console& con, const std::vector<uint8_t>& saved) {
+void CloseQuestionBox(Console& con, const SavedCells& saved) {
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Mouse().HidePointer();
   RestoreScreen(con.Screen(), saved);

@@ -14,11 +14,11 @@ void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, 
 }
 
 // A terminal shows no snow, so the whole screen is copied in one move.
-void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer) {
+void SaveScreen(const TextScreen& screen, SavedCells& buffer) {
   screen.SaveRegion(1, 1, screen.Columns(), kScreenRows, buffer);
 }
 
-void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer) {
+void RestoreScreen(TextScreen& screen, const SavedCells& buffer) {
   screen.RestoreRegion(1, 1, screen.Columns(), kScreenRows, buffer);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/text_screen.h"
 #include "textui/screen_frame.h"
 
 namespace spw {
@@ -10,15 +11,15 @@ namespace spw {
 class Console;
 class TextScreen;
 
-inline constexpr int kScreenBufferBytes = 4000;  // 80 x 25 (character, attribute) pairs
+inline constexpr int kScreenBufferCells = 2000;  // 80 x 25 cells
 inline constexpr int kScreenRows = 25;
 
 // Moves to (col, row) of the current window, writes in the highlight pair, then leaves
 // the normal pair set.
 void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text);
 // Copy the whole screen into or out of the buffer, row by row.
-void SaveScreen(const TextScreen& screen, std::vector<uint8_t>& buffer);
-void RestoreScreen(TextScreen& screen, const std::vector<uint8_t>& buffer);
+void SaveScreen(const TextScreen& screen, SavedCells& buffer);
+void RestoreScreen(TextScreen& screen, const SavedCells& buffer);
 // Tone on, wait, tone off.
 void Beep(Console& con, int hz, int ms);
 // Cursor shapes: the whole cell, a two-line underline, hidden.

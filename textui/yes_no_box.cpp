@@ -10,7 +10,7 @@
 namespace spw {
 
 bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box, const BoxColors& colors) {
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   const int d = c / 2;

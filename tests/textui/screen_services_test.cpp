@@ -101,12 +101,13 @@ TEST(SaveScreen, RestoresEveryCellExactly) {
   for (int row = 1; row <= 25; ++row) {
     s.Con.Screen().WriteAttrText(1, row, std::string(80, static_cast<char>('0' + row % 10)), 80, row % 16, row % 8);
   }
-  std::vector<uint8_t> saved;
+  s.Con.Screen().WriteAttrUtf8(1, 3, "日本語 д", 80, 7, 0);  // wide and Cyrillic characters too
+  SavedCells saved;
   SaveScreen(s.Con.Screen(), saved);
-  ASSERT_EQ(saved.size(), static_cast<size_t>(kScreenBufferBytes));
-  EXPECT_EQ(saved[0], '1');
-  EXPECT_EQ(saved[1], AttrOf(1, 1));
-  EXPECT_EQ(saved[3998], '5');
+  ASSERT_EQ(saved.size(), static_cast<size_t>(kScreenBufferCells));
+  EXPECT_EQ(saved[0], (Cell{'1', AttrOf(1, 1)}));
+  EXPECT_EQ(saved[1999].Ch, U'5');
+  const std::string third = s.Con.Screen().RowUtf8(3);
   std::vector<Cell> before;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) before.push_back(s.Con.Screen().CellAt(col, row));
@@ -116,6 +117,7 @@ TEST(SaveScreen, RestoresEveryCellExactly) {
   size_t k = 0;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.Con.Screen().CellAt(col, row), before[k++]) << col << "," << row;
+  EXPECT_EQ(s.Con.Screen().RowUtf8(3), third);
 }
 
 TEST(Beep, RingsOnceAndWaits) {

@@ -188,7 +188,7 @@ void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::f
   Console& con = Con();
   con.Mouse().PlacePointer(pointerCol, pointerRow);
   con.Mouse().HidePointer();
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
   graph();
   con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);

@@ -19,7 +19,7 @@ constexpr int kLightGrey = 7, kBlack = 0;
 
 void RunTracker(TrackerServices& services) {
   Console& con = services.Sys.Con;
-  std::vector<uint8_t> userScreen;
+  SavedCells userScreen;
   con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
   // An interrupted commit is finished before the windows read the data directory.
   FinishInterruptedCommitIfFree(services.Sys, services.Sys.Drives.CurrentDrive());

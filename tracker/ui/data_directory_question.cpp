@@ -200,7 +200,7 @@ class PointerShown {
 }  // namespace
 
 bool TextDataDirectoryQuestion::Ask() {
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con_.Screen(), saved);
   PointerShown pointer(con_);
   const Box dialog{21, 8, 40, 13};
@@ -242,7 +242,7 @@ bool TextDataDirectoryQuestion::Ask() {
 }
 
 void TextDataDirectoryQuestion::Refused() {
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con_.Screen(), saved);
   PointerShown pointer(con_);
   // An information box centred on the desktop (rows 2 to 24), wide enough for the longer

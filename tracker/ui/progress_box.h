@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -14,7 +15,7 @@ class ScreenPacer;
 class ProgressBox {
  public:
   ProgressBox(TextScreen& screen, RandomSource& random, ScreenPacer& pacer,
-              const std::vector<uint8_t>& savedScreen)
+              const SavedCells& savedScreen)
       : screen_(screen), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
 
   void Reset() { counter_ = 0; }
@@ -27,7 +28,7 @@ class ProgressBox {
   TextScreen& screen_;
   RandomSource& random_;
   ScreenPacer& pacer_;
-  const std::vector<uint8_t>& savedScreen_;
+  const SavedCells& savedScreen_;
   int64_t counter_ = 0;
 };
 

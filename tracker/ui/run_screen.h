@@ -46,7 +46,7 @@ class RunScreen : public RunProgress {
  private:
   Console& con_;
   DataDirectoryQuestion& question_;
-  std::vector<uint8_t> saved_;
+  SavedCells saved_;
   ScreenPacer pacer_;
   ProgressBox box_;
   WalkScreen walk_;

@@ -94,7 +94,7 @@ void WalkScreen::RecordingDone(const SnapshotState& state) {
   pacer_.Flush();
 }
 
-void WalkScreen::Close(const std::vector<uint8_t>& savedScreen) {
+void WalkScreen::Close(const SavedCells& savedScreen) {
   con_.Mouse().ShowPointer();
   con_.Screen().SetWindow(1, 2, 80, 24);
   con_.Screen().ClearWindow();

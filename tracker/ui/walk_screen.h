@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "textui/screen_frame.h"
+#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -28,7 +29,7 @@ class WalkScreen {
   void FileRecorded(const SnapshotState& state, const SnapshotRecord& record);
   void RecordingDone(const SnapshotState& state);
   // Shows the pointer, clears the desktop rows and puts the saved screen back.
-  void Close(const std::vector<uint8_t>& savedScreen);
+  void Close(const SavedCells& savedScreen);
 
  private:
   void ShowCount(const SnapshotState& state);

@@ -31,7 +31,7 @@ TEST(ProgressBox, EveryNineHundredthCallAtTheRandomPlace) {
   Console con(backend);
   con.Screen().GotoCell(1, 10);
   con.Screen().Write("saved line");
-  std::vector<uint8_t> saved;
+  SavedCells saved;
   SaveScreen(con.Screen(), saved);
   con.Screen().GotoCell(1, 12);
   con.Screen().Write("drawn after the save");
