@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "browser/tree_commands.h"
 #include "platform/console/console.h"
 #include "platform/console/frame_renderer.h"
-#include "platform/console/headless_backend.h"
 #include "platform/console/pc_keys.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
@@ -27,17 +27,35 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 constexpr int kPageDowns = 50;
 
-// The headless console that also renders every frame for an 80 x 25 terminal.
-class RenderingBackend : public spw::HeadlessBackend {
+// A console backend that plays the keys and renders every frame for an 80 x 25 terminal, as
+// the terminal backend does (without writing the bytes anywhere).
+class RenderingBackend : public spw::ConsoleBackend {
  public:
   void Present(const spw::ScreenFrame& frame) override {
-    HeadlessBackend::Present(frame);
     Bytes += renderer_.Render(frame).size();
+    ++Presents;
   }
+  bool NextEvent(spw::InputEvent& ev, int) override {
+    if (keys_.empty()) return false;
+    if (first_ == WallClock::time_point{}) first_ = WallClock::now();
+    ev = keys_.front();
+    keys_.pop_front();
+    if (keys_.empty()) last_ = WallClock::now();
+    return true;
+  }
+  void Bell() override {}
+  void Sleep(int) override {}
+  bool HasMouse() const override { return false; }
+  void Restore() override {}
+  void Push(uint8_t ch, uint8_t scan) { keys_.push_back(spw::KeyEvent(ch, scan)); }
+  double Ms() const { return std::chrono::duration<double, std::milli>(last_ - first_).count(); }
   size_t Bytes = 0;
+  int Presents = 0;
 
  private:
   spw::FrameRenderer renderer_;
+  std::deque<spw::InputEvent> keys_;
+  WallClock::time_point first_{}, last_{};
 };
 
 class NoCommands : public spw::TreeCommands {
@@ -72,17 +90,11 @@ int main(int argc, char** argv) {
     Console con(backend);
     System sys{con, drives, time, env, exec};
     NoCommands commands;
-    WallClock::time_point first{}, last{};
-    int waits = 0;
-    backend.OnWait = [&] {
-      if (waits++ == 0) first = WallClock::now();
-      last = WallClock::now();
-    };
-    backend.PaceInput(1);
-    for (int i = 0; i < kPageDowns; ++i) backend.PushKey(0, scan::kPgDn);
-    backend.PushKey(0x1B, scan::kEsc);
+    backend.Push(0, scan::kHome);  // the clock starts at the first key, the screen drawn
+    for (int i = 0; i < kPageDowns; ++i) backend.Push(0, scan::kPgDn);
+    backend.Push(0x1B, scan::kEsc);
     RunSpwk(sys, commands, std::nullopt);
-    ms.push_back(std::chrono::duration<double, std::milli>(last - first).count());
+    ms.push_back(backend.Ms());
     bytes = backend.Bytes;
   }
   std::sort(ms.begin(), ms.end());

@@ -44,6 +44,13 @@ std::array<std::string, 256> BuildGlyphs() {
   return glyphs;
 }
 
+// A character that takes two terminal columns (the code page 437 glyphs, all below U+1100 or
+// among the box and block characters, never do).
+bool IsWide(char32_t u) {
+  if (u < 0x1100 || (u >= 0x2500 && u < 0x2600) || u == kWideRight) return false;
+  return CharColumns(u) == 2;
+}
+
 std::string MoveTo(int row, int col) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
 }
@@ -181,11 +188,9 @@ void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
       // The right half of a wide character comes with its left half.
       // A half left alone (a screen written cell by cell) is a blank.
       const bool pairedRight = c < frame.Columns && frame.Cells[i + 1].Ch == kWideRight;
-      const bool wide = pairedRight && cell.Ch != kWideRight && cell.Ch > 0x7F && CharColumns(cell.Ch) == 2;
-      if (cell.Ch == kWideRight && c > 1 && frame.Cells[i - 1].Ch > 0x7F && frame.Cells[i - 1].Ch != kWideRight &&
-          CharColumns(frame.Cells[i - 1].Ch) == 2)
-        continue;
-      if (!wide && cell.Ch > 0x7F && cell.Ch != kWideRight && CharColumns(cell.Ch) == 2) cell.Ch = ' ';
+      const bool wide = pairedRight && IsWide(cell.Ch);
+      if (cell.Ch == kWideRight && c > 1 && IsWide(frame.Cells[i - 1].Ch)) continue;
+      if (!wide && IsWide(cell.Ch)) cell.Ch = ' ';
       if (!whole && cell == shown_[i] && !(wide && frame.Cells[i + 1] != shown_[i + 1])) continue;
       int termCol = (c - 1) * scale + 1;
       const int columns = (wide ? 2 : 1) * scale;
