@@ -3,6 +3,7 @@
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
 #include "platform/console/console.h"
+#include "platform/dos/display_text.h"
 #include "textui/screen_frame.h"
 #include "tree/tree_records.h"
 #include "tree/tree_row_text.h"
@@ -126,9 +127,10 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
       records.Read(view.TopIndex + row - 1, rec, facts);
       // Rows fill the whole list area, so a redraw also takes away an arrow or the end of a
       // longer row written before, and never run past it.
-      std::string text = TreeRowText(rec, facts, diskSize, static_cast<size_t>(width));
-      text.resize(static_cast<size_t>(width), ' ');
-      WriteText(con.Screen(), kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
+      const std::string text = FitToColumns(TreeRowUtf8(rec, facts, diskSize, static_cast<size_t>(width)),
+                                            static_cast<size_t>(width));
+      con.Screen().WriteAttrUtf8(kListLeft, static_cast<int>(row) + kListTop - 1, text, width, scheme.MainFg,
+                                 scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con.Screen(), scheme, row);
     }
   }

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/display_text.h"
 #include "tree/shown_name.h"
 
 namespace spw {
@@ -66,7 +67,12 @@ std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width) {
   return TreeRowText(rec, FactsOfRecord(rec), diskSize, width);
 }
 
-std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+namespace {
+
+enum class RowEncoding { CodePage437, Utf8 };
+
+std::string RowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width,
+                    RowEncoding encoding) {
   const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeSizeText(rec, facts) + " " +
                               NumberText(facts.FileCount, kFilesWidth);
   const std::string percent = PercentText(facts.OwnSize, diskSize) + "%";
@@ -86,9 +92,24 @@ std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int6
     overflow -= take;
   }
   nameColumns -= std::min(overflow, nameColumns);
-  std::string name = RowName(rec, facts);
-  name.resize(nameColumns, ' ');
+  std::string name;
+  if (encoding == RowEncoding::Utf8) {
+    name = FitToColumns(ShownNameUtf8(rec, facts) + AttributeMark(rec.AttrChar), nameColumns);
+  } else {
+    name = RowName(rec, facts);
+    name.resize(nameColumns, ' ');
+  }
   return " " + name + figures + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') + dirs;
+}
+
+}  // namespace
+
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+  return RowText(rec, facts, diskSize, width, RowEncoding::CodePage437);
+}
+
+std::string TreeRowUtf8(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+  return RowText(rec, facts, diskSize, width, RowEncoding::Utf8);
 }
 
 std::string TotalsText(int64_t size, int64_t used, int64_t free) {

@@ -34,6 +34,9 @@ std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int6
 // the name part gives up columns (down to none); digits are never cut. Only a row still
 // too long after that runs past the width (the caller cuts it there).
 std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
+// The same row in UTF-8 for the screen: the name part is the host's own name
+// (ShownNameUtf8) in display columns, cut between characters and padded to its columns.
+std::string TreeRowUtf8(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
 // The row of a record by itself (its facts are the record's own fields).
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
