@@ -131,4 +131,14 @@ std::u32string FoldedForSearch(const std::string& utf8) {
   return out;
 }
 
+std::string FromFirstLetterOrDigit(const std::string& utf8) {
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t at = i;
+    char32_t u = 0;
+    if (DecodeUtf8(utf8, i, u) && uc_is_alnum(static_cast<ucs4_t>(u))) return utf8.substr(at);
+  }
+  return {};
+}
+
 }  // namespace spw

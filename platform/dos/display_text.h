@@ -44,4 +44,7 @@ std::string Text437OfColumns(const std::string& utf8);
 // Ü alike; д and Д).
 std::u32string FoldedForSearch(const std::string& utf8);
 
+// The UTF-8 text from its first letter or digit (of any script) on; empty without one.
+std::string FromFirstLetterOrDigit(const std::string& utf8);
+
 }  // namespace spw
