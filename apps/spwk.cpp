@@ -18,6 +18,7 @@
 
 #include "apps/program_names.h"
 #include "apps/shell_init.h"
+#include "apps/spwk_build.h"
 #include "apps/spwk_commands.h"
 #include "browser/spwk_program.h"
 #include "common/command_line.h"
@@ -26,19 +27,16 @@
 #include "platform/console/console.h"
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
 #include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
+#include "platform/host_system.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "tree/size_measure.h"
-#include "tree/tree_builder.h"
 
 namespace {
 
@@ -144,7 +142,7 @@ std::string StartDirectory() {
 
 // "spwk --import FILE": the export read into a private folder's tree-map and shown; the
 // program ends where it started (the export's folders are not on this machine).
-int RunImport(const std::string& file, const spw::Environment& env) {
+int RunImport(const std::string& file) {
   using namespace spw;
   const std::string startedIn = StartDirectory();
   ImportedDrive imported;
@@ -157,29 +155,25 @@ int RunImport(const std::string& file, const spw::Environment& env) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
     return 1;
   }
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
-  const SizeMeasure measure = SizeMeasureFromEnvironment(env);
+  const SizeMeasure measure = SizeMeasureFromEnvironment(HostEnvironment());
   {
     // Written on the folder's own disk figures (a build wants room); shown on the export's.
     DriveEntry folder = ImportDriveEntry(imported, measure);
     folder.Size.reset();
     folder.Free.reset();
-    DriveSystem writing({folder}, env, kDataFolder);
+    HostServices writing(kDataFolder, {folder});
     NullBackend quiet;
     Console con(quiet);
-    System sys{con, writing, clock, env, exec};
+    System sys = writing.With(con);
     WriteImportedMap(sys, imported, measure);
   }
   const DriveEntry shown = ImportDriveEntry(imported, measure);
-  DriveSystem drives({shown}, env, kDataFolder);
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
+  HostServices host(kDataFolder, {shown});
+  HostConsole terminal(host.Env());
+  System sys = host.With(terminal.Con());
   std::string drive = "C:";
   drive[0] = shown.Letter;
-  return RunScreen(sys, *backend, drive, &imported, startedIn);
+  return RunScreen(sys, terminal.Backend(), drive, &imported, startedIn);
 }
 
 // The program from its arguments to its exit code.
@@ -191,36 +185,32 @@ int RunProgram(const std::vector<std::string>& args) {
   if (request->Run == SpwkRequest::Mode::ShellInit) return RunShellInit(*request->Operand, std::cout, std::cerr);
   const bool batch = request->Run == SpwkRequest::Mode::Build;
 
-  HostEnvironment env;
-  if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File, env);
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
+  if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File);
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  DriveSystem& drives = host.Drives();
+  const Environment& env = host.Env();
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   const char letter = request->Operand ? DriveArgument(request->Operand->substr(0, 2)) : 0;
   if (const std::string refusal = drives.DataFolderRefusal(letter != 0 ? letter : drives.CurrentDrive());
       !refusal.empty())
     return CommandLineError(kRules, refusal + kDataFolderAdvice, std::cerr);
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
 
   if (batch || request->Run == SpwkRequest::Mode::Export) {
     NullBackend quiet;
     Console con(quiet);
-    System sys{con, drives, clock, env, exec};
+    System sys = host.With(con);
     if (!batch) return RunExport(sys, request->File, request->Operand.value_or(std::string()), std::cerr);
-    return RunBatchBuild(sys, request->Operand.value_or(std::string()));
+    return RunBuildCommand(sys, request->Operand.value_or(std::string()), std::cout, std::cerr);
   }
   if (NeedsTerminal(*request) && !HostHasTerminal()) {
     std::fputs("spwk: needs a terminal (standard input and output)\n", stderr);
     return 1;
   }
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
-  return RunScreen(sys, *backend, request->Operand, nullptr, std::string());
+  HostConsole terminal(env);
+  System sys = host.With(terminal.Con());
+  return RunScreen(sys, terminal.Backend(), request->Operand, nullptr, std::string());
 }
 
 }  // namespace

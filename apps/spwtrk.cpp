@@ -22,15 +22,13 @@
 #include "platform/console/host_console.h"
 #include "platform/console/type_ahead.h"
 #include "platform/dos/available_memory.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
+#include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/graphics_presenter.h"
-#include "platform/dos/program_failure.h"
+#include "platform/host_system.h"
 #include "platform/printer/host_printer.h"
 #include "platform/system.h"
 #include "textui/screen_frame.h"
@@ -39,6 +37,7 @@
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
 #include "tracker/engine/change_json.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/null_progress.h"
 #include "tracker/ui/data_directory_question.h"
 #include "tracker/ui/random_source.h"
@@ -116,15 +115,14 @@ std::optional<spw::EngineOptions> WalkOptions(const std::string& value) {
 
 // "spwtrk --new-stats --json": the run without a screen (the data directory created without
 // asking), then its changes on standard output once it has committed.
-int RunJsonNewStatistics(spw::DriveSystem& drives, const spw::Clock& clock, const spw::Environment& env,
-                         spw::Launcher& exec, const spw::EngineOptions& options) {
+int RunJsonNewStatistics(spw::HostServices& host, const spw::EngineOptions& options) {
   using namespace spw;
   NullBackend quiet;
   Console con(quiet);
-  System sys{con, drives, clock, env, exec};
+  System sys = host.With(con);
   std::string root;
-  drives.ResolvePath(std::string(1, drives.CurrentDrive()) + ":\\", root);
-  JsonChangeLines changes(root, clock.Now().Year);
+  (void)sys.Drives.ResolvePath(std::string(1, sys.Drives.CurrentDrive()) + ":\\", root);  // empty when it cannot be resolved
+  JsonChangeLines changes(root, sys.Time.Now().Year);
   NullProgress progress;
   std::vector<std::string> summary;
   RunBatchNewStatistics(sys, progress, summary, options, &changes);
@@ -145,10 +143,10 @@ int RunProgram(const std::vector<std::string>& args) {
   const bool ask = request->Ask;
 
   ShareHeapPools();
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) return CommandLineError(kRules, table.Error, std::cerr);
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  DriveSystem& drives = host.Drives();
+  const Environment& env = host.Env();
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (const std::string refusal = drives.DataFolderRefusal(drives.CurrentDrive()); !refusal.empty())
@@ -163,13 +161,11 @@ int RunProgram(const std::vector<std::string>& args) {
                                           std::to_string(kMaxPoolThreads),
                             std::cerr);
   }
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
-  if (request->Json) return RunJsonNewStatistics(drives, clock, env, exec, *options);
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
+  if (request->Json) return RunJsonNewStatistics(host, *options);
+  HostConsole terminal(env);
+  Console& con = terminal.Con();
+  ConsoleBackend& backend = terminal.Backend();
+  System sys = host.With(con);
 
   TextDataDirectoryQuestion dialog(con);
   CreateWithoutAsking withoutAsking;
@@ -179,22 +175,25 @@ int RunProgram(const std::vector<std::string>& args) {
     if (con.Mouse().MouseReset(buttons) == 0) con.Mouse().ShowPointer();
     question = &dialog;
   }
-  SeededRandom random(static_cast<uint32_t>(clock.NowEpoch()));
+  SeededRandom random(static_cast<uint32_t>(host.Time().NowEpoch()));
   if (request->Windowed) {
     HostPrinter lpt1(env);
     HostMemoryGauge memory;
-    std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(*backend, env, "spwtrk");
+    std::unique_ptr<Presenter> presenter = MakeGraphicsPresenter(backend, env, "spwtrk");
     Graphics graphics(env, *presenter);
     ScreenGraphs graphs(sys, graphics);
     TrackerServices services{sys, lpt1, memory, random, graphs, ServiceColorsFor(con.Screen().IsMonochrome())};
     RunTracker(services);
-    return HandOff(con, *backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
+    return HandOff(con, backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
   std::vector<std::string> summary;
   if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
-  backend->Restore();
+  backend.Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
+  const std::vector<std::string> largest = LargestGrowthLines(sys, drives.CurrentDrive());
+  if (!largest.empty()) std::printf("\n");
+  for (const std::string& line : largest) std::printf("%s\n", Utf8From437(line).c_str());
   return 0;
 }
 

@@ -9,9 +9,9 @@
 #include "common/attendance.h"
 #include "platform/system.h"
 #include "textui/key_code.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "tree/open_tree.h"
-#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -35,7 +35,7 @@ struct BrowserState {
   TreeCommands& Commands;
   std::optional<std::string> FirstParameter;
   Attendance Attended = Attendance::Attended;  // unattended: the report printed from a scheduler
-  SavedCells SavedDosScreen;
+  SavedTextScreen SavedDosScreen;
   ColorScheme Colors;
   ServiceColors Services;
   bool MouseEnabled = false;

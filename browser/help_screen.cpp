@@ -5,6 +5,7 @@
 #include "platform/console/console.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "textui/screen_services.h"
 
@@ -55,8 +56,8 @@ const std::vector<HelpWord>& HelpWords() {
 void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& scheme) {
   PointerCell cell;
   if ((PollButtons(con, cell) & kLeftBit) != 0) WaitForRelease(con, kLeftButton);
-  SavedCells saved;
-  SaveScreen(con.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con.Screen());
   BottomLine(con.Screen(), services, kLeaveText);
   con.Screen().HideCursor();
 
@@ -91,7 +92,7 @@ void HelpScreen(Console& con, const ServiceColors& services, const ColorScheme& 
     WaitForUser(con);
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  RestoreScreen(con.Screen(), saved);
+  saved.Restore(con.Screen());
   con.Screen().SetForeground(scheme.MainFg);
   con.Screen().SetBackground(scheme.MainBg);
   con.Mouse().ShowPointer();

@@ -15,9 +15,9 @@ namespace spw {
 namespace {
 
 void ReadDiskFigures(BrowserState& s) {
-  uint64_t size = 0, free = 0;
-  s.Sys.Drives.DiskSize(s.Tree.Drive, size);
-  s.Sys.Drives.DiskFree(s.Tree.Drive, free);
+  uint64_t size = 0, free = 0;  // a drive whose figures cannot be read shows zeros
+  (void)s.Sys.Drives.DiskSize(s.Tree.Drive, size);
+  (void)s.Sys.Drives.DiskFree(s.Tree.Drive, free);
   s.Tree.Disk.Size = static_cast<int64_t>(size);
   s.Tree.Disk.Free = static_cast<int64_t>(free);
   s.Tree.Disk.Used = s.Tree.Disk.Size - s.Tree.Disk.Free;
@@ -36,8 +36,8 @@ TitleScreenProgress TitleScreenFor(BrowserState& s) {
 }
 
 void DrawMapDateOf(BrowserState& s) {
-  uint16_t date = 0, time = 0;
-  GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
+  uint16_t date = 0, time = 0;  // date 0 when the file's time cannot be read
+  (void)GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con.Screen(), s.Colors, date);
   DrawSizeMeasure(s.Sys.Con.Screen(), s.Colors, s.Tree.Facts.Measure());
 }

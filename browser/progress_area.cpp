@@ -22,7 +22,8 @@ ProgressArea::ProgressArea(Console& con, int left, int top, int right, int botto
       height_(bottom - top + 1),
       attr_(MakeAttr(fg, bg)),
       refresh_(refresh),
-      grid_(static_cast<size_t>(width_ * height_)) {}
+      grid_(static_cast<size_t>(width_ * height_)),
+      pacer_(con, kRedrawInterval) {}
 
 void ProgressArea::Clear() {
   lines_.clear();
@@ -41,16 +42,13 @@ void ProgressArea::AddLine(const std::string& text, int fg, int bg) {
 }
 
 void ProgressArea::Tick() {
-  if (refresh_ == ProgressRefresh::EveryLine && !Due()) return;
+  if (refresh_ == ProgressRefresh::EveryLine && !pacer_.Due()) return;
   Show();
 }
 
-bool ProgressArea::Due() const { return std::chrono::steady_clock::now() - lastShown_ >= kRedrawInterval; }
-
 void ProgressArea::Show() {
   Render();
-  con_.Flush();
-  lastShown_ = std::chrono::steady_clock::now();
+  pacer_.Flush();
 }
 
 void ProgressArea::Put(uint8_t ch, uint8_t attr) {

@@ -1,11 +1,11 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/console/console_backend.h"
+#include "textui/screen_pacer.h"
 
 namespace spw {
 
@@ -40,7 +40,6 @@ class ProgressArea {
     std::string Text;
     uint8_t Attr;
   };
-  bool Due() const;  // 50 ms since the last Show
   void Render();
   void Put(uint8_t ch, uint8_t attr);
   void LineFeed(uint8_t attr);
@@ -52,7 +51,7 @@ class ProgressArea {
   std::deque<Line> lines_;    // the latest lines since the last Clear
   std::vector<Cell> grid_;
   int col_ = 0, row_ = 0;
-  std::chrono::steady_clock::time_point lastShown_;
+  ScreenPacer pacer_;  // 50 ms between Shows when every line is drawn
 };
 
 }  // namespace spw

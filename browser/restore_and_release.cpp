@@ -11,7 +11,7 @@ void RestoreAndRelease(BrowserState& s) {
   s.Tree.ChartWorkArea.clear();
   s.Tree.ChartWorkArea.shrink_to_fit();
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  RestoreScreen(con.Screen(), s.SavedDosScreen);
+  s.SavedDosScreen.Restore(con.Screen());
   con.Screen().GotoCell(1, 24);
   con.Screen().ShowCursor();
   con.Mouse().HidePointer();

@@ -8,6 +8,7 @@
 #include "platform/dos/drive_system.h"
 #include "textui/idle_wait.h"
 #include "textui/mouse_input.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_services.h"
 
 namespace spw {
@@ -46,8 +47,8 @@ int DriveEntryAt(int col, int count) {
 void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& driveChange) {
   const char startDrive = drives.CurrentDrive();
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  SavedCells saved;
-  SaveScreen(con.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con.Screen());
   const std::string list = ProbeDriveList(drives);
   const int count = static_cast<int>(list.size() / 2);
   int selected = 1;
@@ -113,12 +114,12 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
     con.Screen().Write(std::string("Drive Change to ") + choice + ":" + " unsuccessful - error code " + std::to_string(code) +
               ". Hit enter.");
     WaitForEnteredLine(con);
-    drives.SetCurrentDrive(treeDrive);
+    (void)drives.SetCurrentDrive(treeDrive);  // the tree's drive, current until now: it stays so
   } else {
     treeDrive = 0;
   }
   if (choice == startDrive) driveChange = false;
-  RestoreScreen(con.Screen(), saved);
+  saved.Restore(con.Screen());
 }
 
 }  // namespace spw

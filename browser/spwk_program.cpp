@@ -37,17 +37,23 @@ InputBoxLayout LaunchParameterBox() {
   return layout;
 }
 
+// The drive a first parameter "D:" (or one that starts so) names, made the current drive;
+// 0 when it names none, or one that cannot be made current (the entry point refuses a
+// letter the table lacks): the map then opens on the current drive.
+char StartingDrive(DriveSystem& drives, const std::optional<std::string>& firstParameter) {
+  if (!firstParameter) return 0;
+  const std::string head = firstParameter->substr(0, 2);
+  if (head.size() != 2 || head[1] != ':') return 0;
+  const char letter = static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0])));
+  return drives.SetCurrentDrive(letter) == kDosOk ? letter : 0;
+}
+
 void StartUp(BrowserState& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
-  SaveScreen(con.Screen(), s.SavedDosScreen);
-  if (s.FirstParameter) {
-    std::string head = s.FirstParameter->substr(0, 2);
-    if (head.size() == 2 && head[1] == ':')
-      s.Sys.Drives.SetCurrentDrive(static_cast<char>(UpperCase437(static_cast<uint8_t>(head[0]))));
-  }
+  s.SavedDosScreen.Save(con.Screen());
+  s.Tree.Drive = StartingDrive(s.Sys.Drives, s.FirstParameter);  // 0: the open step takes the current drive
   con.Mouse().ShowPointer();
-  s.Tree.Drive = 0;
 }
 
 // How the program ends: in a directory of the tree (nothing: where it started), with a

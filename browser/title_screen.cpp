@@ -57,7 +57,7 @@ TitleScreen::TitleScreen(Console& con, const TitleColors& colors, ProgressRefres
 void TitleScreen::Open() {
   con_.Mouse().HidePointer();
   con_.Screen().HideCursor();
-  con_.Screen().SaveRegion(1, 1, 80, 25, saved_);
+  saved_.Save(con_.Screen());
   con_.Screen().SetWindow(1, 1, 80, 25);
   con_.Screen().SetForeground(7);
   con_.Screen().SetBackground(0);
@@ -121,7 +121,7 @@ void TitleScreen::Countdown(const Clock& clock) {
 }
 
 void TitleScreen::Close() {
-  con_.Screen().RestoreRegion(1, 1, 80, 25, saved_);
+  saved_.Restore(con_.Screen());
   con_.Mouse().ShowPointer();
 }
 

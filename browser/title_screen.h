@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "browser/progress_area.h"
-#include "platform/console/text_screen.h"
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 
@@ -51,7 +51,7 @@ class TitleScreen {
   Console& con_;
   TitleColors colors_;
   ProgressArea progress_;
-  SavedCells saved_;
+  SavedTextScreen saved_;
 };
 
 }  // namespace spw

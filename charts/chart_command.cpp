@@ -13,6 +13,7 @@
 #include "platform/graphics/adapter.h"
 #include "platform/graphics/graphics.h"
 #include "textui/idle_wait.h"
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 namespace {
@@ -45,26 +46,18 @@ void WaitForEnter(Console& con) {
   }
 }
 
-// The text screen as it was before the chart, with the cursor hidden and the pointer back.
-class SavedTextScreen {
- public:
-  explicit SavedTextScreen(Console& con) : con_(con) { con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kTextRows, cells_); }
-  void Restore() {
-    con_.Screen().RestoreRegion(1, 1, con_.Screen().Columns(), kTextRows, cells_);
-    con_.Mouse().ShowPointer();
-  }
-
- private:
-  Console& con_;
-  SavedCells cells_;
-};
+// The text screen as it was before the chart, with the pointer back.
+void RestoreTextScreen(Console& con, const SavedTextScreen& text) {
+  text.Restore(con.Screen());
+  con.Mouse().ShowPointer();
+}
 
 }  // namespace
 
 void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highlighted, ChartMode mode) {
   TreeMapChartRecords records(tree);
   const ChartTable table = CollectChartData(records, mode, highlighted);
-  SavedTextScreen text(con);
+  const SavedTextScreen text(con.Screen());
   const int adapter = graphics.OpenGraphics();
   if (adapter < 0) {
     // The line stays until a key is read; then the tree screen comes back as it was rather
@@ -72,7 +65,7 @@ void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highl
     ClearTextScreen(con.Screen());
     con.Screen().WriteLine(kNoDriverLine);
     NextKeyScan(con);
-    text.Restore();
+    RestoreTextScreen(con, text);
     return;
   }
   if (adapter < kAdapterEga) {
@@ -80,7 +73,7 @@ void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highl
     ClearTextScreen(con.Screen());
     con.Screen().WriteLine(kNeedEgaLine);
     WaitForEnter(con);
-    text.Restore();
+    RestoreTextScreen(con, text);
     return;
   }
   PieScreen pie{mode, TitleOf(mode, records, highlighted), SelectSlices(table, records), PieGeometryFor(adapter)};
@@ -90,7 +83,7 @@ void RunPieChart(Console& con, Graphics& graphics, OpenTree& tree, int64_t highl
   BarGraph(con, graphics, pie.Title, table, records);
   graphics.CloseGraphics();
   con.Screen().HideCursor();
-  text.Restore();
+  RestoreTextScreen(con, text);
 }
 
 }  // namespace spw

@@ -1,11 +1,15 @@
 #include "drill/browse_file.h"
 
+#include <limits.h>
+#include <sys/stat.h>
+
 #include "drill/drill_session.h"
 #include "drill/find_on_path.h"
 #include "drill/swap_launcher.h"
 #include "drill/waiting_key.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_path.h"
@@ -35,10 +39,11 @@ void WaitForEnter(Console& con) {
   }
 }
 
-int Launch(System& sys, const std::string& program, const std::string& target) {
+int Launch(System& sys, const DrilledDirectory& dir, const std::string& program, const std::string& target) {
   sys.Con.Suspend();
   int exitCode = 0;
-  int code = sys.Exec.Run(program, {target}, exitCode);
+  int code = dir.Handle ? sys.Exec.RunIn(dir.Handle->Fd(), program, {target}, exitCode)
+                        : sys.Exec.Run(program, {target}, exitCode);
   if (code != kDosOk) code = RunWithSwap(sys, program, target, kSwapBaseName);
   sys.Con.Resume();
   return code;
@@ -72,13 +77,26 @@ void BrowseFile(DrillSession& s, const FileEntry& entry) {
   Console& con = s.Sys.Con;
   const std::string browser = BrowserName(s.Sys.Env.EnvValue("SPWBR"));
   ClearScreen(con.Screen());
-  const std::string target = JoinHostPath(s.Dir.Host, entry.HostName);
+  std::string target = JoinHostPath(s.Dir.Host, entry.HostName);
   std::string program;
   if (!FindOnPath(s.Sys, browser, program)) {
     NotFoundScreen(con, browser);
     return;
   }
-  const int code = Launch(s.Sys, program, target);
+  // The browser starts in the listed folder and gets the full path while that still names
+  // the listed file; otherwise the name in that folder ("./NAME": a path too long for the
+  // host, or a folder on the way replaced since).
+  if (s.Dir.Handle) {
+    if (const int err = CheckListedEntry(*s.Dir.Handle, entry.HostName, entry.Inode)) {
+      LaunchFailedScreen(con, browser, program, target, err);
+      return;
+    }
+    struct stat st {};
+    if (target.size() >= PATH_MAX || lstat(target.c_str(), &st) != 0 || (entry.Inode != 0 && st.st_ino != entry.Inode) ||
+        static_cast<uint64_t>(st.st_dev) != s.Dir.Handle->Device())
+      target = "./" + entry.HostName;
+  }
+  const int code = Launch(s.Sys, s.Dir, program, target);
   if (code != kDosOk) LaunchFailedScreen(con, browser, program, target, code);
 }
 

@@ -32,7 +32,8 @@ LaunchChoice LaunchChoiceOf(const std::string& hostName, bool executable, bool s
 }
 
 void ChooseLaunch(DrillSession& s, const FileEntry& entry) {
-  const ProgramFacts facts = InspectProgram(JoinHostPath(s.Dir.Host, entry.HostName));
+  const ProgramFacts facts = s.Dir.Handle ? InspectProgramAt(s.Dir.Handle->Fd(), entry.HostName)
+                                          : InspectProgram(JoinHostPath(s.Dir.Host, entry.HostName));
   LaunchChoice choice = LaunchChoiceOf(entry.HostName, facts.Executable, facts.Script);
   if (choice == LaunchChoice::AskBatch)
     choice = YesNoBox(s.Sys.Con, kBatchQuestion, kBatchBox, kBoxColors) ? LaunchChoice::Run : LaunchChoice::Browse;

@@ -24,7 +24,9 @@ const BoxColors kBoxColors{15, 7, 0, 2, 14};
 
 int RemoveEntry(const DrillSession& s, const FileEntry& entry) {
   if ((entry.Attr & kAttrDirectory) != 0) return kDosAccessDenied;
-  return DeleteHostFile(s.Sys.Drives, JoinHostPath(s.Dir.Host, entry.HostName));
+  if (!s.Dir.Handle) return DeleteHostFile(s.Sys.Drives, JoinHostPath(s.Dir.Host, entry.HostName));
+  // Through the folder as it was listed, and only the entry that was listed.
+  return DeleteEntryAt(s.Sys.Drives, *s.Dir.Handle, s.Dir.Host, entry.HostName, entry.Inode);
 }
 
 // A directory counted among the entries is refused as DOS refuses it (access denied), but
@@ -50,7 +52,7 @@ std::string ShownName(const std::string& directory, const std::string& name) {
 
 void DeleteFile(DrillSession& s, const FileEntry& entry) {
   Console& con = s.Sys.Con;
-  SaveScreen(con.Screen(), s.QuestionScreen);
+  s.QuestionScreen.Save(con.Screen());
   const std::string shown = ShownName(s.Dir.Dos, entry.DosName);
   if (YesNoBox(con, "Ok to delete " + shown, kQuestionBox, kBoxColors)) {
     const int code = RemoveEntry(s, entry);
@@ -58,7 +60,7 @@ void DeleteFile(DrillSession& s, const FileEntry& entry) {
     if (code == kDosOk) s.Deleted = true;
     con.Pause(kResultPauseMs);
   }
-  RestoreScreen(con.Screen(), s.QuestionScreen);
+  s.QuestionScreen.Restore(con.Screen());
 }
 
 }  // namespace spw

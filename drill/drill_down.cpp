@@ -29,7 +29,7 @@ void BlankCommandArea(TextScreen& screen) {
 void RunDrillDown(DrillSession& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
-  SaveScreen(con.Screen(), s.TreeScreen);
+  s.TreeScreen.Save(con.Screen());
   StandbyNotice(con.Screen());
   BlankCommandArea(con.Screen());
   s.Deleted = false;
@@ -42,7 +42,7 @@ void RunDrillDown(DrillSession& s) {
   SortExtensionsOf(s, ExtensionSortKey::Extension);
   s.ExtensionLines = ExtensionLines(s.Extensions);
   if (s.Extensions.Count() > 0) RunExtensionWindow(s);
-  else RestoreScreen(con.Screen(), s.TreeScreen);
+  else s.TreeScreen.Restore(con.Screen());
   con.Mouse().ShowPointer();
 }
 

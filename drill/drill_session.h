@@ -12,9 +12,9 @@
 #include "platform/system.h"
 #include "textui/key_code.h"
 #include "textui/pick_list.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "tree/size_measure.h"
-#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -47,9 +47,9 @@ struct DrillSession {
   std::vector<std::string> FileLines;
   ListPosition FilePosition;  // the position the file window shares with the pick list
 
-  SavedCells TreeScreen;     // the screen when the drill-down began
-  SavedCells ExtensionScreen;  // the screen when the file window opened
-  SavedCells QuestionScreen;   // the screen under the delete question
+  SavedTextScreen TreeScreen;    // the screen when the drill-down began
+  SavedTextScreen ExtensionScreen;  // the screen when the file window opened
+  SavedTextScreen QuestionScreen;  // the screen under the delete question
 
   bool Deleted = false;
   bool Run = false;

@@ -15,11 +15,27 @@ std::string ShownDosPath(const std::string& directory) {
   return root ? directory.substr(0, 2) : directory;
 }
 
+// Opens the handle of the folder at the relative host path below the drive's root.
+int OpenHandle(const DriveEntry& drive, const std::string& relative, DrilledDirectory& out) {
+  out.Handle = std::make_shared<DirHandle>();
+  return out.Handle->OpenBelow(drive.Root, relative);
+}
+
+// The host path below the drive's root, "" for the root itself.
+std::string BelowRoot(const DriveEntry& drive, const std::string& host) {
+  if (host.size() <= drive.Root.size()) return {};
+  const size_t skip = drive.Root.back() == '/' ? drive.Root.size() : drive.Root.size() + 1;
+  return host.substr(skip);
+}
+
 }  // namespace
 
 int DrilledDirectoryOfPath(const DriveSystem& drives, const std::string& directory, DrilledDirectory& out) {
   out.Dos = ShownDosPath(directory);
-  return drives.ResolvePath(directory, out.Host);
+  if (int err = drives.ResolvePath(directory, out.Host)) return err;
+  const DriveEntry* drive = drives.DriveOfHost(out.Host);
+  if (drive == nullptr) return kDosPathNotFound;
+  return OpenHandle(*drive, BelowRoot(*drive, out.Host), out);
 }
 
 int DrilledDirectoryOf(const DriveSystem& drives, const DirectoryFacts& directory, DrilledDirectory& out) {
@@ -28,7 +44,7 @@ int DrilledDirectoryOf(const DriveSystem& drives, const DirectoryFacts& director
   if (drive == nullptr) return kDosInvalidDrive;
   out.Dos = ShownDosPath(directory.DosPath);
   out.Host = directory.HostPath.empty() ? drive->Root : JoinHostPath(drive->Root, directory.HostPath);
-  return kDosOk;
+  return OpenHandle(*drive, directory.HostPath, out);
 }
 
 }  // namespace spw

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "platform/dos/dir_handle.h"
 
 namespace spw {
 
@@ -9,9 +12,14 @@ class DriveSystem;
 // The directory the drill-down lists: its DOS path as the windows show it ("C:" for a
 // root, "C:\A\B" otherwise, never cut) and the host folder every walk, delete, browse and
 // run uses.
+// Handle is the folder as it was opened when the drill-down began, component by component
+// below the drive's root without following a link: every listing reads it, and delete,
+// browse and run act on the listed entries through it, so a folder replaced meanwhile (by
+// a link elsewhere) is never acted in, and paths of any length work.
 struct DrilledDirectory {
   std::string Dos;
   std::string Host;
+  std::shared_ptr<DirHandle> Handle;
 };
 
 // The drilled directory of a directory of the tree-map: its host path as the tree-map's

@@ -66,7 +66,7 @@ void RunExtensionWindow(DrillSession& s) {
     }
   }
   DropWaitingKey(con);
-  RestoreScreen(con.Screen(), s.TreeScreen);
+  s.TreeScreen.Restore(con.Screen());
   con.Mouse().ShowPointer();
 }
 

@@ -29,14 +29,15 @@ bool EntryComesBefore(const void* a, const void* b, void* context) {
 
 }  // namespace
 
-FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName, uint64_t size, uint8_t attr) {
+FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName, uint64_t size, uint8_t attr,
+                        uint64_t inode) {
   std::string text = dosName.substr(0, std::min(dosName.size(), kFileNameColumns));
   text.resize(kFileNameColumns, ' ');
   text += NumberText(static_cast<int64_t>(size), kSizeWidth);
   text.resize(kFileEntryWidth, ' ');
   std::string shown = FitToColumns(hostName, kFileNameColumns) + NumberText(static_cast<int64_t>(size), kSizeWidth);
   shown = FitToColumns(shown, kFileEntryWidth);
-  return FileEntry{text, shown, dosName, hostName, size, attr};
+  return FileEntry{text, shown, dosName, hostName, size, attr, inode};
 }
 
 bool FileTable::Add(FileEntry entry) {

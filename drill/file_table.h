@@ -21,9 +21,11 @@ struct FileEntry {
   std::string HostName;  // the host's own name
   uint64_t Size = 0;
   uint8_t Attr = 0;
+  uint64_t Inode = 0;    // the host entry's identity when it was listed (0 when none)
 };
 
-FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName, uint64_t size, uint8_t attr);
+FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName, uint64_t size, uint8_t attr,
+                        uint64_t inode = 0);
 
 enum class FileSortKey { Name, Size };
 

@@ -53,7 +53,7 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
   if (s.Run) return true;
   BrowseFile(s, entry);
   DropWaitingKey(s.Sys.Con);
-  RestoreScreen(s.Sys.Con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Restore(s.Sys.Con.Screen());
   // The saved screen holds the extension window's commands: the file window's come back.
   WriteHighlighted(s.Sys.Con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   return false;
@@ -86,7 +86,7 @@ void OpenFileList(DrillSession& s, const ExtensionKey& key) {
   const int code = DrillEntries(s, [&](const DirEntry& e) {
     if (!CountsInDrill(e) || ExtensionKeyOf(e.Name) != key) return;
     const std::string host = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
-    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr)) || noticeShown) return;
+    if (s.Files.Add(MakeFileEntry(e.Name, host, EntrySize(e).Of(s.Measure), e.Attr, e.Inode)) || noticeShown) return;
     noticeShown = true;
     TooManyFilesNotice(con);
   });
@@ -100,7 +100,7 @@ void RunFileWindow(DrillSession& s) {
   Console& con = s.Sys.Con;
   con.Mouse().HidePointer();
   BottomLine(con.Screen(), s.Services, StatusText());
-  SaveScreen(con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Save(con.Screen());
   WriteHighlighted(con.Screen(), s.Services, kCommandCol, kPickListCommandRow, kCommands);
   s.FilePosition = ListPosition{};
   for (;;) {
@@ -129,7 +129,7 @@ void RunFileWindow(DrillSession& s) {
     break;
   }
   DropWaitingKey(con);
-  RestoreScreen(con.Screen(), s.ExtensionScreen);
+  s.ExtensionScreen.Restore(con.Screen());
   con.Mouse().ShowPointer();
 }
 

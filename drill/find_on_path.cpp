@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/dos/drive_system.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/host_entry.h"
 #include "platform/system.h"
@@ -11,22 +10,17 @@ namespace spw {
 
 namespace {
 
-std::string CurrentHostDirectory(const DriveSystem& drives) {
-  std::string host;
-  if (drives.ResolvePath(drives.CurrentDirectory(drives.CurrentDrive()), host) != 0) return ".";
-  return host;
-}
-
-// The folders searched in turn: the current one, then those of PATH split on ":".
-std::vector<std::string> SearchFolders(const std::string& current, const std::string& path) {
-  std::vector<std::string> folders{current};
-  if (path.empty()) return folders;
+// The folders searched in turn: the absolute entries of PATH split on ":", left to right.
+// Empty and relative entries ("", ".", "bin") are passed over, as by a shell whose PATH
+// leaves out the current directory: a file planted where the program runs never starts.
+std::vector<std::string> SearchFolders(const std::string& path) {
+  std::vector<std::string> folders;
   size_t start = 0;
-  for (;;) {
-    const size_t colon = path.find(':', start);
-    const std::string entry = path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    folders.push_back(entry.empty() ? current : entry);
-    if (colon == std::string::npos) break;
+  while (start <= path.size()) {
+    size_t colon = path.find(':', start);
+    if (colon == std::string::npos) colon = path.size();
+    const std::string entry = path.substr(start, colon - start);
+    if (!entry.empty() && entry[0] == '/') folders.push_back(entry);
     start = colon + 1;
   }
   return folders;
@@ -42,11 +36,16 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
 bool FileExists(const std::string& hostPath) { return HostEntryExists(hostPath); }
 
 bool FindOnPath(const System& sys, const std::string& program, std::string& fullPath) {
+  fullPath.clear();
+  if (!program.empty() && program[0] == '/') {  // an absolute path is taken as it is
+    if (!FileExists(program)) return false;
+    fullPath = program;
+    return true;
+  }
   const size_t slash = program.rfind('/');
   const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
-  fullPath.clear();
   if (name.empty()) return false;
-  for (const std::string& dir : SearchFolders(CurrentHostDirectory(sys.Drives), sys.Env.EnvValue("PATH"))) {
+  for (const std::string& dir : SearchFolders(sys.Env.EnvValue("PATH"))) {
     const std::string full = JoinPath(dir, name);
     if (!FileExists(full)) continue;
     fullPath = full;

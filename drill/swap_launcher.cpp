@@ -16,7 +16,7 @@ bool SwapLauncher::Initialise(const std::string&) {
   DosFile check;
   if (check.Create(sys_.Drives, sys_.Time, CheckFile()) == kDosOk) {
     madeCheckFile_ = true;
-    check.Close();
+    (void)check.Close();  // an empty file: being there is all it says
   }
   return true;  // a root that cannot be written needs no check file: nothing is swapped
 }
@@ -27,7 +27,8 @@ int SwapLauncher::RunWithSwap(const std::string& program, const std::string& arg
 }
 
 void SwapLauncher::ShutDown() {
-  if (madeCheckFile_ && FileExists(sys_.Drives, CheckFile())) DeleteFile(sys_.Drives, CheckFile());
+  // Best effort: a check file left behind only says a launch was under way.
+  if (madeCheckFile_ && FileExists(sys_.Drives, CheckFile())) (void)DeleteFile(sys_.Drives, CheckFile());
   madeCheckFile_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "drill/drill_session.h"
 #include "drill/drilled_directory.h"
 #include "platform/console/console.h"
+#include "platform/dos/dir_handle.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
 
@@ -10,15 +11,24 @@ namespace spw {
 
 int WalkDirectory(const DriveSystem& drives, const DrilledDirectory& dir, const std::string& pattern, uint8_t attrs,
                   const EntryVisitor& visit) {
-  bool visited = false;
   const DriveEntry* drive = drives.DriveOfHost(dir.Host);
   const bool isRoot = drive != nullptr && dir.Dos.size() == 2;
-  const int code = VisitDirectory(drives, dir.Host, isRoot, pattern, attrs, [&](const DirEntry& e) {
-    visited = true;
-    visit(e);
-  });
-  if (code != kDosOk) return code;
-  return visited ? kDosOk : kDosNoMoreFiles;
+  if (!dir.Handle) {
+    bool visited = false;
+    const int code = VisitDirectory(drives, dir.Host, DriveRootIf(isRoot), pattern, attrs, [&](const DirEntry& e) {
+      visited = true;
+      visit(e);
+    });
+    if (code != kDosOk) return code;
+    return visited ? kDosOk : kDosNoMoreFiles;
+  }
+  // The folder opened when the drill-down began, read afresh.
+  DirHandle fresh;
+  if (int err = fresh.OpenSame(*dir.Handle)) return err;
+  std::vector<DirEntry> entries;
+  if (int err = ReadDirectory(drives, fresh, dir.Host, DriveRootIf(isRoot), pattern, attrs, entries)) return err;
+  for (const DirEntry& e : entries) visit(e);
+  return entries.empty() ? kDosNoMoreFiles : kDosOk;
 }
 
 int DrillEntries(const DrillSession& s, const EntryVisitor& visit) {

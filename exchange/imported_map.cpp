@@ -121,14 +121,14 @@ DirNode NodesOf(const ImportedTree& tree) {
 
 void WriteImportedMap(System& sys, const ImportedDrive& drive, SizeMeasure measure) {
   const std::string data = std::string(1, kImportLetter) + ":\\" + kDataDirName;
-  MakeDirectory(sys.Drives, data);
+  (void)MakeDirectory(sys.Drives, data);  // may be there already: the map's write tells
   TreeMapFile map(sys);
   map.SetName(data + "\\" + kTreeMapFileName);
   WriteTreeMapOf(sys, map, NodesOf(drive.Tree), measure);
   map.Close();
   if (drive.Tree.Timestamp >= 0) {
     const DosDateTime made = LocalFromEpoch(drive.Tree.Timestamp);
-    SetFileTime(sys.Drives, map.Name(), PackDosDate(made), PackDosTime(made));
+    (void)SetFileTime(sys.Drives, map.Name(), PackDosDate(made), PackDosTime(made));  // the date shown only
   }
 }
 

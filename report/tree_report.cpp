@@ -77,8 +77,8 @@ std::string AskMachineId(ReportRun& s) {
 }
 
 ReportHeading HeadingOf(ReportRun& s, const std::string& machineId) {
-  uint16_t date = 0, time = 0;
-  GetFileTime(s.Tools.Sys.Drives, s.Tree.File.Name(), date, time);
+  uint16_t date = 0, time = 0;  // date 0 when the file's time cannot be read
+  (void)GetFileTime(s.Tools.Sys.Drives, s.Tree.File.Name(), date, time);
   return ReportHeading{s.Tree.Drive, s.Tools.Sys.Time.Now(), MapDateText(date), machineId};
 }
 

@@ -8,6 +8,7 @@
 #include "textui/line_editor.h"
 #include "textui/mouse_input.h"
 #include "textui/on_screen_keyboard.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_services.h"
 
 namespace spw {
@@ -45,8 +46,8 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   const BoxGeometry& box = layout.Box;
   const BoxColors& colors = layout.Colors;
   con.Mouse().HidePointer();
-  SavedCells saved;
-  SaveScreen(con.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con.Screen());
   con.Screen().HideCursor();
   OpenBox(con.Screen(), box, colors);
   const int c = box.CentreColumn();
@@ -106,7 +107,7 @@ KeyCode InputBox(Console& con, const ServiceColors& services, KeyReader& keys, c
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Mouse().HidePointer();
-  RestoreScreen(con.Screen(), saved);
+  saved.Restore(con.Screen());
   con.Screen().ShowCursor();
   con.Mouse().ShowPointer();
   return exitCode;

@@ -6,12 +6,13 @@
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/question_box.h"
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 
 void PromptBox(Console& con, const std::string& line1, const std::string& line2, const std::string& line3,
                const BoxGeometry& box, const BoxColors& colors) {
-  SavedCells saved;
+  SavedTextScreen saved;
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   int first = static_cast<int>(line1.size()) >= c ? 3 : CentredColumn(box, line1);

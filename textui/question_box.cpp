@@ -6,20 +6,20 @@
 
 namespace spw {
 
-bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, SavedCells& saved) {
+bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, SavedTextScreen& saved) {
   int buttons = 0;
   bool mouse = con.Mouse().MouseReset(buttons) == 0;
-  SaveScreen(con.Screen(), saved);
+  saved.Save(con.Screen());
   con.Screen().HideCursor();
   con.Mouse().ShowPointer();
   OpenBox(con.Screen(), box, colors);
   return mouse;
 }
 
-void CloseQuestionBox(Console& con, const SavedCells& saved) {
+void CloseQuestionBox(Console& con, const SavedTextScreen& saved) {
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
   con.Mouse().HidePointer();
-  RestoreScreen(con.Screen(), saved);
+  saved.Restore(con.Screen());
   con.Screen().ShowCursor();
   con.Mouse().ShowPointer();
 }

@@ -4,7 +4,7 @@
 
 #include "textui/box_frame.h"
 #include "textui/mouse_input.h"
-#include "platform/console/text_screen.h"
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 
@@ -13,8 +13,8 @@ class Console;
 // The opening and closing shared by the question boxes (YesNoBox, PromptBox): the mouse
 // reset (true when it can be used), the screen saved, the cursor hidden, the pointer
 // shown and the box drawn; then the screen put back with cursor and pointer shown.
-bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, SavedCells& saved);
-void CloseQuestionBox(Console& con, const SavedCells& saved);
+bool OpenQuestionBox(Console& con, const BoxGeometry& box, const BoxColors& colors, SavedTextScreen& saved);
+void CloseQuestionBox(Console& con, const SavedTextScreen& saved);
 
 // The character of a waiting key, upper-cased (0 for an extended key); got is false when
 // no key was waiting.

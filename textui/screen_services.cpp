@@ -13,15 +13,6 @@ void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, 
   screen.SetBackground(colors.NormalBg);
 }
 
-// A terminal shows no snow, so the whole screen is copied in one move.
-void SaveScreen(const TextScreen& screen, SavedCells& buffer) {
-  screen.SaveRegion(1, 1, screen.Columns(), kScreenRows, buffer);
-}
-
-void RestoreScreen(TextScreen& screen, const SavedCells& buffer) {
-  screen.RestoreRegion(1, 1, screen.Columns(), kScreenRows, buffer);
-}
-
 void Beep(Console& con, int hz, int ms) {
   con.Tone(hz);
   con.Pause(ms);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/text_screen.h"
 #include "textui/screen_frame.h"
 
 namespace spw {
@@ -17,9 +16,6 @@ inline constexpr int kScreenRows = 25;
 // Moves to (col, row) of the current window, writes in the highlight pair, then leaves
 // the normal pair set.
 void WriteHighlighted(TextScreen& screen, const ServiceColors& colors, int col, int row, const std::string& text);
-// Copy the whole screen into or out of the buffer, row by row.
-void SaveScreen(const TextScreen& screen, SavedCells& buffer);
-void RestoreScreen(TextScreen& screen, const SavedCells& buffer);
 // Tone on, wait, tone off.
 void Beep(Console& con, int hz, int ms);
 // Cursor shapes: the whole cell, a two-line underline, hidden.

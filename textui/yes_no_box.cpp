@@ -6,11 +6,12 @@
 #include "platform/console/pc_keys.h"
 #include "textui/idle_wait.h"
 #include "textui/question_box.h"
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 
 bool YesNoBox(Console& con, const std::string& question, const BoxGeometry& box, const BoxColors& colors) {
-  SavedCells saved;
+  SavedTextScreen saved;
   bool mouse = OpenQuestionBox(con, box, colors, saved);
   const int c = box.CentreColumn();
   const int d = c / 2;

@@ -13,7 +13,7 @@ constexpr size_t kStringChunk = 1 << 18;
 }  // namespace
 
 int CompanionWriter::Create(const std::string& dosName) {
-  file_.Close();
+  (void)file_.Close();  // a file still open is let go first
   count_ = added_ = entriesWritten_ = 0;
   stringBytes_ = stringsWritten_ = 0;
   entries_.clear();
@@ -93,7 +93,7 @@ int CompanionWriter::Finish(const std::string& treeMapName) {
   DosFile tree;
   if (int err = tree.Open(sys_.Drives, sys_.Time, treeMapName, FileMode::Read, FileKind::Own)) return err;
   if (int err = StampOfFile(tree, 0, header.Stamp)) return err;
-  tree.Close();
+  (void)tree.Close();  // read only
   uint8_t bytes[kCompanionHeaderSize];
   EncodeCompanionHeader(header, bytes);
   if (int err = file_.Seek(0)) return err;

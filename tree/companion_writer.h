@@ -39,7 +39,7 @@ class CompanionWriter {
   // Writes what is buffered and the header tying the file to the tree-map file of that DOS
   // name (read again for its stamp), and closes the file.
   int Finish(const std::string& treeMapName);
-  void Close() { file_.Close(); }
+  void Close() { (void)file_.Close(); }  // a companion given up
 
  private:
   int FlushEntries();

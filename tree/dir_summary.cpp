@@ -28,40 +28,40 @@ SizePair EntrySize(const DirEntry& e) {
   return s;
 }
 
-void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                      const OwnFileIds& own, std::vector<DirEntry>& entries) {
-  if (ReadDirectory(drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, entries) != 0) entries.clear();
+  if (ReadDirectory(drives, hostDir, kind, "*.*", kAttrEveryEntry, entries) != 0) entries.clear();
   if (own.LeftOut.empty()) return;
   std::erase_if(entries, [&own](const DirEntry& e) { return own.LeavesOut(e); });
 }
 
-SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot, const OwnFileIds& own,
+SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, DirKind kind, const OwnFileIds& own,
                      LinkClaims& claims, int64_t record) {
   std::vector<DirEntry> entries;
-  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
+  ReadScanEntries(drives, hostDir, kind, own, entries);
   SizePair total;
-  if (isDriveRoot) total.Usage = HostAllocatedBytes(hostDir);
+  if (kind == DirKind::DriveRoot) total.Usage = HostAllocatedBytes(hostDir);
   for (const DirEntry& e : entries)
     if (!IsLinkedFile(e) || claims.Claim(e.Inode, record)) total += EntrySize(e);
   return total;
 }
 
-SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                          const OwnFileIds& own, const LinkClaims& claims, int64_t record) {
   std::vector<DirEntry> entries;
-  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
+  ReadScanEntries(drives, hostDir, kind, own, entries);
   SizePair total;
-  if (isDriveRoot) total.Usage = HostAllocatedBytes(hostDir);
+  if (kind == DirKind::DriveRoot) total.Usage = HostAllocatedBytes(hostDir);
   std::unordered_set<uint64_t> seen;
   for (const DirEntry& e : entries)
     if (!IsLinkedFile(e) || claims.Recount(e.Inode, record, seen)) total += EntrySize(e);
   return total;
 }
 
-uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const OwnFileIds& own) {
   std::vector<DirEntry> entries;
-  ReadScanEntries(drives, hostDir, isDriveRoot, own, entries);
+  ReadScanEntries(drives, hostDir, kind, own, entries);
   uint64_t count = 0;
   for (const DirEntry& e : entries) count += CountsAsFile(e) ? 1 : 0;
   return count;

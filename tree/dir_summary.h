@@ -27,19 +27,19 @@ SizePair EntrySize(const DirEntry& e);
 
 // Reads every entry of one directory by its host path; a directory that cannot be read
 // (or has vanished) gives no entries. The left-out files of own are not among them.
-void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+void ReadScanEntries(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                      const OwnFileIds& own, std::vector<DirEntry>& entries);
 
 // The own size of the directory of record `record` in both measures: every entry's size,
 // each file with several links only where claims gives it to this record; a drive root
 // adds its own blocks (it has no "." entry).
-SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot, const OwnFileIds& own,
+SizePair DirOwnSizes(const DriveSystem& drives, const std::string& hostDir, DirKind kind, const OwnFileIds& own,
                      LinkClaims& claims, int64_t record);
 // The same counted again after the build (the data directory with the finished files):
 // linked files count where the build counted them.
-SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                          const OwnFileIds& own, const LinkClaims& claims, int64_t record);
-uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const OwnFileIds& own);
 
 // The subdirectories among the entries, siblings in name order (name_order.h, by host name).

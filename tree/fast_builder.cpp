@@ -188,8 +188,8 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
   const int64_t dataRecord = entries.DataRecord;
   const size_t at = static_cast<size_t>(dataRecord);
   const std::string host = HostPathOf(ctx, flat[at]);
-  const SizePair own = RecountOwnSizes(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own, ctx.Claims, dataRecord);
-  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, dataRecord == 0, ctx.Own);
+  const SizePair own = RecountOwnSizes(ctx.Sys.Drives, host, DriveRootIf(dataRecord == 0), ctx.Own, ctx.Claims, dataRecord);
+  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, DriveRootIf(dataRecord == 0), ctx.Own);
   SizePair dataBranch = branches.Total[at];
   dataBranch.Usage = dataBranch.Usage - flat[at].Own.Usage + own.Usage;
   dataBranch.Length = dataBranch.Length - flat[at].Own.Length + own.Length;

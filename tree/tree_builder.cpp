@@ -6,6 +6,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/own_file.h"
 #include "platform/dos/program_failure.h"
 #include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
@@ -33,8 +34,11 @@ void FailOnError(int code, const std::string& file) {
 }
 
 void DeleteWorkFiles(System& sys, const std::string& finalName) {
-  DeleteFile(sys.Drives, BuildWorkName(finalName));
-  DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
+  (void)DeleteFile(sys.Drives, BuildWorkName(finalName));  // each may not have been made
+  (void)DeleteFile(sys.Drives, BuildWorkName(CompanionName(finalName)));
+  std::string host;
+  if (sys.Drives.ResolvePath(BuildWorkName(finalName), host) == kDosOk)
+    DeleteLeftCreations(host.substr(0, host.rfind('/')), "SPW32.");
 }
 
 // 0 when the drive's root can be read, else its DOS error: a root gone missing would give
@@ -43,7 +47,7 @@ int RootReadable(System& sys, char drive) {
   std::string host;
   if (int err = sys.Drives.ResolvePath(std::string(1, drive) + ":\\", host)) return err;
   std::vector<DirEntry> entries;
-  return ReadDirectory(sys.Drives, host, true, "*.*", kAttrDirectory, entries);
+  return ReadDirectory(sys.Drives, host, DirKind::DriveRoot, "*.*", kAttrDirectory, entries);
 }
 
 // Creates the work files of the tree-map and its companion; too little free space counts
@@ -78,7 +82,7 @@ void ReplaceMap(System& sys, const std::string& finalName) {
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
   StopPoint(sys.Env, "tree-replace-companion");
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(companion), companion), companion);
-  SyncFolder(sys.Drives, TreeMapFolder(finalName));
+  (void)SyncFolder(sys.Drives, TreeMapFolder(finalName));  // both names are in place: the rest is the host's
 }
 
 // The folder that holds the tree-map ("C:\SPWK", or "C:\" for the root's map) is held for
@@ -111,7 +115,7 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
   id.HostName = host.substr(cut + 1);
   if (id.HostName.empty()) return id;
   std::vector<DirEntry> entries;
-  ReadScanEntries(sys.Drives, dir, true, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
+  ReadScanEntries(sys.Drives, dir, DirKind::DriveRoot, OwnFileIds{}, entries);  // as a root: no "." and "..", no link test
   for (const DirEntry& e : entries)
     if (e.HostName == id.HostName) id.Inode = e.Inode;
   return id;
@@ -209,10 +213,18 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }
   BuildContext ctx{sys, tree, options, progress, companion, RootHostOf(sys, tree.Drive()), own, {}};
-  if (options.Walk) options.Walk(ctx);
-  else FastBuild(ctx);
-  StopPoint(sys.Env, "tree-write");
-  CompleteMap(ctx, companion, finalName);
+  try {
+    if (options.Walk) options.Walk(ctx);
+    else FastBuild(ctx);
+    StopPoint(sys.Env, "tree-write");
+    CompleteMap(ctx, companion, finalName);
+  } catch (...) {
+    // A build that failed (a full disk, the file-size limit) leaves no work file to fill it.
+    tree.Close();
+    companion.Close();
+    DeleteWorkFiles(sys, finalName);
+    throw;
+  }
   progress.Finished();
 }
 

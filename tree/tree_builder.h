@@ -38,11 +38,9 @@ std::string BuildWorkName(const std::string& name);
 // map); empty for a name without a folder.
 std::string TreeMapFolder(const std::string& name);
 
-// The "spwk --build [D:]" batch mode: rebuilds the tree-map of the given drive ("D:"), or of
-// the current drive when driveArg is empty, without screens, and returns the exit code (0).
-// An argument that names no drive of the drive table writes a line on standard error and
-// gives 2. A fatal message is written on standard output (FolderBusy on standard error) and
-// gives its exit code.
-int RunBatchBuild(System& sys, const std::string& driveArg);
+// Rebuilds the drive's tree-map without screens (NullBuildProgress), under the name the open
+// step would choose: the data directory's file, or the root's when the data directory does
+// not exist. Fails as BuildTreeMap does.
+void BuildDriveTreeMap(System& sys, char drive, const BuildOptions& options);
 
 }  // namespace spw

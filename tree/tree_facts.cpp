@@ -42,13 +42,13 @@ int64_t TreeFacts::Count() const { return tree_.RecordCount(); }
 void TreeFacts::Detach() {
   exact_ = false;
   bufferCount_ = 0;
-  file_.Close();
+  (void)file_.Close();  // read only
 }
 
 bool TreeFacts::AttachFile(const std::string& name) {
   if (file_.Open(sys_.Drives, sys_.Time, name, FileMode::Read, FileKind::Own) != kDosOk) return false;
   exact_ = file_.OwnedByUserOrRoot() && Matches();
-  if (!exact_) file_.Close();
+  if (!exact_) (void)file_.Close();  // read only
   return exact_;
 }
 

@@ -40,7 +40,8 @@ int TreeMapFile::Open() {
   // An imported map is only shown: opened for reading as one that cannot be written.
   const DriveEntry* drive = sys_.Drives.Find(Drive());
   const bool shownOnly = drive != nullptr && drive->Map == DriveEntry::MapUse::ShownOnly;
-  int err = shownOnly ? kDosAccessDenied : file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
+  DosError err = shownOnly ? DosError(kDosAccessDenied)
+                           : file_.Open(sys_.Drives, sys_.Time, name_, FileMode::ReadWrite, FileKind::Own);
   if (err == kDosAccessDenied &&
       file_.Open(sys_.Drives, sys_.Time, name_, FileMode::Read, FileKind::Own) == kDosOk) {
     readOnly_ = true;
@@ -120,7 +121,7 @@ void TreeMapFile::RefreshCount() {
 void TreeMapFile::Close() {
   DropReadBuffer();
   next_ = 0;
-  if (file_.IsOpen()) file_.Close();
+  if (file_.IsOpen()) (void)file_.Close();  // each write was checked as it was made
 }
 
 std::string TreeMapFile::BranchTotal(int64_t n, const TreeRecord& ref, int64_t& total, int64_t& count) {

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   drive.Letter = 'C';
   drive.Root = argv[1];
   DriveSystem drives({drive}, env, kDataFolder);
-  drives.SetCurrentDrive('C');
+  (void)drives.SetCurrentDrive('C');  // the table's one drive
   FixedClock time(DosDateTime{2024, 3, 5, 10, 20, 30});
   HostLauncher exec;
   std::vector<double> ms;

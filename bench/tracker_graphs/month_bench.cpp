@@ -18,9 +18,9 @@
 #include "platform/dos/environment.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/terminal_presenter.h"
+#include "tracker/engine/month_listing.h"
+#include "tracker/engine/month_statistics.h"
 #include "tracker/engine/snapshot_record.h"
-#include "tracker/graphs/month_listing.h"
-#include "tracker/graphs/month_statistics.h"
 #include "tracker/graphs/standby_screen.h"
 
 namespace {

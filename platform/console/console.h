@@ -36,6 +36,7 @@ class Console final : private InputPump {
   void Tone(int hz);
   void ToneOff();
   void Pause(int ms);
+  int64_t Millis() const { return backend_.Millis(); }  // the backend's clock
 
   // 1 = 40x25, 3 = 80x25: clears the screen; the mouse pointer stays on its columns.
   void SetTextMode(int mode);

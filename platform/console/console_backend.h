@@ -81,6 +81,9 @@ class ConsoleBackend {
   virtual bool NextEvent(InputEvent& ev, int timeoutMs) = 0;
   virtual void Bell() = 0;
   virtual void Sleep(int ms) = 0;
+  // The console's clock: milliseconds on a steady clock. The headless backend's is virtual
+  // time, moved on by its waits and sleeps.
+  virtual int64_t Millis() const;
   virtual bool HasMouse() const = 0;
   // Puts the terminal back as it was (alternate screen left, modes reset). Idempotent.
   virtual void Restore() = 0;

@@ -70,6 +70,7 @@ class HeadlessBackend : public ConsoleBackend {
   bool NextEvent(InputEvent& ev, int timeoutMs) override;
   void Bell() override { ++bells_; }
   void Sleep(int ms) override { elapsedMs_ += ms; }
+  int64_t Millis() const override { return elapsedMs_; }
   bool HasMouse() const override { return mouse_; }
   void Restore() override { restored_ = true; }
   bool Restored() const { return restored_; }

@@ -9,13 +9,13 @@ namespace spw {
 
 // Setting up the console of a program run on the host. The entry points do:
 //
-//   HostEnvironment env;
-//   std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-//   Console con(*backend);
-//   ApplyDisplaySettings(con, env);
+//   HostServices host(dataFolder);               (platform/host_system.h)
+//   HostConsole terminal(host.Env());
+//   System sys = host.With(terminal.Con());
 //   ... run the program; a failure is thrown to the entry point's one catch
 //   ... (CatchProgramFailures, platform/dos/program_failure.h), or at the normal end:
-//   return HandOff(con, *backend, exitHostDir, env, programs, exitCode);   (type_ahead.h)
+//   return HandOff(terminal.Con(), terminal.Backend(), exitHostDir, host.Env(), programs, exitCode);
+//                                                 (type_ahead.h)
 //
 // MakeHostBackend gives the TerminalBackend when standard input and output are both a
 // terminal, else the NullBackend (which has no input: a wait for a key then ends the
@@ -31,5 +31,19 @@ bool HostHasTerminal();
 
 // SPW_MONO (any non-empty value): the console reports a monochrome display.
 void ApplyDisplaySettings(Console& con, const Environment& env);
+
+// The console on MakeHostBackend's backend, with the display settings applied.
+class HostConsole {
+ public:
+  explicit HostConsole(const Environment& env) : backend_(MakeHostBackend(env)), con_(*backend_) {
+    ApplyDisplaySettings(con_, env);
+  }
+  Console& Con() { return con_; }
+  ConsoleBackend& Backend() { return *backend_; }
+
+ private:
+  std::unique_ptr<ConsoleBackend> backend_;
+  Console con_;
+};
 
 }  // namespace spw

@@ -134,7 +134,8 @@ int HandOff(Console& con, ConsoleBackend& backend, const std::string& exitHostDi
     return exitCode;
   }
   if (lines.empty() && !launching) return exitCode;
-  if (chdir(exitHostDir.c_str()) != 0)
+  // A path too long for the host: the drive system went there component by component already.
+  if (chdir(exitHostDir.c_str()) != 0 && errno != ENAMETOOLONG)
     std::fprintf(stderr, "cannot change to %s: %s\n", SafeText(exitHostDir).c_str(), std::strerror(errno));
   std::fflush(nullptr);
   if (launching && lines.empty() && launch.Parameters.empty()) {

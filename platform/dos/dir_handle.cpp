@@ -45,6 +45,31 @@ int DirHandle::OpenChild(const DirHandle& parent, const std::string& hostName) {
   return Take(openat(parent.fd_, hostName.c_str(), kDirFlags | O_NOFOLLOW));
 }
 
+int DirHandle::OpenBelow(const std::string& hostRoot, const std::string& relative) {
+  Close();
+  int fd = open(hostRoot.c_str(), kDirFlags);
+  size_t start = 0;
+  while (fd >= 0 && start < relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    const std::string name = relative.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    const int next = openat(fd, name.c_str(), kDirFlags | O_NOFOLLOW);
+    const int err = errno;
+    close(fd);
+    fd = next;
+    errno = err;
+  }
+  return Take(fd);
+}
+
+int DirHandle::OpenSame(const DirHandle& other) {
+  Close();
+  if (!other.IsOpen()) return kDosBadHandle;
+  return Take(openat(other.fd_, ".", kDirFlags));
+}
+
 bool DirHandle::ReopenAsParentOf(const DirHandle& child) {
   if (fd_ >= 0 || !child.IsOpen()) return false;
   const uint64_t device = device_, inode = inode_;

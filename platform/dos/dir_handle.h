@@ -20,10 +20,18 @@ class DirHandle {
   // This directory again, as the parent of child, after it was closed: true when ".." of
   // child is the very directory this handle held (not moved or replaced meanwhile).
   bool ReopenAsParentOf(const DirHandle& child);
+  // The directory at a host path relative to a root ("" for the root itself, "/" between
+  // components), opened component by component below the root without following a link
+  // (a link in the way gives 3) and without a limit on the length.
+  int OpenBelow(const std::string& hostRoot, const std::string& relative);
+  // The directory another handle holds, afresh (its own position, read from the start).
+  int OpenSame(const DirHandle& other);
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }
+  uint64_t Device() const { return device_; }
+  uint64_t Inode() const { return inode_; }
 
  private:
   int Take(int fd);  // keeps fd and its identity; the DOS error of a failed open

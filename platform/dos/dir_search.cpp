@@ -256,7 +256,7 @@ namespace {
 
 // Reads the open directory fd (hostDir names it, without a trailing "/") into the sink.
 template <typename Sink>
-int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, Sink& sink);
 
 // The folder without trailing "/" (the drive lookup and a test volume take it so).
@@ -268,67 +268,67 @@ std::string TrimmedHostDir(const std::string& hostDir) {
 
 // Opens the folder by its host path and reads it into the sink.
 template <typename Sink>
-int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, bool isDriveRoot,
+int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, DirKind kind,
                  const std::string& pattern, uint8_t mask, Sink& sink) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
-  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isDriveRoot ? 0 : O_NOFOLLOW);
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (kind == DirKind::DriveRoot ? 0 : O_NOFOLLOW);
   const int fd = OpenDirectory(hostDir, flags);
   if (fd < 0) return SearchErrorFromErrno(errno);
   const DirCloser closer{fd};
-  return ReadOpenDirectory(drives, fd, hostDir, isDriveRoot, pattern, mask, sink);
+  return ReadOpenDirectory(drives, fd, hostDir, kind, pattern, mask, sink);
 }
 
 }  // namespace
 
 bool MaskAllows(uint8_t mask, uint8_t attr) { return (attr & kSpecialBits & ~mask) == 0; }
 
-int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   EntrySink sink(out);
-  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+  return ReadPathInto(drives, hostDir, kind, pattern, mask, sink);
 }
 
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   if (const DirectoryReader* reader = drives.Reader())
-    return reader->Read(drives, nullptr, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, out);
-  return ReadDiskDirectory(drives, hostDir, isDriveRoot, pattern, mask, out);
+    return reader->Read(drives, nullptr, TrimmedHostDir(hostDir), kind, pattern, mask, out);
+  return ReadDiskDirectory(drives, hostDir, kind, pattern, mask, out);
 }
 
-int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                    const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
   if (const DirectoryReader* reader = drives.Reader()) {
     std::vector<DirEntry> entries;
-    const int err = reader->Read(drives, nullptr, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, entries);
+    const int err = reader->Read(drives, nullptr, TrimmedHostDir(hostDir), kind, pattern, mask, entries);
     for (const DirEntry& e : entries) visit(e);
     return err;
   }
   VisitSink sink(visit);
-  return ReadPathInto(drives, hostDir, isDriveRoot, pattern, mask, sink);
+  return ReadPathInto(drives, hostDir, kind, pattern, mask, sink);
 }
 
-int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   if (const DirectoryReader* reader = drives.Reader())
-    return reader->Read(drives, &dir, TrimmedHostDir(hostDir), isDriveRoot, pattern, mask, out);
-  return ReadDiskDirectory(drives, dir, hostDir, isDriveRoot, pattern, mask, out);
+    return reader->Read(drives, &dir, TrimmedHostDir(hostDir), kind, pattern, mask, out);
+  return ReadDiskDirectory(drives, dir, hostDir, kind, pattern, mask, out);
 }
 
 int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven,
-                      bool isDriveRoot, const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
+                      DirKind kind, const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
   if (!dir.IsOpen()) {
     out.clear();
     return kDosBadHandle;
   }
   EntrySink sink(out);
-  return ReadOpenDirectory(drives, dir.Fd(), hostDir, isDriveRoot, pattern, mask, sink);
+  return ReadOpenDirectory(drives, dir.Fd(), hostDir, kind, pattern, mask, sink);
 }
 
 namespace {
 
 template <typename Sink>
-int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, bool isDriveRoot,
+int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, Sink& sink) {
   struct stat dirStat {};
   fstat(fd, &dirStat);
@@ -340,14 +340,14 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
   // A mount point inside the drive reads as an empty directory.
   bool foreign = false;
   DriveSystem::DeviceScope scope;
-  if (!isDriveRoot && drives.RootDeviceFor(hostDir, scope)) {
+  if (kind != DirKind::DriveRoot && drives.RootDeviceFor(hostDir, scope)) {
     foreign = static_cast<uint64_t>(dirStat.st_dev) != scope.RootDevice;
     struct stat parent {};
     if (!foreign && scope.InnerDrive && fstatat(fd, "..", &parent, 0) == 0)
       foreign = parent.st_dev != dirStat.st_dev;  // the outer drive's walk meets a mount
   }
   // "." carries the folder's own blocks (none for a mount point, which du -x leaves out).
-  if (!isDriveRoot && (mask & kAttrDirectory)) {
+  if (kind != DirKind::DriveRoot && (mask & kAttrDirectory)) {
     if (wanted(kAttrDirectory, ".")) AddDotEntry(sink, ".", dirStat, foreign ? 0 : AllocatedOf(dirStat));
     if (wanted(kAttrDirectory, "..")) AddDotEntry(sink, "..", dirStat, 0);
   }
@@ -419,7 +419,7 @@ int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPatter
   const std::string fullDir = drives.FullPath(dirPart);
   if (int err = drives.ResolvePath(fullDir, hostDir_)) return err;
   const bool isRoot = fullDir.size() == 3;
-  if (int err = ReadDirectory(drives, hostDir_, isRoot, pattern, mask, entries_)) return err;
+  if (int err = ReadDirectory(drives, hostDir_, DriveRootIf(isRoot), pattern, mask, entries_)) return err;
 
   // A data directory that lives outside the drive's tree is still found by its own name.
   if (entries_.empty() && isRoot && (mask & kAttrDirectory) &&

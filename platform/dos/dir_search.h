@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/dir_kind.h"
+
 namespace spw {
 
 class DirHandle;
@@ -48,30 +50,30 @@ inline bool IsDirectoryAttr(uint8_t attr) { return (attr & 0xD8) == kAttrDirecto
 // Returns 0, or the DOS error of the directory (3 missing or a link, 5 unreadable; out is
 // then empty). The entries already in out are reused in place: a walker that keeps one
 // vector per depth (and does not clear it) allocates almost nothing per entry.
-// hostDir may end in "/"; isDriveRoot leaves out "." and ".." and allows the root to be
-// reached through a link.
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+// hostDir may end in "/"; a DriveRoot leaves out "." and ".." and may be reached through a
+// link.
+int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // The same over a directory already open, read from where its handle stands (a handle
 // just opened reads every entry, once); hostDir is its host path,
 // which names it for the drive's rules (and a test volume) and is never opened itself, so its
 // length does not matter.
-int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
+int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // The reads above go through the drive system's DirectoryReader when it has one. These read
 // the disk itself, whatever is installed: what such a reader builds on.
-int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
-int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, bool isDriveRoot,
+int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // ReadDirectory that hands each entry to the visitor as it is read instead of keeping
 // them: memory stays the same however large the directory. The entry handed over is
 // reused for the next one. A read error after some entries were visited returns its code.
 using EntryVisitor = std::function<void(const DirEntry&)>;
-int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, bool isDriveRoot,
+int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                    const std::string& pattern, uint8_t mask, const EntryVisitor& visit);
 
 // True when the DOS name matches the DOS wildcard pattern.

@@ -6,14 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "platform/dos/clock.h"
+#include "platform/dos/dir_handle.h"
 #include "platform/dos/dir_search.h"
 #include "platform/dos/directory_reader.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/host_path.h"
 #include "platform/dos/own_file.h"
 
 namespace spw {
@@ -55,7 +58,7 @@ DosFile::DosFile(DosFile&& other) noexcept { *this = std::move(other); }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    (void)Close();  // the file this one held is let go
     fd_ = std::exchange(other.fd_, -1);
     written_ = std::exchange(other.written_, false);
     clock_ = other.clock_;
@@ -64,7 +67,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
   return *this;
 }
 
-DosFile::~DosFile() { Close(); }
+DosFile::~DosFile() { (void)Close(); }  // a caller that cares closes first
 
 void DosFile::Adopt(int fd, const Clock& clock, const std::string& hostPath, bool created) {
   fd_ = fd;
@@ -73,8 +76,8 @@ void DosFile::Adopt(int fd, const Clock& clock, const std::string& hostPath, boo
   hostPath_ = hostPath;
 }
 
-int DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
-                  FileMode mode, FileKind kind) {
+DosError DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+                       FileMode mode, FileKind kind) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   struct stat st {};
@@ -82,15 +85,15 @@ int DosFile::Open(const DriveSystem& drives, const Clock& clock, const std::stri
       IsReadOnly(&drives, host, st))
     return kDosAccessDenied;
   if (kind == FileKind::User && !drives.InDataDirectory(host)) return OpenHost(clock, host, mode);
-  Close();
+  (void)Close();  // a file still open is let go first
   int fd = -1;
   if (int err = OpenOwnFile(host, OpenFlags(mode), fd)) return err;
   Adopt(fd, clock, host, false);
   return kDosOk;
 }
 
-int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode) {
-  Close();
+DosError DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode) {
+  (void)Close();  // a file still open is let go first
   struct stat before {};
   if (mode != FileMode::Read && stat(hostPath.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
       IsReadOnly(nullptr, hostPath, before))
@@ -112,11 +115,11 @@ int DosFile::OpenHost(const Clock& clock, const std::string& hostPath, FileMode 
   return kDosOk;
 }
 
-int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
-                    FileKind kind) {
+DosError DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+                         FileKind kind) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
-  Close();
+  (void)Close();  // a file still open is let go first
   struct stat st {};
   if (lstat(host.c_str(), &st) == 0 &&
       (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode) || IsReadOnly(&drives, host, st)))
@@ -137,7 +140,7 @@ int DosFile::Create(const DriveSystem& drives, const Clock& clock, const std::st
   return kDosOk;
 }
 
-int DosFile::Read(void* buffer, size_t bytes, size_t& got) {
+DosError DosFile::Read(void* buffer, size_t bytes, size_t& got) {
   got = 0;
   if (fd_ < 0) return kDosBadHandle;
   char* to = static_cast<char*>(buffer);
@@ -154,7 +157,7 @@ int DosFile::Read(void* buffer, size_t bytes, size_t& got) {
   return kDosOk;
 }
 
-int DosFile::Write(const void* buffer, size_t bytes) {
+DosError DosFile::Write(const void* buffer, size_t bytes) {
   if (fd_ < 0) return kDosBadHandle;
   const char* from = static_cast<const char*>(buffer);
   size_t done = 0;
@@ -163,9 +166,13 @@ int DosFile::Write(const void* buffer, size_t bytes) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EBADF) return kDosAccessDenied;  // a handle opened for reading only
+      lastErrno_ = errno;
       return WriteErrorFromErrno(errno);
     }
-    if (n == 0) return kDosWriteFault;
+    if (n == 0) {
+      lastErrno_ = ENOSPC;
+      return kDosWriteFault;
+    }
     written_ = true;
     done += static_cast<size_t>(n);
   }
@@ -173,13 +180,13 @@ int DosFile::Write(const void* buffer, size_t bytes) {
   return kDosOk;
 }
 
-int DosFile::Seek(uint64_t offset) {
+DosError DosFile::Seek(uint64_t offset) {
   if (fd_ < 0) return kDosBadHandle;
   if (lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return DosErrorFromErrno(errno);
   return kDosOk;
 }
 
-int DosFile::Size(uint64_t& bytes) const {
+DosError DosFile::Size(uint64_t& bytes) const {
   if (fd_ < 0) return kDosBadHandle;
   struct stat st {};
   if (fstat(fd_, &st) != 0) return DosErrorFromErrno(errno);
@@ -187,7 +194,7 @@ int DosFile::Size(uint64_t& bytes) const {
   return kDosOk;
 }
 
-int DosFile::Position(uint64_t& offset) const {
+DosError DosFile::Position(uint64_t& offset) const {
   if (fd_ < 0) return kDosBadHandle;
   const off_t at = lseek(fd_, 0, SEEK_CUR);
   if (at < 0) return DosErrorFromErrno(errno);
@@ -195,20 +202,25 @@ int DosFile::Position(uint64_t& offset) const {
   return kDosOk;
 }
 
-int DosFile::Truncate() {
+DosError DosFile::Truncate() {
   if (fd_ < 0) return kDosBadHandle;
   const off_t at = lseek(fd_, 0, SEEK_CUR);
-  if (at < 0 || ftruncate(fd_, at) != 0) return WriteErrorFromErrno(errno);
+  if (at < 0 || ftruncate(fd_, at) != 0) {
+    lastErrno_ = errno;
+    return WriteErrorFromErrno(errno);
+  }
   written_ = true;
   return kDosOk;
 }
+
+std::string DosFile::FailureReason() const { return lastErrno_ != 0 ? std::strerror(lastErrno_) : std::string(); }
 
 bool DosFile::OwnedByUserOrRoot() const {
   struct stat st {};
   return fd_ >= 0 && fstat(fd_, &st) == 0 && (st.st_uid == getuid() || st.st_uid == 0);
 }
 
-int DosFile::Close() {
+DosError DosFile::Close() {
   if (fd_ < 0) return kDosBadHandle;
   int result = kDosOk;
   if (written_ && clock_) {
@@ -219,19 +231,22 @@ int DosFile::Close() {
     times[1].tv_nsec = 0;
     futimens(fd_, times);
   }
-  if (close(fd_) != 0 && errno != EINTR) result = WriteErrorFromErrno(errno);
+  if (close(fd_) != 0 && errno != EINTR) {
+    lastErrno_ = errno;
+    result = WriteErrorFromErrno(errno);
+  }
   fd_ = -1;
   written_ = false;
   return result;
 }
 
-int DeleteFile(const DriveSystem& drives, const std::string& dosPath) {
+DosError DeleteFile(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   return DeleteHostFile(drives, host);
 }
 
-int DeleteHostFile(const DriveSystem& drives, const std::string& host) {
+DosError DeleteHostFile(const DriveSystem& drives, const std::string& host) {
   struct stat st {};
   if (lstat(host.c_str(), &st) != 0) return DosErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, host, st)))
@@ -240,7 +255,27 @@ int DeleteHostFile(const DriveSystem& drives, const std::string& host) {
   return kDosOk;
 }
 
-int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
+DosError CheckListedEntry(const DirHandle& dir, const std::string& hostName, uint64_t inode) {
+  struct stat st {};
+  if (fstatat(dir.Fd(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorFromErrno(errno);
+  if (inode != 0 && (static_cast<uint64_t>(st.st_ino) != inode || static_cast<uint64_t>(st.st_dev) != dir.Device()))
+    return kDosFileNotFound;
+  return kDosOk;
+}
+
+DosError DeleteEntryAt(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir,
+                       const std::string& hostName, uint64_t inode) {
+  if (!dir.IsOpen() || hostName.empty() || hostName.find('/') != std::string::npos) return kDosFileNotFound;
+  if (int err = CheckListedEntry(dir, hostName, inode)) return err;
+  struct stat st {};
+  if (fstatat(dir.Fd(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return DosErrorFromErrno(errno);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && IsReadOnly(&drives, JoinHostPath(hostDir, hostName), st)))
+    return kDosAccessDenied;
+  if (unlinkat(dir.Fd(), hostName.c_str(), 0) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+DosError RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
   std::string hostFrom, hostTo;
   if (int err = drives.ResolvePath(from, hostFrom)) return err;
   if (int err = drives.ResolvePath(to, hostTo)) return err;
@@ -268,7 +303,7 @@ int RenameFile(const DriveSystem& drives, const std::string& from, const std::st
   return kDosOk;
 }
 
-int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
+DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to) {
   std::string hostFrom, hostTo;
   if (int err = drives.ResolvePath(from, hostFrom)) return err;
   if (int err = drives.ResolvePath(to, hostTo)) return err;
@@ -278,7 +313,7 @@ int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::s
   return kDosOk;
 }
 
-int MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
+DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   if (mkdir(host.c_str(), kNewDirMode) != 0) {
@@ -300,13 +335,13 @@ int SyncHost(const std::string& host, int flags) {
 
 }  // namespace
 
-int SyncFile(const DriveSystem& drives, const std::string& dosPath) {
+DosError SyncFile(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   return SyncHost(host, 0);
 }
 
-int SyncFolder(const DriveSystem& drives, const std::string& dosFolder) {
+DosError SyncFolder(const DriveSystem& drives, const std::string& dosFolder) {
   std::string host;
   if (int err = drives.ResolvePath(dosFolder, host)) return err;
   return SyncHost(host, O_DIRECTORY);
@@ -319,8 +354,8 @@ bool FileExists(const DriveSystem& drives, const std::string& dosPath) {
   return lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date,
-                uint16_t& time) {
+DosError GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date,
+                     uint16_t& time) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   struct stat st {};
@@ -331,8 +366,8 @@ int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t&
   return kDosOk;
 }
 
-int SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date,
-                uint16_t time) {
+DosError SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date,
+                     uint16_t time) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
   struct timespec times[2];

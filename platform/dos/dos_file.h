@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos/dos_error.h"
+
 namespace spw {
 
 class Clock;
+class DirHandle;
 class DriveSystem;
 
 enum class FileMode { Read, Write, ReadWrite };
@@ -29,26 +32,29 @@ class DosFile {
 
   // Opens an existing file (2 missing, 3 missing directory, 5 denied or a directory; for an
   // own file also 5 when it is not a regular file or is a symbolic link).
-  int Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode,
-           FileKind kind = FileKind::User);
+  DosError Open(const DriveSystem& drives, const Clock& clock, const std::string& dosPath, FileMode mode,
+                FileKind kind = FileKind::User);
   // Creates or truncates a file for reading and writing. A symbolic link is not written
   // through: creating over one, or opening one to write, gives 5. An own file is created
   // anew (mode 0600) in place of the old one.
-  int Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
-             FileKind kind = FileKind::User);
+  DosError Create(const DriveSystem& drives, const Clock& clock, const std::string& dosPath,
+                  FileKind kind = FileKind::User);
   // Opens by host path (for walkers that already hold it).
-  int OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);
+  DosError OpenHost(const Clock& clock, const std::string& hostPath, FileMode mode);
 
-  int Read(void* buffer, size_t bytes, size_t& got);    // got < bytes at the end
-  int Write(const void* buffer, size_t bytes);           // short write (disk full) -> 101
-  int Seek(uint64_t offset);
-  int Size(uint64_t& bytes) const;
-  int Position(uint64_t& offset) const;
-  int Truncate();                                         // at the current position
+  DosError Read(void* buffer, size_t bytes, size_t& got);  // got < bytes at the end
+  DosError Write(const void* buffer, size_t bytes);         // short write (disk full) -> 101
+  DosError Seek(uint64_t offset);
+  DosError Size(uint64_t& bytes) const;
+  DosError Position(uint64_t& offset) const;
+  DosError Truncate();                                      // at the current position
   // True when the running user or root owns the open file: a file of another user is
   // not trusted to name paths.
   bool OwnedByUserOrRoot() const;
-  int Close();
+  // The host's reason for the last failed write or close ("No space left on device"), ""
+  // when none failed.
+  std::string FailureReason() const;
+  DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
   const std::string& HostPath() const { return hostPath_; }
 
@@ -59,24 +65,33 @@ class DosFile {
   bool written_ = false;
   const Clock* clock_ = nullptr;
   std::string hostPath_;
+  int lastErrno_ = 0;
 };
 
-int DeleteFile(const DriveSystem& drives, const std::string& dosPath);
+DosError DeleteFile(const DriveSystem& drives, const std::string& dosPath);
 // Deletes the entry itself (a symbolic link as the link, never its target): 2 when it is
 // gone, 5 for a directory or a read-only file (owner-write bit clear), else the host error.
-int DeleteHostFile(const DriveSystem& drives, const std::string& hostPath);
-int RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+DosError DeleteHostFile(const DriveSystem& drives, const std::string& hostPath);
+// The same for the entry hostName of an open directory (hostDir its path, which names it for
+// the drive's rules and is not opened), when it is still the one listed: inode is its
+// identity then (0: not checked). An entry replaced or gone since gives 2.
+DosError DeleteEntryAt(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir,
+                      const std::string& hostName, uint64_t inode);
+// The identity check alone: 0 when the entry of the open directory is still the one listed
+// (same device as the directory, same inode), else 2.
+DosError CheckListedEntry(const DirHandle& dir, const std::string& hostName, uint64_t inode);
+DosError RenameFile(const DriveSystem& drives, const std::string& from, const std::string& to);
 // Moves a file onto another name of the same folder in one step, replacing the file there
 // (never a folder). 0, or the DOS error.
-int ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
-int MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
+DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
 // Makes the file's bytes (SyncFile) or a folder's entries, the names renamed and deleted in
 // it (SyncFolder), last through a crash of the system: fsync. 0, or the DOS error.
-int SyncFile(const DriveSystem& drives, const std::string& dosPath);
-int SyncFolder(const DriveSystem& drives, const std::string& dosFolder);
+DosError SyncFile(const DriveSystem& drives, const std::string& dosPath);
+DosError SyncFolder(const DriveSystem& drives, const std::string& dosFolder);
 bool FileExists(const DriveSystem& drives, const std::string& dosPath);
 // Last-write time as packed DOS date and time.
-int GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date, uint16_t& time);
-int SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date, uint16_t time);
+DosError GetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t& date, uint16_t& time);
+DosError SetFileTime(const DriveSystem& drives, const std::string& dosPath, uint16_t date, uint16_t time);
 
 }  // namespace spw

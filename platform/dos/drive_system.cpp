@@ -235,7 +235,7 @@ int DriveSystem::Resolve(const SplitPath& path, std::string& hostPath,
   return kDosOk;
 }
 
-int DriveSystem::SetCurrentDrive(char letter) {
+DosError DriveSystem::SetCurrentDrive(char letter) {
   const int index = IndexOf(letter);
   if (index < 0) return kDosInvalidDrive;
   SplitPath path;
@@ -256,7 +256,7 @@ std::string DriveSystem::CurrentDirectory(char letter) const {
   return index < 0 ? "" : state_[index].CurrentDir;
 }
 
-int DriveSystem::ChangeHostDirectory(char letter, const std::string& relativeHost) {
+DosError DriveSystem::ChangeHostDirectory(char letter, const std::string& relativeHost) {
   const int index = IndexOf(letter);
   if (index < 0) return kDosInvalidDrive;
   const DriveEntry& drive = table_[static_cast<size_t>(index)];
@@ -295,7 +295,7 @@ std::string DriveSystem::CurrentHostDirectory(char letter) const {
   return ResolvePath(state.CurrentDir, host) == kDosOk ? host : "";
 }
 
-int DriveSystem::ChangeDirectory(const std::string& dosPath) {
+DosError DriveSystem::ChangeDirectory(const std::string& dosPath) {
   if (dosPath.empty()) return kDosPathNotFound;
   SplitPath path;
   if (int err = Split(dosPath, path)) return err;
@@ -321,7 +321,7 @@ std::string DriveSystem::FullPath(const std::string& dosPath) const {
   return DosPathText(table_[path.Drive].Letter, path.Parts);
 }
 
-int DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) const {
+DosError DriveSystem::ResolvePath(const std::string& dosPath, std::string& hostPath) const {
   SplitPath path;
   if (int err = Split(dosPath, path)) return err;
   return Resolve(path, hostPath, nullptr);
@@ -348,11 +348,11 @@ int ReadDiskFigure(const DriveEntry* drive, DiskFigure which, uint64_t& bytes) {
 
 }  // namespace
 
-int DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
+DosError DriveSystem::DiskSize(char letter, uint64_t& bytes) const {
   return ReadDiskFigure(Find(letter), DiskFigure::Size, bytes);
 }
 
-int DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
+DosError DriveSystem::DiskFree(char letter, uint64_t& bytes) const {
   return ReadDiskFigure(Find(letter), DiskFigure::Free, bytes);
 }
 

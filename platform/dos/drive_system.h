@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/dos_error.h"
 #include "platform/dos/drive_table.h"
 
 namespace spw {
@@ -36,17 +37,17 @@ class DriveSystem {
   char CurrentDrive() const { return current_; }
   // Makes the drive current and the process's working directory that drive's current
   // directory. 15 (invalid drive) when the drive is not in the table.
-  int SetCurrentDrive(char letter);
+  DosError SetCurrentDrive(char letter);
   // "C:\" or "C:\A\B" (DOS names as found when the directory was entered).
   std::string CurrentDirectory(char letter) const;
   // Changes the current directory of the path's drive (and the process's, when that
   // drive is current). Does not change the current drive. 3 when missing.
-  int ChangeDirectory(const std::string& dosPath);
+  DosError ChangeDirectory(const std::string& dosPath);
 
   // Changes the drive's current directory to the directory at a host path relative to its
   // root ("" for the root; "/" between components), taken component by component without
   // following links and without a limit on the length. 3 when missing, 15 for no drive.
-  int ChangeHostDirectory(char letter, const std::string& relativeHost);
+  DosError ChangeHostDirectory(char letter, const std::string& relativeHost);
   // The host folder of the drive's current directory: the one ChangeHostDirectory went to,
   // else the current DOS directory resolved; "" when it cannot be resolved.
   std::string CurrentHostDirectory(char letter) const;
@@ -57,12 +58,12 @@ class DriveSystem {
   // entry whose DOS name matches case-insensitively. A missing last component resolves
   // to its own name (so files can be created); a missing directory on the way gives 3;
   // an unknown drive gives 15.
-  int ResolvePath(const std::string& dosPath, std::string& hostPath) const;
+  DosError ResolvePath(const std::string& dosPath, std::string& hostPath) const;
 
   // Disk figures of the drive's file system (statvfs, as disk_figures.h counts them) unless
   // the table fixes them.
-  int DiskSize(char letter, uint64_t& bytes) const;
-  int DiskFree(char letter, uint64_t& bytes) const;
+  DosError DiskSize(char letter, uint64_t& bytes) const;
+  DosError DiskFree(char letter, uint64_t& bytes) const;
 
   // Host folder that stands for L:\SPWK: data= when given; else root/SPWK when it exists
   // or the root is writable; else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h). The

@@ -17,12 +17,14 @@ uint64_t HostAllocatedBytes(const std::string& hostPath) {
   return static_cast<uint64_t>(st.st_blocks) * 512;
 }
 
-ProgramFacts InspectProgram(const std::string& hostPath) {
+ProgramFacts InspectProgram(const std::string& hostPath) { return InspectProgramAt(AT_FDCWD, hostPath); }
+
+ProgramFacts InspectProgramAt(int dirFd, const std::string& hostPath) {
   ProgramFacts facts;
   struct stat st {};
-  if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IXUSR) == 0) return facts;
+  if (fstatat(dirFd, hostPath.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IXUSR) == 0) return facts;
   facts.Executable = true;
-  const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = openat(dirFd, hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return facts;
   char head[2] = {0, 0};
   const ssize_t got = read(fd, head, sizeof head);

@@ -17,5 +17,7 @@ struct ProgramFacts {
   bool Script = false;
 };
 ProgramFacts InspectProgram(const std::string& hostPath);
+// The same for the entry of that name in an open directory.
+ProgramFacts InspectProgramAt(int dirFd, const std::string& hostName);
 
 }  // namespace spw

@@ -72,6 +72,11 @@ class InterruptsIgnored {
 
 int HostLauncher::Run(const std::string& program, const std::vector<std::string>& args,
                       int& exitCode) {
+  return RunIn(-1, program, args, exitCode);
+}
+
+int HostLauncher::RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args,
+                        int& exitCode) {
   std::string path;
   if (int err = FindProgram(program, path)) return err;
 
@@ -94,6 +99,12 @@ int HostLauncher::Run(const std::string& program, const std::vector<std::string>
   if (child == 0) {
     close(report[0]);
     interrupts.Restore();  // handlers become defaults across exec
+    if (dirFd >= 0 && fchdir(dirFd) != 0) {
+      const int err = errno;
+      ssize_t ignored = write(report[1], &err, sizeof err);
+      (void)ignored;
+      _exit(127);
+    }
     execv(path.c_str(), argv.data());
     const int err = errno;
     ssize_t ignored = write(report[1], &err, sizeof err);

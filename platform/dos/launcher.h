@@ -11,11 +11,17 @@ class Launcher {
  public:
   virtual ~Launcher() = default;
   virtual int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) = 0;
+  // The same with the open directory dirFd as the program's working directory.
+  virtual int RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args, int& exitCode) {
+    (void)dirFd;
+    return Run(program, args, exitCode);
+  }
 };
 
 class HostLauncher : public Launcher {
  public:
   int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
+  int RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
 };
 
 }  // namespace spw

@@ -1,10 +1,12 @@
 #include "platform/dos/own_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -38,13 +40,13 @@ int OpenError(int err) { return err == ELOOP ? kDosAccessDenied : DosErrorFromEr
 
 }  // namespace
 
-int OpenOwnFile(const std::string& hostPath, int accessFlags, int& fd) {
+DosError OpenOwnFile(const std::string& hostPath, int accessFlags, int& fd) {
   const int opened = open(hostPath.c_str(), accessFlags | kNoFollow | O_NONBLOCK);
   if (opened < 0) return OpenError(errno);
   return KeepRegular(opened, fd);
 }
 
-int CreateOwnFile(const std::string& hostPath, int& fd) {
+DosError CreateOwnFile(const std::string& hostPath, int& fd) {
   std::vector<char> work(hostPath.begin(), hostPath.end());
   const char suffix[] = ".XXXXXX";
   work.insert(work.end(), suffix, suffix + sizeof suffix);  // with its terminating zero
@@ -61,7 +63,7 @@ int CreateOwnFile(const std::string& hostPath, int& fd) {
   return kDosOk;
 }
 
-int OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
+DosError OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
   for (;;) {
     const int opened = open(hostPath.c_str(), O_RDWR | kNoFollow | O_NONBLOCK);
     if (opened >= 0) return KeepRegular(opened, fd);
@@ -74,6 +76,25 @@ int OpenOrCreateOwnFile(const std::string& hostPath, int& fd) {
     if (errno != EEXIST) return CreateError(errno);
     // Made by another process meanwhile: open that one.
   }
+}
+
+void DeleteLeftCreations(const std::string& hostFolder, const std::string& prefix) {
+  DIR* dir = opendir(hostFolder.c_str());
+  if (dir == nullptr) return;
+  const int fd = dirfd(dir);
+  while (const dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    constexpr size_t kSuffix = 7;  // ".XXXXXX"
+    if (name.size() <= prefix.size() + kSuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const size_t dot = name.size() - kSuffix;
+    if (name[dot] != '.' || name.find('.') == dot) continue;
+    bool random = true;
+    for (size_t i = dot + 1; i < name.size(); ++i) random = random && std::isalnum(static_cast<unsigned char>(name[i]));
+    struct stat st {};
+    if (random && fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(fd, name.c_str(), 0);
+  }
+  closedir(dir);
 }
 
 }  // namespace spw

@@ -1,5 +1,6 @@
 #include "platform/dos/program_failure.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,9 @@ void WriteFailure(const std::string& text) {
 }  // namespace
 
 int CatchProgramFailures(const std::function<int()>& run) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is reported as any
+  // other failed write, instead of the signal ending the program without a word.
+  signal(SIGXFSZ, SIG_IGN);
   try {
     return run();
   } catch (const IoFailure& failure) {

@@ -95,7 +95,7 @@ FileDialog::FileDialog(DriveSystem& drives, const std::string& wildcard, const s
   Add<FileInfoPane>(Rect(1, 16, 48, 18), list_, &directory_, &wildcard_);
   ReadDirectory();
   name_->SetData(wildcard_);
-  SelectNext(false);  // from the last button round to the name line
+  SelectNext(TabOrder::Forward);  // from the last button round to the name line
 }
 
 void FileDialog::ReadDirectory() {

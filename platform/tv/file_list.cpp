@@ -14,8 +14,11 @@ namespace {
 
 FileEntry EntryOf(const DirEntry& d) { return FileEntry{d.Name, d.Attr, d.Size, d.Date, d.Time}; }
 
-void Collect(const DriveSystem& drives, const std::string& pattern, uint8_t mask, bool directories,
+enum class Listed { Files, Directories };
+
+void Collect(const DriveSystem& drives, const std::string& pattern, uint8_t mask, Listed listed,
              std::vector<FileEntry>& out) {
+  const bool directories = listed == Listed::Directories;
   DirSearch search;
   for (int r = search.FindFirst(drives, pattern, mask); r == 0; r = search.FindNext()) {
     const DirEntry& d = search.Current();
@@ -29,8 +32,8 @@ void Collect(const DriveSystem& drives, const std::string& pattern, uint8_t mask
 
 std::vector<FileEntry> ReadFileEntries(const DriveSystem& drives, const std::string& directory, const std::string& wildcard) {
   std::vector<FileEntry> files, dirs;
-  Collect(drives, directory + wildcard, kAttrReadOnly | kAttrArchive, false, files);
-  Collect(drives, directory + "*.*", kAttrDirectory | kAttrReadOnly | kAttrArchive, true, dirs);
+  Collect(drives, directory + wildcard, kAttrReadOnly | kAttrArchive, Listed::Files, files);
+  Collect(drives, directory + "*.*", kAttrDirectory | kAttrReadOnly | kAttrArchive, Listed::Directories, dirs);
   auto byName = [](const FileEntry& a, const FileEntry& b) {
     if (a.Name == "..") return false;
     if (b.Name == "..") return true;

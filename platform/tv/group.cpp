@@ -74,7 +74,8 @@ void Group::ResetCurrent() {
     SetCurrent(pick);
 }
 
-void Group::SelectNext(bool backwards) {
+void Group::SelectNext(TabOrder direction) {
+  const bool backwards = direction == TabOrder::Backward;
   // Tab order is insertion order: the back of the Z-order first.
   std::vector<View*> order(children_.rbegin(), children_.rend());
   auto usable = [](View* v) { return v->GetState(sf::kVisible) && !v->GetState(sf::kDisabled) && (v->Options & of::kSelectable); };

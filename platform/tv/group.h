@@ -7,6 +7,9 @@
 
 namespace spw::tv {
 
+// The order in which Tab (Forward) and Shift+Tab (Backward) move the focus.
+enum class TabOrder { Forward, Backward };
+
 // A view made of views. Children are kept front first (the first one is on top); the tab
 // order is the order of insertion. One child is current: it gets the keys and commands
 // (after the children that pre-process them and before those that post-process them);
@@ -18,7 +21,8 @@ class Group : public View {
 
   // Inserts at the front; the group owns the view. A centred view is placed in the middle.
   // A selectable view inserted becomes current unless the oldest view is selectable (then
-  // that one stays current); SelectNext(false) afterwards focuses the first control.
+  // that one stays current); SelectNext(TabOrder::Forward) afterwards focuses the first
+  // control.
   template <class T>
   T* Insert(std::unique_ptr<T> v) {
     T* raw = v.get();
@@ -43,8 +47,9 @@ class Group : public View {
   // The current child again after a change: the back one when it can be selected, else the
   // front-most selectable one (closing a window activates the one now in front).
   void ResetCurrent();
-  // Focus to the next (or previous) selectable child in tab order.
-  void SelectNext(bool backwards);
+  // Focus to the next (Forward, as Tab) or previous (Backward, as Shift+Tab) selectable child
+  // in tab order.
+  void SelectNext(TabOrder order);
   View* FirstThat(const std::function<bool(View*)>& test) const;
 
   void Draw(Canvas& c) override;

@@ -54,8 +54,8 @@ void HistoryViewer::HandleEvent(Event& e) {
 HistoryWindow::HistoryWindow(const Rect& bounds, std::vector<std::string> entries)
     : Window(bounds, "", kNoNumber) {
   Flags = wf::kClose;
-  ScrollBar* h = StandardScrollBar(false, true);
-  ScrollBar* v = StandardScrollBar(true, true);
+  ScrollBar* h = StandardScrollBar(BarSide::Bottom, BarKeys::Answered);
+  ScrollBar* v = StandardScrollBar(BarSide::Right, BarKeys::Answered);
   viewer_ = Insert(std::make_unique<HistoryViewer>(GetExtent().Grown(-1, -1), h, v, std::move(entries)));
   viewer_->Select();
 }

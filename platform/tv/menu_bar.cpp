@@ -35,11 +35,11 @@ void MenuBar::Draw(Canvas& c) {
   c.WriteBuf(0, 0, Size().X, b);
 }
 
-void MenuBar::Run(int item, bool open, bool byMouse) {
+void MenuBar::Run(const Entry& entry) {
   running_ = true;
-  current_ = item;
-  opened_ = open;
-  mouseOpened_ = byMouse;
+  current_ = entry.Item;
+  opened_ = entry.Open;
+  mouseOpened_ = entry.ByMouse;
   DrawView();
   const int r = Execute();
   running_ = false;
@@ -57,19 +57,19 @@ void MenuBar::HandleEvent(Event& e) {
       if (ContainsMouse(e.Mouse.Where)) {
         const int at = ItemAt(MakeLocal(e.Mouse.Where));
         ClearEvent(e);
-        Run(at, at >= 0, true);
+        Run({.Item = at, .Open = at >= 0, .ByMouse = true});
       }
       break;
     case ev::kKeyDown: {
       if (e.Key.Code() == kb::F(10)) {
         ClearEvent(e);
-        Run(-1, false, false);
+        Run({});  // the bar, no box open
         break;
       }
       const int at = FindHotKey(AltChar(e.Key.Code()));
       if (at >= 0) {
         ClearEvent(e);
-        Run(at, true, false);
+        Run({.Item = at, .Open = true});
         break;
       }
       int command = 0;
@@ -81,7 +81,7 @@ void MenuBar::HandleEvent(Event& e) {
     case ev::kCommand:
       if (e.Message.Command == cm::kMenu) {
         ClearEvent(e);
-        Run(-1, false, false);
+        Run({});
       }
       break;
     case ev::kBroadcast:

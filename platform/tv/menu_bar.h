@@ -18,7 +18,14 @@ class MenuBar : public MenuView {
   Rect ItemRect(int index) const override;
 
  private:
-  void Run(int item, bool open, bool byMouse);
+  // How the bar is entered: the title highlighted (-1 none), its box opened or not, by a
+  // press of the mouse or from the keyboard.
+  struct Entry {
+    int Item = -1;
+    bool Open = false;
+    bool ByMouse = false;
+  };
+  void Run(const Entry& entry);
   bool running_ = false;
 };
 

@@ -39,7 +39,7 @@ int MessageBoxRect(Application& app, const Rect& bounds, const std::string& text
     d.Add<Button>(Rect(x, h - 3, x + kButtonWidth, h - 3 + kButtonHeight), b->Title, b->Command, bf::kNormal);
     x += kButtonWidth + kButtonGap;
   }
-  d.SelectNext(false);  // from the last button round to the first
+  d.SelectNext(TabOrder::Forward);  // from the last button round to the first
   return app.ExecView(d);
 }
 

@@ -40,11 +40,12 @@ void Window::Zoom() {
   }
 }
 
-ScrollBar* Window::StandardScrollBar(bool vertical, bool keys) {
+ScrollBar* Window::StandardScrollBar(BarSide side, BarKeys keys) {
   const Rect r = GetExtent();
-  const Rect at = vertical ? Rect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1) : Rect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
+  const Rect at = side == BarSide::Right ? Rect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1)
+                                         : Rect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
   ScrollBar* bar = Add<ScrollBar>(at);
-  if (keys) bar->Options |= of::kPostProcess;
+  if (keys == BarKeys::Answered) bar->Options |= of::kPostProcess;
   return bar;
 }
 
@@ -84,10 +85,10 @@ void Window::HandleEvent(Event& e) {
     }
   } else if (e.What == ev::kKeyDown) {
     if (e.Key.Code() == kb::kTab) {
-      SelectNext(false);
+      SelectNext(TabOrder::Forward);
       ClearEvent(e);
     } else if (e.Key.Code() == kb::kShiftTab) {
-      SelectNext(true);
+      SelectNext(TabOrder::Backward);
       ClearEvent(e);
     }
   } else if (e.What == ev::kBroadcast && e.Message.Command == cm::kSelectWindowNum && e.Message.Number == Number &&

@@ -14,6 +14,11 @@ inline constexpr uint8_t kMove = 0x01, kGrow = 0x02, kClose = 0x04, kZoom = 0x08
 inline constexpr uint8_t kAll = 0x0F;
 }  // namespace wf
 
+// Where a window's standard scroll bar runs, and whether it answers the arrow and page keys
+// (the window's content then scrolls with them).
+enum class BarSide { Bottom, Right };
+enum class BarKeys { Ignored, Answered };
+
 // A window without a number shows none on its frame.
 inline constexpr int kNoNumber = 0;
 
@@ -37,9 +42,8 @@ class Window : public Group {
   void Close();
   void Zoom();
   bool IsZoomed() const;
-  // A scroll bar along the right side (vertical) or the bottom (horizontal) inside the frame;
-  // with keys, it answers the arrow and page keys.
-  ScrollBar* StandardScrollBar(bool vertical, bool keys);
+  // A scroll bar along the bottom (horizontal) or the right side (vertical) inside the frame.
+  ScrollBar* StandardScrollBar(BarSide side, BarKeys keys);
 
   void HandleEvent(Event& e) override;
   void SetState(uint16_t flags, bool on) override;

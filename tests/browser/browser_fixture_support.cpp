@@ -59,8 +59,8 @@ void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
   for (char letter : extraDrives) table.push_back(Entry(letter, size_, free_));
   Sys.reset();
   Drives = std::make_unique<DriveSystem>(table, Env, kDataFolder);
-  Drives->SetCurrentDrive('C');
-  Drives->ChangeDirectory("C:\\");
+  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
+  EXPECT_EQ(Drives->ChangeDirectory("C:\\"), kDosOk);
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
 

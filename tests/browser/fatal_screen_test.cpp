@@ -17,7 +17,7 @@ class FatalScreenTest : public ::testing::Test {
   void SetUp() override {
     fx.Con.Screen().WriteAttrText(1, 1, "USER", 4, 7, 0);
     fx.Con.Screen().WriteAttrText(1, 23, "PROMPT", 6, 7, 0);
-    SaveScreen(fx.Con.Screen(), s.SavedDosScreen);
+    s.SavedDosScreen.Save(fx.Con.Screen());
     for (int row = 1; row <= 25; ++row) fx.Con.Screen().WriteAttrText(1, row, std::string(80, '#'), 80, 15, 1);
     fx.Con.Screen().SetWindow(4, 6, 77, 22);
   }

@@ -78,7 +78,7 @@ TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
   };
   int i = 0;
   for (const Case& c : cases) {
-    fx.Drives->SetCurrentDrive('C');
+    EXPECT_EQ(fx.Drives->SetCurrentDrive('C'), kDosOk);
     char treeDrive = 'C';
     bool reload = true;
     c.Script(fx.Backend);

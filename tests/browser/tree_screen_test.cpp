@@ -37,7 +37,7 @@ class TreeScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fx.WriteTreeMap(fx.FixtureTree());
-    fx.Drives->ChangeDirectory("C:\\DOS");
+    EXPECT_EQ(fx.Drives->ChangeDirectory("C:\\DOS"), kDosOk);
   }
   BrowserFixture fx;
   std::vector<Capture> shots;
@@ -122,7 +122,7 @@ TEST_F(TreeScreenTest, SchemesTwoFourAndFiveOnTheScreenAndInTheDrillDown) {
   for (const Case& c : cases) {
     BrowserFixture each;
     each.WriteTreeMap(each.FixtureTree());
-    each.Drives->ChangeDirectory("C:\\DOS");
+    EXPECT_EQ(each.Drives->ChangeDirectory("C:\\DOS"), kDosOk);
     each.Env.Set("SPWK", c.Scheme);
     std::vector<Capture> seen;
     PushEnter(each);
@@ -478,7 +478,7 @@ TEST(TreeScreenLargeTest, ThreeHundredThousandRecordsFromTheFile) {
   recs[250000].Path = "C:\\start";
   fx.WriteTreeMap(recs);
   fx.MakeDir("start");
-  fx.Drives->ChangeDirectory("C:\\start");
+  EXPECT_EQ(fx.Drives->ChangeDirectory("C:\\start"), kDosOk);
   std::vector<Capture> shots;
   PushEnter(fx);                 // placed on C:\start: top 249995, row 6
   fx.Backend.PushClick(78, 21);  // TopIndex (21 - 6) x 300000 / 17 = 264705

@@ -1,5 +1,7 @@
 #include "tests/drill/drill_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "apps/program_names.h"
 #include "drill/drill_down.h"
 #include "drill/drilled_directory.h"
@@ -19,8 +21,8 @@ int RecordingLauncher::Run(const std::string& program, const std::vector<std::st
 DrillFixture::DrillFixture() {
   Backend.PaceInput(10);  // the windows drop a key already waiting as they close
   Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000, 500'000)}, Env, kDataFolder, &Overlay);
-  Drives->SetCurrentDrive('C');
-  Drives->ChangeDirectory("C:\\");
+  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
+  EXPECT_EQ(Drives->ChangeDirectory("C:\\"), kDosOk);
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
   Backend.OnWait = [this] {
     const std::string now = ScreenText();

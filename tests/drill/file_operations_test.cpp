@@ -1,6 +1,7 @@
 // Delete, the run or browse choice, the search along PATH and the browser launch.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,12 @@
 #include "drill/browse_file.h"
 #include "drill/choose_launch.h"
 #include "drill/delete_file.h"
+#include "drill/drilled_directory.h"
+#include "drill/walk_directory.h"
 #include "drill/find_on_path.h"
+#include "platform/dos/dos_name.h"
 #include "tests/drill/drill_fixture.h"
+#include "tree/directory_facts.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +98,81 @@ TEST(DeleteFileTest, TheOtherLongNameAndTheLinkTargetStay) {
   EXPECT_TRUE(fx.Exists("P/B.C"));
 }
 
+uint64_t InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+// Del acts through the folder as it was listed, on the entry that was listed: a folder
+// swapped for a link meanwhile, or a file replaced, loses nothing that was never listed.
+TEST(DeleteFileTest, ActsOnTheListedFolderAndEntryOnly) {
+  {
+    DrillFixture fx;
+    fx.MakeFile("P/B.C", 4);
+    fx.MakeFile("Q/B.C", 5);
+    fx.Backend.PushText("y\r");
+    DrillSession& s = fx.Open("C:\\P");
+    const FileEntry entry = MakeFileEntry("B.C", "B.C", 4, 0x20, InodeOf(fx.Host("P/B.C")));
+    fs::rename(fx.Host("P"), fx.Host("P.OLD"));
+    fs::create_directory_symlink(fx.Host("Q"), fx.Host("P"));
+    DeleteFile(s, entry);
+    EXPECT_TRUE(fx.Exists("Q/B.C"));        // the link's target was never listed
+    EXPECT_FALSE(fx.Exists("P.OLD/B.C"));   // the listed file, in the listed folder
+    EXPECT_TRUE(s.Deleted);
+  }
+  {
+    DrillFixture fx;
+    fx.MakeFile("P/B.C", 4);
+    fx.Backend.PushText("y\r");
+    DrillSession& s = fx.Open("C:\\P");
+    const FileEntry entry = MakeFileEntry("B.C", "B.C", 4, 0x20, InodeOf(fx.Host("P/B.C")));
+    fs::rename(fx.Host("P/B.C"), fx.Host("P/OLD.C"));
+    fx.MakeFile("P/B.C", 9);  // another file under the listed name
+    DeleteFile(s, entry);
+    EXPECT_TRUE(fx.Exists("P/B.C"));
+    EXPECT_FALSE(s.Deleted);
+    EXPECT_TRUE(AnyScreenShows(fx, "Received error code 2"));
+  }
+}
+
+// A folder whose path is far longer than the host takes whole (6,000 bytes) is listed and
+// its files deleted through the handle opened component by component.
+TEST(DeleteFileTest, WorksInAFolderOfASixThousandBytePath) {
+  DrillFixture fx;
+  const std::string part(200, 'd');
+  std::string rel;
+  int fd = open(fx.Host("").c_str(), O_RDONLY | O_DIRECTORY);
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(mkdirat(fd, part.c_str(), 0700), 0);
+    const int next = openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+    rel += (rel.empty() ? "" : "/") + part;
+  }
+  const int file = openat(fd, "B.C", O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(file, 0);
+  close(file);
+  struct stat st {};
+  ASSERT_EQ(fstatat(fd, "B.C", &st, 0), 0);
+  DirectoryFacts facts;
+  facts.Exact = true;
+  facts.HostPath = rel;
+  facts.DosPath = "C:\\" + DosNameFromHost(part);
+  fx.Backend.PushText("y\r");
+  DrillSession& s = fx.Open("C:\\");
+  ASSERT_EQ(DrilledDirectoryOf(*fx.Drives, facts, s.Dir), 0);
+  int listed = 0;
+  EXPECT_EQ(WalkDirectory(*fx.Drives, s.Dir, "*.*", kAttrEveryEntry, [&](const DirEntry& e) { listed += e.Name == "B.C"; }), 0);
+  EXPECT_EQ(listed, 1);
+  DeleteFile(s, MakeFileEntry("B.C", "B.C", 0, 0x20, st.st_ino));
+  EXPECT_TRUE(s.Deleted);
+  EXPECT_NE(fstatat(fd, "B.C", &st, 0), 0);
+  close(fd);
+  std::string path = fx.Host("") + "/" + part;
+  ASSERT_EQ(std::system(("rm -rf '" + path + "'").c_str()), 0);
+}
+
 TEST(ChooseLaunchTest, Cases) {
   struct Case {
     const char* Name;
@@ -132,12 +212,13 @@ TEST(FindOnPathTest, Cases) {
     std::string Program;
     std::string Found;  // folder of the result, empty when not found
   } cases[] = {
-      {"the current directory first", {"drive", "bin1"}, "@/bin1", "br", "drive"},
+      {"never the current directory", {"drive", "bin1"}, "@/bin1", "br", "bin1"},
       {"PATH from left to right", {"bin1", "bin2"}, "@/bin2:@/bin1", "br", "bin2"},
-      {"empty entries stand for the current directory", {"drive", "bin1"}, ":@/bin1:", "br", "drive"},
-      {"a directory given with the name is not searched", {"bin2"}, "@/bin2", "/nowhere/br", "bin2"},
-      {"a name only in the given directory is not found", {"elsewhere"}, "@/bin2", "@/elsewhere/br", ""},
-      {"PATH empty: only the current directory", {"bin1"}, "", "br", ""},
+      {"empty and relative entries are passed over", {"drive", "bin1"}, ":.:drive:@/bin1:", "br", "bin1"},
+      {"an absolute path is taken as it is", {"elsewhere", "bin2"}, "@/bin2", "@/elsewhere/br", "elsewhere"},
+      {"an absolute path that is missing", {"bin2"}, "@/bin2", "/nowhere/br", ""},
+      {"a relative name with a folder: its name along PATH", {"bin2"}, "@/bin2", "sub/br", "bin2"},
+      {"PATH empty: nothing", {"drive"}, "", "br", ""},
       {"not found", {}, "@/bin1:@/bin2", "br", ""},
   };
   for (const Case& c : cases) {

@@ -31,26 +31,17 @@ expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie"
 settle || fail "the tree screen does not settle"
 before=$(T capture-pane -p -e -t c)
 
-# Waits for the frame file numbered $1.
-wait_frame() {
-  local f
-  f=$(printf '%s/spwk-%04d.png' "$FRAMES" "$1")
-  for _ in $(seq 100); do [ -s "$f" ] && return 0; sleep 0.1; done
-  fail "no frame $f"
-  return 1
-}
-
 T send-keys -t c F3
-wait_frame 1
+wait_frame spwk 1
 settle
 screen | grep -q '[▀▄▌▐▖▗▘▝▚▞▙▛▜▟█]' || { fail "the pie is not shown as block symbols"; screen; }
 screen | grep -qF "Esc=Exit  F1=Help" && fail "the tree screen still shows under the pie"
 T send-keys -t c Enter
-wait_frame 2
+wait_frame spwk 2
 T send-keys -t c F4
-wait_frame 3
+wait_frame spwk 3
 T send-keys -t c Right
-wait_frame 4
+wait_frame spwk 4
 T send-keys -t c Escape
 expect "Esc=Exit  F1=Help  F2=Drv  F3=Pie"
 settle || fail "the tree screen does not settle after the chart"

@@ -12,7 +12,11 @@ command -v tmux > /dev/null || { echo "tmux is not installed"; exit 1; }
 
 SESSION=d  # waits of up to 10 s
 source "$(dirname "$0")/tmux_session.bash"
-keys() { T send-keys -t d "$@"; sleep 0.3; }
+# Keys go to the program; each step after them waits for what they show.
+keys() { T send-keys -t d "$@"; }
+# The keys of the extension window in the order shown.
+key_order() { screen | grep -o '║ \.[_a-z]*' | tr -d '║ ' | tr '\n' ' '; }
+sorted_by_size() { [ "$(key_order)" = ".___ .txt .c " ]; }
 
 DRIVE=$WORK/drive
 mkdir -p "$DRIVE/proj/sub" "$DRIVE/SPWK" "$WORK/bin"
@@ -45,9 +49,7 @@ expect "║ .txt   1       2,000 "
 expect " ESC=Exit EXTENSION Window"
 # F5 sorts by size: .txt now above .c.
 keys F5
-settle
-order=$(screen | grep -o '║ \.[_a-z]*' | tr -d '║ ' | tr '\n' ' ')
-[ "$order" = ".___ .txt .c " ] || fail "after F5 the keys are \"$order\""
+wait_until sorted_by_size || fail "after F5 the keys are \"$(key_order)\""
 
 # Enter on .c: its two files; Del and Y remove exactly b.c and end the drill-down.
 keys c Enter
@@ -75,7 +77,7 @@ grep -qxF "$DRIVE/proj/notes.txt" "$BROWSED" 2> /dev/null || { fail "the browser
 # Esc leaves the file window; on .___ (README, run, sub) Enter on the script "run", yes to
 # the batch question, parameters as typed: SPWK ends and hands the launch line over.
 keys Escape
-sleep 0.3
+wait_gone " Filename          Size" || fail "Esc leaves the file window open"
 keys Home Enter
 expect "║ README"
 keys Down Enter
@@ -83,6 +85,7 @@ expect "Run Bat File?"
 keys y
 expect "Enter command line parameters (if any)."
 keys -l "Ab c"
+expect "Ab c"
 keys Enter
 expect "EXIT=0"
 grep -qxF "cd -- \$'$DRIVE/proj'" "$HANDOFF" 2> /dev/null || { fail "hand-off is not a cd to proj"; cat "$HANDOFF"; }

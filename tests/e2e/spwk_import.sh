@@ -81,15 +81,11 @@ expect_not "The Tree File can be read but not written:"
 expect "├─DOS                      5,000        5,700      1     68.96%      2"
 
 # The pie chart and the printed report.
-wait_frame() {
-  for _ in $(seq 100); do [ -s "$FRAMES/spwk-000$1.png" ] && return 0; sleep 0.1; done
-  fail "no chart frame $1"
-}
 T send-keys -t i F3
-wait_frame 1
+wait_frame spwk 1
 settle
 T send-keys -t i Enter
-wait_frame 2
+wait_frame spwk 2
 settle
 T send-keys -t i Enter
 expect "Esc=Exit  F1=Help  F2=Drv"

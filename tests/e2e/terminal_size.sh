@@ -81,8 +81,9 @@ if command -v bash > /dev/null; then
   T send-keys -t s "PATH='$(dirname "$SPWK")':\$PATH; eval \"\$(spwk --shell-init bash)\"; cd '$WORK'; export $SETTINGS" Enter
   T send-keys -t s "spwk C:; echo exit=\$? in \$PWD; ls '$WORK/tmp' | wc -l" Enter
   expect "$TREE_SCREEN"
+  before=$(capture)
   T send-keys -t s Down
-  sleep 0.3
+  settle_after "$before" || fail "Down does not move the highlight"
   T send-keys -t s C-c
   expect "exit=130 in $WORK"
   screen | grep -A1 -F "exit=130 in $WORK" | tail -1 | grep -qx 0 || fail "a type-ahead file was left behind"

@@ -36,17 +36,9 @@ T send-keys -t g "cd '$DRIVE' && env $ENVS '$BIN/spwtrk'; echo EXIT=\$?" Enter
 shows "AltX End  F1 Hlp"
 before=$(T capture-pane -p -t g)
 
-wait_frame() {
-  local f
-  f=$(printf '%s/spwtrk-%04d.png' "$FRAMES" "$1")
-  for _ in $(seq 100); do [ -s "$f" ] && return 0; sleep 0.1; done
-  fail "no frame $f"
-  return 1
-}
-
 # F9: the trend graph; a key returns to the desktop as it was.
 T send-keys -t g F9
-wait_frame 1
+wait_frame spwtrk 1
 settle
 screen | grep -qF "AltX End  F1 Hlp" && fail "the desktop still shows under the trend graph"
 T send-keys -t g x
@@ -55,11 +47,13 @@ shows "AltX End  F1 Hlp"
 
 # Shift+F9: the month graphs; 1 lists the current month, a key ends the listing, Esc leaves.
 T send-keys -t g S-F9
-wait_frame 3
+wait_frame spwtrk 3
 T send-keys -t g 1
-wait_frame 4
+wait_frame spwtrk 4
+settle
+listing=$(capture)
 T send-keys -t g x
-sleep 0.5
+settle_after "$listing" || fail "a key does not end the listing"
 T send-keys -t g Escape
 shows "\\SPWK\\SPWX.QRY"
 expect "Files Dated 3/26"

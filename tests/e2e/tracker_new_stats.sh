@@ -92,7 +92,16 @@ summary2=("SPWK Track Summary a/o 03/05/26 11:30 Drive C" "$(printf '\xc4%.0s' $
   "                       -----------" "New  Space in Use    : 1,000,003,293")
 crlf "${summary2[@]}" > "$WORK/exp"
 same "$WORK/data/SPWX.SUM" "$WORK/exp" "second SUM file"
-printf '%s\n' "${summary2[0]}" "$rule37" "${summary2[@]:2}" > "$WORK/exp"
+# The directory summary: one line per directory with a change, largest growth first; the
+# terminal shows the largest after the summary.
+dirline() { printf '%16s %15s %6s %15s %6s %15s %6s %15s %6s  %s' "$@"; }
+crlf "$H2" "$rule34 " "3 directories changed, net -89 bytes, largest growth first" \
+  "$(dirline Net Added Files Deleted Files Grown Files Shrunk Files Directory)" \
+  "$(dirline +8 7 1 0 0 1 1 0 0 'C:')" "$(dirline +3 0 0 0 0 3 1 0 0 'C:\DOS')" \
+  "$(dirline -100 0 0 100 1 0 0 0 0 'C:\GAMES')" > "$WORK/exp"
+same "$WORK/data/SPWX.DIR" "$WORK/exp" "second directory summary"
+printf '%s\n' "${summary2[0]}" "$rule37" "${summary2[@]:2}" "Largest growth by directory (3 directories changed):" \
+  "              +8  C:" "              +3  C:\DOS" "            -100  C:\GAMES" > "$WORK/exp"
 same "$WORK/summary2" "$WORK/exp" "second summary on the terminal"
 
 # The first run's set is generation 1 now; no work files are left.
@@ -152,6 +161,29 @@ grep -q '^RC=0$' "$WORK/screen" || fail "an accepted question should end with 0"
 grep -q '^New  Space in Use    :          10$' "$WORK/screen" || fail "summary after the question"
 [ -f "$A/SPWK/SPWX.DAT" ] || fail "no snapshot after the question"
 T kill-session -t q2
+
+# Over the file-size limit: the write fails (no SIGXFSZ), the run says which file and why,
+# exits with the run-time error and leaves neither its work files nor a changed set.
+F=$WORK/fsize
+mkdir -p "$F/drive/x"
+for i in $(seq 1 300); do echo x > "$F/drive/x/a_file_with_a_rather_long_name_$i.txt"; done
+env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null || fail "the run before the limit"
+cp -a "$F/data" "$F/before"
+echo y > "$F/drive/x/new.txt"
+rc=$( (ulimit -f 8; env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null 2> "$F/err"); echo $?)
+[ "$rc" -eq 101 ] || fail "a run over the file-size limit: exit code $rc (want 101)"
+grep -qx "Runtime error 101" "$F/err" || fail "no run-time error: $(cat "$F/err")"
+grep -qx "$F/data/SPWX.TMP: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
+diff -r "$F/before" "$F/data" > /dev/null || fail "a failed run changed the data directory: $(ls "$F/data")"
+
+# Ctrl+C (SIGINT), SIGTERM and SIGHUP in the middle of a run: its work files go at once.
+for sig in 2 15 1; do
+  { env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" SPW_STOP_AT=walk SPW_STOP_SIGNAL=$sig "$BIN" --new-stats C: \
+      > /dev/null; } 2> /dev/null
+  rc=$?
+  [ "$rc" -eq $((128 + sig)) ] || fail "a run sent signal $sig: exit code $rc (want $((128 + sig)))"
+  diff -r "$F/before" "$F/data" > /dev/null || fail "a run sent signal $sig left: $(ls "$F/data")"
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

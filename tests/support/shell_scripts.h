@@ -1,10 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,10 +48,18 @@ inline void WriteText(const std::string& path, const std::string& text) {
 // A folder of its own for each test, made empty, removed at the end (named without the
 // process id: a death test's child runs the test again and must find the same folder).
 struct ScratchFolder {
-  explicit ScratchFolder(const std::string& name) : Path(::testing::TempDir() + name) {
+  // NAME and a mark of the test program's own path: the same for a death test's re-run of
+  // the program, another for the same test in another build running at the same time.
+  explicit ScratchFolder(const std::string& name)
+      : Path(::testing::TempDir() + name + "-" + std::to_string(std::hash<std::string>{}(OwnProgram()))) {
     std::system(("rm -rf " + ShellQuote(Path) + " && mkdir -p " + ShellQuote(Path)).c_str());
   }
   ~ScratchFolder() { std::system(("rm -rf " + ShellQuote(Path)).c_str()); }
+  static std::string OwnProgram() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+  }
   std::string Path;
 };
 

@@ -7,15 +7,15 @@
 namespace spw {
 
 int VolumeOverlay::Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir,
-                        bool isDriveRoot, const std::string& pattern, uint8_t mask,
+                        DirKind kind, const std::string& pattern, uint8_t mask,
                         std::vector<DirEntry>& out) const {
   if (auto failing = FailingDirs.find(hostDir); failing != FailingDirs.end()) {
     out.clear();
     return failing->second;
   }
   // Every entry first: an override may make one hidden or a directory.
-  const int err = dir ? ReadDiskDirectory(drives, *dir, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, out)
-                      : ReadDiskDirectory(drives, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, out);
+  const int err = dir ? ReadDiskDirectory(drives, *dir, hostDir, kind, "*.*", kAttrEveryEntry, out)
+                      : ReadDiskDirectory(drives, hostDir, kind, "*.*", kAttrEveryEntry, out);
   if (err != 0) return err;
   const std::string prefix = hostDir == "/" ? "/" : hostDir + "/";
   for (DirEntry& e : out) {

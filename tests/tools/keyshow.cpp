@@ -90,9 +90,8 @@ std::string Hex2(int v) {
 
 int RunKeyshow() {
   spw::HostEnvironment env;
-  auto backend = spw::MakeHostBackend(env);
-  Console con(*backend);
-  spw::ApplyDisplaySettings(con, env);
+  spw::HostConsole terminal(env);
+  Console& con = terminal.Con();
   DrawScreen(con);
   int buttons = 0;
   bool mouse = con.Mouse().MouseReset(buttons) == 0;

@@ -9,30 +9,24 @@
 #include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/console_backend.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
+#include "platform/host_system.h"
 #include "platform/system.h"
 #include "tree/tree_facts.h"
 #include "tree/tree_map_file.h"
 
 int main(int argc, char** argv) {
   using namespace spw;
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) {
-    std::fprintf(stderr, "treefacts: %s\n", table.Error.c_str());
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) {
+    std::fprintf(stderr, "treefacts: %s\n", host.DriveError().c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
-  const char drive = argc > 1 ? argv[1][0] : drives.CurrentDrive();
-  HostClock clock("");
-  HostLauncher exec;
+  const char drive = argc > 1 ? argv[1][0] : host.Drives().CurrentDrive();
   NullBackend quiet;
   Console con(quiet);
-  System sys{con, drives, clock, env, exec};
+  System sys = host.With(con);
   TreeMapFile tree(sys);
   tree.SetName(DataDirTreeMapName(drive));
   if (tree.Open() != 0) {
@@ -48,8 +42,8 @@ int main(int argc, char** argv) {
   DirectoryFacts f;
   for (int64_t n = 0; n < facts.Count(); ++n) {
     facts.Read(n, rec, f);
-    const bool changed = f.Exact ? drives.ChangeHostDirectory(drive, f.HostPath) == 0
-                                 : drives.ChangeDirectory(f.DosPath) == 0;
+    const bool changed = f.Exact ? host.Drives().ChangeHostDirectory(drive, f.HostPath) == 0
+                                 : host.Drives().ChangeDirectory(f.DosPath) == 0;
     std::printf("%lld\t%c\t%s\t%lld\t%lld\t%lld\t%lld\t%s\n", static_cast<long long>(n), f.Exact ? 'E' : 'R',
                 changed ? "ok" : "fail", static_cast<long long>(f.OwnSize), static_cast<long long>(f.BranchTotal),
                 static_cast<long long>(f.FileCount), static_cast<long long>(f.BranchDirCount), f.HostPath.c_str());

@@ -10,12 +10,10 @@
 
 #include "apps/program_names.h"
 #include "platform/console/host_console.h"
-#include "platform/dos/clock.h"
 #include "platform/dos/drive_system.h"
-#include "platform/dos/drive_table.h"
 #include "platform/dos/environment.h"
-#include "platform/dos/launcher.h"
 #include "platform/dos/program_failure.h"
+#include "platform/host_system.h"
 #include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/calculator.h"
@@ -103,8 +101,8 @@ class Demo : public Application {
     ++count_;
     auto w = std::make_unique<Window>(Rect(0, 0, 43, 15).Moved(count_ * 2 % 30, count_ % 8), "Window", count_ < 10 ? count_ : kNoNumber);
     w->Options |= of::kTileable;
-    ScrollBar* h = w->StandardScrollBar(false, true);
-    ScrollBar* v = w->StandardScrollBar(true, true);
+    ScrollBar* h = w->StandardScrollBar(BarSide::Bottom, BarKeys::Answered);
+    ScrollBar* v = w->StandardScrollBar(BarSide::Right, BarKeys::Answered);
     w->Insert(std::make_unique<LinesView>(w->GetExtent().Grown(-1, -1), h, v));
     InsertWindow(std::move(w));
   }
@@ -117,22 +115,16 @@ class Demo : public Application {
 
 int RunDemo() {
   using namespace spw;
-  HostEnvironment env;
-  DriveTable table = HostDriveTable(env.EnvValue("SPW_DRIVES"));
-  if (!table.Error.empty()) {
-    std::fprintf(stderr, "window_demo: %s\n", table.Error.c_str());
+  HostServices host(kDataFolder);
+  if (!host.DriveError().empty()) {
+    std::fprintf(stderr, "window_demo: %s\n", host.DriveError().c_str());
     return 2;
   }
-  DriveSystem drives(std::move(table.Drives), env, kDataFolder);
-  HostClock clock(env.EnvValue("SPW_CLOCK"));
-  HostLauncher exec;
-  std::unique_ptr<ConsoleBackend> backend = MakeHostBackend(env);
-  Console con(*backend);
-  ApplyDisplaySettings(con, env);
-  System sys{con, drives, clock, env, exec};
+  HostConsole terminal(host.Env());
+  System sys = host.With(terminal.Con());
   Demo demo(sys);
   demo.Run();
-  backend->Restore();
+  terminal.Backend().Restore();
   return 0;
 }
 

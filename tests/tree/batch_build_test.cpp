@@ -8,20 +8,18 @@ namespace {
 using test::MakeTree;
 using test::TreeFixture;
 
-TEST(RunBatchBuild, BuildsTheNamedOrCurrentDriveWithoutScreens) {
+// The build without screens writes where the open step would look: the data directory's
+// map, or the root's when there is no data directory.
+TEST(BuildDriveTreeMap, BuildsWhereTheOpenStepLooksWithoutScreens) {
   TreeFixture fx;
-  MakeTree(fx, {"SPWK/", "A/B/", "A/f:10"});
-  EXPECT_EQ(RunBatchBuild(*fx.Sys, "c:"), 0);
+  MakeTree(fx, {"A/B/", "A/f:10"});
+  BuildDriveTreeMap(*fx.Sys, 'C', BuildOptions{});
+  EXPECT_EQ(fx.Records("SPW32.TRE").size(), 3u);
+
+  fx.MakeDir("SPWK");
+  BuildDriveTreeMap(*fx.Sys, 'C', BuildOptions{});
   EXPECT_EQ(fx.Records("SPWK/SPW32.TRE").size(), 4u);
   EXPECT_EQ(fx.Backend.Presents(), 0);  // nothing drawn, no countdown
-
-  fx.MakeDir("A/C");
-  EXPECT_EQ(RunBatchBuild(*fx.Sys, ""), 0);
-  EXPECT_EQ(fx.Records("SPWK/SPW32.TRE").size(), 5u);
-  EXPECT_FALSE(fx.Exists("SPW32.TRE"));
-
-  EXPECT_EQ(RunBatchBuild(*fx.Sys, "Q:"), 2);
-  EXPECT_EQ(RunBatchBuild(*fx.Sys, "nonsense"), 2);
 }
 
 }  // namespace

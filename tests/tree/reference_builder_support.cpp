@@ -67,7 +67,7 @@ class ReferenceScan {
   }
 
   void Root() {
-    const SizePair own = DirOwnSizes(ctx_.Sys.Drives, ctx_.RootHost, true, ctx_.Own, ctx_.Claims, 0);
+    const SizePair own = DirOwnSizes(ctx_.Sys.Drives, ctx_.RootHost, DirKind::DriveRoot, ctx_.Own, ctx_.Claims, 0);
     const TreeRecord rec = RootRecord(ctx_.Tree.Drive(), own.Of(Measure()));
     Append(rec, ctx_.RootHost, 1, own, rec.Name, false);
   }
@@ -75,7 +75,7 @@ class ReferenceScan {
   // Scans the directory of record `record`.
   void Scan(size_t record, const std::string& host, bool isRoot, const std::string& dosDir, int childDepth) {
     std::vector<DirEntry> entries;
-    ReadScanEntries(ctx_.Sys.Drives, host, isRoot, ctx_.Own, entries);
+    ReadScanEntries(ctx_.Sys.Drives, host, DriveRootIf(isRoot), ctx_.Own, entries);
     for (const DirEntry& e : entries)
       if (ctx_.Own.Tree.Matches(e)) side_.HoldsTreeFile[record] = true;
     std::vector<const DirEntry*> subdirs;
@@ -92,7 +92,7 @@ class ReferenceScan {
       rec.Name = TreeName(ScanPrefix(childDepth), e.Name);
       const size_t childRecord = side_.Host.size();
       const SizePair own =
-          DirOwnSizes(ctx_.Sys.Drives, childHost, false, ctx_.Own, ctx_.Claims, static_cast<int64_t>(childRecord));
+          DirOwnSizes(ctx_.Sys.Drives, childHost, DirKind::Subdirectory, ctx_.Own, ctx_.Claims, static_cast<int64_t>(childRecord));
       rec.OwnSize = Of(own);
       Append(rec, childHost, childDepth, own, e.Name, subdirsLeft > 0);
       Scan(childRecord, childHost, false, fullPath, childDepth + 1);
@@ -135,7 +135,7 @@ class ReferenceScan {
       const size_t at = static_cast<size_t>(j);
       rec.CumSizeText = BranchText(Of(total), Of(side_.Own[at]));
       rec.BranchDirCount = count;
-      side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], j == 0, ctx_.Own);
+      side_.Files[at] = DirFileCount(ctx_.Sys.Drives, side_.Host[at], DriveRootIf(j == 0), ctx_.Own);
       rec.FileCount = static_cast<int64_t>(side_.Files[at]);
       side_.Total[at] = total;
       side_.Count[at] = count;
@@ -152,12 +152,12 @@ class ReferenceScan {
     const size_t at = static_cast<size_t>(j);
     const std::string& host = side_.Host[at];
     const SizePair before = side_.Own[at];
-    side_.Own[at] = RecountOwnSizes(ctx_.Sys.Drives, host, j == 0, ctx_.Own, ctx_.Claims, j);
+    side_.Own[at] = RecountOwnSizes(ctx_.Sys.Drives, host, DriveRootIf(j == 0), ctx_.Own, ctx_.Claims, j);
     side_.Total[at].Usage = side_.Total[at].Usage - before.Usage + side_.Own[at].Usage;
     side_.Total[at].Length = side_.Total[at].Length - before.Length + side_.Own[at].Length;
     rec.OwnSize = Of(side_.Own[at]);
     rec.CumSizeText = BranchText(Of(side_.Total[at]), rec.OwnSize);
-    side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, j == 0, ctx_.Own);
+    side_.Files[at] = DirFileCount(ctx_.Sys.Drives, host, DriveRootIf(j == 0), ctx_.Own);
     rec.FileCount = static_cast<int64_t>(side_.Files[at]);
     ctx_.Tree.WriteTreeRecord(j, rec);
   }

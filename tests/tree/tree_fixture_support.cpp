@@ -1,5 +1,7 @@
 #include "tests/tree/tree_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +17,7 @@ TreeFixture::TreeFixture() { Mount(); }
 void TreeFixture::Mount(uint64_t freeBytes) {
   Sys.reset();
   Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, kDataFolder, &Overlay);
-  Drives->SetCurrentDrive('C');
+  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
 }
 
@@ -28,7 +30,7 @@ std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   BuildTreeMap(*Sys, tree, options, Quiet);
   tree.Close();
   std::string host;
-  Drives->ResolvePath(name, host);
+  EXPECT_EQ(Drives->ResolvePath(name, host), kDosOk);
   Companion = ReadWhole(host.substr(0, host.size() - 1) + "L");
   return ReadWhole(host);
 }

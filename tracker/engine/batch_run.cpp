@@ -2,6 +2,7 @@
 
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/work_files_on_interrupt.h"
 #include "tracker/engine/commit_run.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
@@ -26,7 +27,15 @@ bool RunBatchNewStatistics(System& sys, RunProgress& progress, std::vector<std::
   const PreviousValues previous = ReadPreviousValues(sys.Drives, sys.Time, drive);
   SnapshotState snapshot;
   RunValues run;
-  if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;
+  try {
+    // Ctrl+C, SIGTERM, SIGHUP: the work files go first (the commit holds them off).
+    const WorkFilesOnInterrupt interrupted(WorkFileHostPaths(sys, drive));
+    if (!RunNewStatistics(ctx, previous, snapshot, run)) return false;
+  } catch (...) {
+    // A failed run (a full disk, the file-size limit) leaves nothing of its own behind.
+    DiscardUncommittedWork(sys, drive);
+    throw;
+  }
   CheckIo(ReadTextLines(sys.Drives, sys.Time, DataFilePath(drive, kSummaryReport), summary));
   return true;
 }

@@ -12,10 +12,12 @@
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/own_file.h"
 #include "platform/dos/signals_held.h"
 #include "platform/dos/stop_point.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/generations.h"
 #include "tracker/engine/io_failure.h"
 
@@ -23,7 +25,8 @@ namespace spw {
 
 namespace {
 
-constexpr const char* kReportsInOrder[] = {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport};
+constexpr const char* kReportsInOrder[] = {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport,
+                                           kDirectorySummary};
 constexpr const char kRecordText[] = "SPWTRK commit record: the work files are complete\r\n";
 
 // The staging name of the file that becomes generation n's file of that extension.
@@ -53,6 +56,8 @@ class Commit {
     Step();
     CheckIo(DeleteFile(sys_.Drives, Path(name)));
   }
+  // Files a kill left between their making and their renaming (SPWX.TMP.a1B2c3).
+  void DeleteLeftCreations() { spw::DeleteLeftCreations(sys_.Drives.DataDirectoryHost(drive_), "SPWX"); }
   void SyncFolder() { CheckIo(spw::SyncFolder(sys_.Drives, DataDirectoryPath(drive_))); }
 
   // The first name the commit replaces that holds anything but a file (a folder, a link, a
@@ -90,8 +95,8 @@ class Commit {
     const std::string work = WorkName(kCommitStagingRecord);
     DosFile record;
     CheckIo(record.Create(sys_.Drives, sys_.Time, Path(work)));
-    CheckIo(record.Write(kRecordText, sizeof kRecordText - 1));
-    CheckIo(record.Close());
+    CheckIoOn(record, record.Write(kRecordText, sizeof kRecordText - 1));
+    CheckIoOn(record, record.Close());
     CheckIo(SyncFile(sys_.Drives, Path(work)));
     Move(work, kCommitStagingRecord);
     SyncFolder();
@@ -148,6 +153,7 @@ void DeleteWorkFiles(Commit& commit) {
   }
   for (const char* report : kReportsInOrder) commit.DeleteIfThere(WorkName(report));
   commit.DeleteIfThere(WorkName(kCommitStagingRecord));
+  commit.DeleteLeftCreations();
 }
 
 }  // namespace
@@ -169,6 +175,28 @@ void FinishOrDiscardInterruptedCommit(System& sys, char drive) {
   const CatchableSignalsHeld held;
   Commit commit(sys, drive);
   if (!commit.Finish()) DeleteWorkFiles(commit);
+}
+
+std::vector<std::string> WorkFileHostPaths(const System& sys, char drive) {
+  std::vector<std::string> names;
+  for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
+    names.push_back(file);
+    names.push_back(CompanionName(file));
+  }
+  for (const char* report : kReportsInOrder) names.push_back(WorkName(report));
+  names.push_back(WorkName(kCommitStagingRecord));
+  std::vector<std::string> hosts;
+  for (const std::string& name : names) {
+    std::string host;
+    if (sys.Drives.ResolvePath(DataFilePath(drive, name), host) == kDosOk) hosts.push_back(host);
+  }
+  return hosts;
+}
+
+void DiscardUncommittedWork(System& sys, char drive) {
+  Commit commit(sys, drive);
+  if (commit.Exists(kCommitStagingRecord) || commit.Exists(kCommitPlacingRecord)) return;
+  DeleteWorkFiles(commit);
 }
 
 void FinishInterruptedCommitIfFree(System& sys, char drive) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace spw {
 
@@ -24,6 +26,14 @@ void CommitRun(System& sys, char drive);
 // there) is finished; without one, the work files of a run that did not commit are
 // deleted. Only for a caller that holds the data directory (run_lock.h).
 void FinishOrDiscardInterruptedCommit(System& sys, char drive);
+
+// What a run that failed leaves: its work files are deleted, unless its commit record is
+// there (the next start finishes that commit).
+void DiscardUncommittedWork(System& sys, char drive);
+
+// The host paths of the work files a run makes before its commit (none of them a name the
+// commit leaves behind), for deleting them when the run is interrupted.
+std::vector<std::string> WorkFileHostPaths(const System& sys, char drive);
 
 // The same for a start that only reads (the windowed tracker, the graphs): done when the
 // data directory can be held at once, left to the run that holds it otherwise.

@@ -125,7 +125,7 @@ void CompanionWriter::Bytes(const void* data, size_t count) {
   if (used_ + count > buffer_.size()) Flush();
   if (count > buffer_.size()) {
     entries_.Add(data, count);
-    CheckIo(file_.Write(data, count));
+    CheckIoOn(file_, file_.Write(data, count));
     return;
   }
   std::memcpy(buffer_.data() + used_, data, count);
@@ -183,7 +183,7 @@ void CompanionWriter::Finish() {
 
 void CompanionWriter::Flush() {
   HashEntries();
-  if (used_ > 0) CheckIo(file_.Write(buffer_.data(), used_));
+  if (used_ > 0) CheckIoOn(file_, file_.Write(buffer_.data(), used_));
   used_ = 0;
   hashedTo_ = 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/dos/drive_system.h"
 #include "tracker/engine/change_lines.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/file_change.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
@@ -96,7 +97,7 @@ class ChangeReport {
   void Close() {
     writer_->Flush();
     writer_.reset();
-    CheckIo(file_.Close());
+    CheckIoOn(file_, file_.Close());
   }
 
  private:
@@ -193,6 +194,20 @@ int Placing(const CompareSide& old, const CompareSide& fresh, Matching matching)
   return TextLess(old.Path(), fresh.Path()) ? -1 : 1;
 }
 
+// The run's own directory summary hears of every change, and the caller's listener too.
+class RunListeners : public ChangeListener {
+ public:
+  RunListeners(DirectorySummary& summary, ChangeListener* caller) : summary_(summary), caller_(caller) {}
+  void FileChanged(const FileChange& change) override {
+    summary_.FileChanged(change);
+    if (caller_ != nullptr) caller_->FileChanged(change);
+  }
+
+ private:
+  DirectorySummary& summary_;
+  ChangeListener* caller_;
+};
+
 }  // namespace
 
 std::string PreviousSnapshotName(const DriveSystem& drives, char drive) {
@@ -231,6 +246,9 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   // way a line gets what its own side's companion knows.
   const Matching matching =
       fresh.HasPaths() && (run.FirstRun || old.HasPaths()) ? Matching::ByPath : Matching::ByKey;
+  DirectorySummary directories;
+  RunListeners listeners(directories, ctx.Changes);
+  ChangeListener* const tell = &listeners;
   old.Advance();
   fresh.Advance();
   int64_t handled = 0;
@@ -238,21 +256,21 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
     if (++handled == 2) StepReached(ctx, kStepReports);
     const int placing = Placing(old, fresh, matching);
     if (placing == 0) {
-      ReportChangedFile(chg, d, old, fresh, matching, run, ctx.Changes);
+      ReportChangedFile(chg, d, old, fresh, matching, run, tell);
       old.Advance();
       fresh.Advance();
     } else if (placing < 0) {
       ReportListed(del, "Files deleted from directory ", d, old);
       run.DeletedBytes += ListedValue(old);
       ++run.DeletedCount;
-      TellListed(ctx.Changes, ChangeKind::Deleted, d, old);
+      TellListed(tell, ChangeKind::Deleted, d, old);
       old.Advance();
     } else {
       if (!run.FirstRun) {
         ReportListed(add, "Files added to directory ", d, fresh);
         run.AddedBytes += ListedValue(fresh);
         ++run.AddedCount;
-        TellListed(ctx.Changes, ChangeKind::Added, d, fresh);
+        TellListed(tell, ChangeKind::Added, d, fresh);
       }
       fresh.Advance();
     }
@@ -264,6 +282,7 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   chg.Close();
   del.Close();
   add.Close();
+  WriteDirectorySummary(ctx, d, header, directories);
 }
 
 }  // namespace spw

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/number_text.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/drive_system.h"
@@ -15,6 +16,18 @@ namespace spw {
 namespace {
 
 constexpr const char* kSpaceInUseLabel = "New  Space in Use";
+
+constexpr int kSpaceTextWidth = 12;
+
+// The previous space as the new summary carries it: the text as it stands when it holds
+// only digits, group commas and blanks (every summary a run wrote), else (a summary edited
+// or damaged: control bytes, letters) its digits written anew, so that nothing but a number
+// reaches the new summary.
+std::string PlainSpaceText(const std::string& text) {
+  for (const char c : text)
+    if (!(c >= '0' && c <= '9') && c != ',' && c != ' ') return NumberText(DigitsValue(text), kSpaceTextWidth);
+  return text;
+}
 
 }  // namespace
 
@@ -34,7 +47,7 @@ PreviousValues ReadPreviousValues(const DriveSystem& drives, const Clock& clock,
   std::vector<std::string> lines;
   CheckIo(ReadTextLines(drives, clock, DataFilePath(drive, ReportSetFile(0, "SUM")), lines));
   for (const std::string& line : lines) {
-    if (line.find(kSpaceInUseLabel) != std::string::npos) prev.PreviousSpaceText = SummaryValueText(line);
+    if (line.find(kSpaceInUseLabel) != std::string::npos) prev.PreviousSpaceText = PlainSpaceText(SummaryValueText(line));
   }
   return prev;
 }
@@ -43,12 +56,13 @@ void ShiftGenerations(const DriveSystem& drives, char drive) {
   for (int n = kGenerations; n >= 2; --n) {
     for (const char* ext : kReportExtensions) {
       const std::string older = DataFilePath(drive, ReportSetFile(n, ext));
-      if (FileExists(drives, older)) DeleteFile(drives, older);
-      RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
+      // A generation not made yet has nothing to move: each step goes on regardless.
+      if (FileExists(drives, older)) (void)DeleteFile(drives, older);
+      (void)RenameFile(drives, DataFilePath(drive, ReportSetFile(n - 1, ext)), older);
     }
   }
   for (const char* ext : kReportExtensions) {
-    RenameFile(drives, DataFilePath(drive, ReportSetFile(0, ext)), DataFilePath(drive, ReportSetFile(1, ext)));
+    (void)RenameFile(drives, DataFilePath(drive, ReportSetFile(0, ext)), DataFilePath(drive, ReportSetFile(1, ext)));
   }
 }
 

@@ -9,7 +9,8 @@ class Clock;
 class DriveSystem;
 
 inline constexpr int kGenerations = 11;
-inline constexpr const char* kReportExtensions[] = {"ADD", "CHG", "DEL", "SUM"};
+// The files of a report set: the four reports and the directory summary.
+inline constexpr const char* kReportExtensions[] = {"ADD", "CHG", "DEL", "SUM", "DIR"};
 
 // Name of a report-set file in the data directory: generation 0 is the current set
 // ("SPWX.ADD"), generation n "SPWX<n>.ADD".

@@ -13,7 +13,7 @@ struct DirTask {
   std::string Dos;   // "C:\A\"
   std::string Host;  // the host directory
   std::string Rel;   // relative to the drive root ("" for the root)
-  bool IsDriveRoot = false;
+  DirKind Kind = DirKind::Subdirectory;
 };
 
 std::string_view WithoutTrailingSlashes(std::string_view path) {
@@ -28,17 +28,17 @@ void ParallelWalk::Walk(const std::string& dosRoot, const std::string& hostRoot,
   const std::string_view data = WithoutTrailingSlashes(DataHost);
   const auto read = [&](DirTask& task, std::vector<DirTask>& more, int worker) {
     std::vector<DirEntry>& list = lists[static_cast<size_t>(worker)];
-    if (ReadDirectory(Drives, task.Host, task.IsDriveRoot, "*.*", kAttrEveryEntry, list) != 0) return;
+    if (ReadDirectory(Drives, task.Host, task.Kind, "*.*", kAttrEveryEntry, list) != 0) return;
     if (!data.empty() && WithoutTrailingSlashes(task.Host) == data) ShowCommittedNames(list);
     visitor.Directory(task.Dos, task.Rel, list, worker);
     for (const DirEntry& e : list) {
       if (!IsDirectoryAttr(e.Attr) || IsDotName(e.Name)) continue;
       const std::string hostName = e.HostName.empty() ? HostNameFromDos(e.Name) : e.HostName;
       more.push_back(DirTask{task.Dos + e.Name + "\\", JoinHostPath(task.Host, hostName),
-                             task.Rel.empty() ? hostName : task.Rel + "/" + hostName, false});
+                             task.Rel.empty() ? hostName : task.Rel + "/" + hostName, DirKind::Subdirectory});
     }
   };
-  TaskPool<DirTask>::Run(Threads, DirTask{dosRoot, hostRoot, std::string(), true}, read, TickEvery, Tick);
+  TaskPool<DirTask>::Run(Threads, DirTask{dosRoot, hostRoot, std::string(), DirKind::DriveRoot}, read, TickEvery, Tick);
 }
 
 }  // namespace spw

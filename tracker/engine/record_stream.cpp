@@ -59,7 +59,7 @@ void RecordWriter::PutMany(const SnapshotRecord* r, size_t count) {
   const size_t bytes = count * kRecordBytes;
   if (bytes >= buffer_.size()) {
     Flush();
-    CheckIo(file_.Write(r, bytes));
+    CheckIoOn(file_, file_.Write(r, bytes));
     return;
   }
   if (used_ + bytes > buffer_.size()) Flush();
@@ -69,7 +69,7 @@ void RecordWriter::PutMany(const SnapshotRecord* r, size_t count) {
 
 void RecordWriter::Flush() {
   if (used_ == 0) return;
-  CheckIo(file_.Write(buffer_.data(), used_));
+  CheckIoOn(file_, file_.Write(buffer_.data(), used_));
   used_ = 0;
 }
 
@@ -80,7 +80,7 @@ void TextWriter::Append(std::string_view bytes) {
   if (bytes.empty()) return;
   if (used_ + bytes.size() > buffer_.size()) Flush();
   if (bytes.size() > buffer_.size()) {
-    CheckIo(file_.Write(bytes.data(), bytes.size()));
+    CheckIoOn(file_, file_.Write(bytes.data(), bytes.size()));
     return;
   }
   std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
@@ -94,7 +94,7 @@ void TextWriter::Line(std::string_view text) {
 
 void TextWriter::Flush() {
   if (used_ == 0) return;
-  CheckIo(file_.Write(buffer_.data(), used_));
+  CheckIoOn(file_, file_.Write(buffer_.data(), used_));
   used_ = 0;
 }
 

@@ -6,8 +6,6 @@
 
 namespace spw {
 
-void StepReached(const EngineContext& ctx, const char* step) {
-  if (ctx.Sys.Env.EnvValue(kStopAtVariable) == step) KillProgram();
-}
+void StepReached(const EngineContext& ctx, const char* step) { StopPoint(ctx.Sys.Env, step); }
 
 }  // namespace spw

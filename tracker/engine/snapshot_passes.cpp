@@ -98,7 +98,7 @@ void ParallelRecordPass::Directory(const std::string& dosDir, const std::string&
 
 void RecordPass::FlushRecords() {
   if (fill_ == 0) return;
-  CheckIo(walkFile_.Write(buffer_.data(), fill_ * kRecordBytes));
+  CheckIoOn(walkFile_, walkFile_.Write(buffer_.data(), fill_ * kRecordBytes));
   fill_ = 0;
 }
 

@@ -34,7 +34,7 @@ int SnapshotReader::Open(const DriveSystem& drives, const Clock& clock, const st
   if (UsableCompanion(drives, clock, recordPath, check, companionFile_, facts)) {
     entries_ = std::make_unique<CompanionReader>(companionFile_, facts);
   } else if (companionFile_.IsOpen()) {
-    companionFile_.Close();
+    (void)companionFile_.Close();  // read only: nothing to lose
   }
   return 0;
 }
@@ -48,8 +48,8 @@ bool SnapshotReader::Next(SnapshotRecord& out) {
 void SnapshotReader::Close() {
   entries_.reset();
   records_.reset();
-  if (companionFile_.IsOpen()) CheckIo(companionFile_.Close());
-  if (recordFile_.IsOpen()) CheckIo(recordFile_.Close());
+  if (companionFile_.IsOpen()) CheckIoOn(companionFile_, companionFile_.Close());
+  if (recordFile_.IsOpen()) CheckIoOn(recordFile_, recordFile_.Close());
 }
 
 }  // namespace spw

@@ -45,11 +45,11 @@ class SortOutput {
   void Close() {
     recordWriter_->Flush();
     recordWriter_.reset();
-    CheckIo(records_.Close());
+    CheckIoOn(records_, records_.Close());
     if (!entryWriter_) return;
     entryWriter_->Finish();
     entryWriter_.reset();
-    CheckIo(companion_.Close());
+    CheckIoOn(companion_, companion_.Close());
   }
 
  private:
@@ -124,7 +124,7 @@ void MergeChunk(EngineContext& ctx, const SortFiles& files, const SortChunk& chu
   CheckIo(DeleteFile(drives, files.Sorted));
   CheckIo(RenameFile(drives, files.Merge, files.Sorted));
   if (chunk.WithPaths()) {
-    DeleteFile(drives, CompanionName(files.Sorted));
+    (void)DeleteFile(drives, CompanionName(files.Sorted));  // may not be there; the rename tells
     CheckIo(RenameFile(drives, CompanionName(files.Merge), CompanionName(files.Sorted)));
   }
 }
@@ -191,13 +191,13 @@ void SortSnapshot(EngineContext& ctx, SnapshotState& state) {
   walk.Close();
   StepReached(ctx, kStepSort);
   if (FileExists(drives, files.Snapshot)) CheckIo(DeleteFile(drives, files.Snapshot));
-  DeleteFile(drives, CompanionName(files.Snapshot));
+  (void)DeleteFile(drives, CompanionName(files.Snapshot));  // may not be there; the rename tells
   CheckIo(RenameFile(drives, files.Sorted, files.Snapshot));
   if (FileExists(drives, CompanionName(files.Sorted))) {
     CheckIo(RenameFile(drives, CompanionName(files.Sorted), CompanionName(files.Snapshot)));
   }
   CheckIo(DeleteFile(drives, files.Walk));
-  DeleteFile(drives, CompanionName(files.Walk));
+  (void)DeleteFile(drives, CompanionName(files.Walk));  // may not be there
   ctx.Progress.SortDone();
 }
 

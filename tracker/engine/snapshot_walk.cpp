@@ -13,10 +13,10 @@ namespace {
 constexpr size_t kOpenDirectories = 64;
 }  // namespace
 
-bool SnapshotWalker::ReadDir(const DirHandle& dir, const std::string& hostDir, bool isDriveRoot, size_t depth) {
+bool SnapshotWalker::ReadDir(const DirHandle& dir, const std::string& hostDir, DirKind kind, size_t depth) {
   if (lists_.size() <= depth) lists_.resize(depth + 1);
   std::vector<DirEntry>& list = lists_[depth];
-  const int rc = ReadDirectory(drives_, dir, hostDir, isDriveRoot, "*.*", kAttrEveryEntry, list);
+  const int rc = ReadDirectory(drives_, dir, hostDir, kind, "*.*", kAttrEveryEntry, list);
   if (rc != 0) {
     list.clear();
     return false;
@@ -31,19 +31,19 @@ bool SnapshotWalker::IsDataDirectory(const std::string& hostDir) const {
   return !data.empty() && dir == data;
 }
 
-void SnapshotWalker::Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot,
+void SnapshotWalker::Walk(const std::string& dosDir, const std::string& hostDir, DirKind kind,
                           WalkVisitor& visitor) {
   DirHandle dir;
   if (dir.OpenRoot(hostDir) != 0) return;
   rel_.clear();
   depth_ = 0;
-  WalkOpen(dir, dosDir, hostDir, isDriveRoot, visitor);
+  WalkOpen(dir, dosDir, hostDir, kind, visitor);
 }
 
 void SnapshotWalker::WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir,
-                              bool isDriveRoot, WalkVisitor& visitor) {
+                              DirKind kind, WalkVisitor& visitor) {
   const size_t depth = depth_;
-  if (!ReadDir(dir, hostDir, isDriveRoot, depth)) return;
+  if (!ReadDir(dir, hostDir, kind, depth)) return;
   if (IsDataDirectory(hostDir)) ShowCommittedNames(lists_[depth]);
   visitor.EnterDirectory(dosDir, rel_);
   // The list of this depth stays valid while deeper levels use their own lists.
@@ -63,7 +63,7 @@ void SnapshotWalker::WalkOpen(DirHandle& dir, const std::string& dosDir, const s
     const bool release = depth + 1 >= kOpenDirectories;
     if (release) dir.Close();
     ++depth_;
-    WalkOpen(child, dosDir + e.Name + "\\", JoinHostPath(hostDir, hostName), false, visitor);
+    WalkOpen(child, dosDir + e.Name + "\\", JoinHostPath(hostDir, hostName), DirKind::Subdirectory, visitor);
     --depth_;
     rel_.resize(relSize);
     // A directory that cannot be found again (moved away meanwhile) ends here.

@@ -36,14 +36,14 @@ class SnapshotWalker {
   SnapshotWalker(const DriveSystem& drives, std::string dataHost) : drives_(drives), dataHost_(std::move(dataHost)) {}
 
   // hostDir is the host directory dosDir stands for.
-  void Walk(const std::string& dosDir, const std::string& hostDir, bool isDriveRoot, WalkVisitor& visitor);
+  void Walk(const std::string& dosDir, const std::string& hostDir, DirKind kind, WalkVisitor& visitor);
 
  private:
   // Walks the open directory dir.
-  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, bool isDriveRoot,
+  void WalkOpen(DirHandle& dir, const std::string& dosDir, const std::string& hostDir, DirKind kind,
                 WalkVisitor& visitor);
   // Reads a directory into the list of that depth; false when it cannot be read.
-  bool ReadDir(const DirHandle& dir, const std::string& hostDir, bool isDriveRoot, size_t depth);
+  bool ReadDir(const DirHandle& dir, const std::string& hostDir, DirKind kind, size_t depth);
 
   bool IsDataDirectory(const std::string& hostDir) const;
 

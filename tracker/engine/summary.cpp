@@ -50,7 +50,7 @@ void WriteSummary(EngineContext& ctx, const SnapshotState& snapshot, const Previ
     for (const std::string& line : SummaryLines(snapshot, previous, run)) out.Line(line);
     out.Flush();
   }
-  CheckIo(file.Close());
+  CheckIoOn(file, file.Close());
 }
 
 }  // namespace spw

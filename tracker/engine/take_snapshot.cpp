@@ -7,6 +7,7 @@
 #include "tracker/engine/companion_file.h"
 #include "tracker/engine/compare_snapshots.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/directory_summary.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/parallel_snapshot_walk.h"
 #include "tracker/engine/run_lock.h"
@@ -25,12 +26,13 @@ constexpr std::chrono::milliseconds kWalkTickInterval{40};
 
 // Deletes what an earlier run that did not finish left behind.
 void DeleteWorkFiles(DriveSystem& drives, char drive) {
+  // Each may or may not be there: what can be removed is.
   for (const char* file : {kWalkFile, kSortedFile, kMergeFile, kNewSnapshotFile}) {
-    DeleteFile(drives, DataFilePath(drive, file));
-    DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
+    (void)DeleteFile(drives, DataFilePath(drive, file));
+    (void)DeleteFile(drives, CompanionName(DataFilePath(drive, file)));
   }
-  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport}) {
-    DeleteFile(drives, DataFilePath(drive, WorkName(report)));
+  for (const char* report : {kAddedReport, kChangedReport, kDeletedReport, kSummaryReport, kDirectorySummary}) {
+    (void)DeleteFile(drives, DataFilePath(drive, WorkName(report)));
   }
 }
 
@@ -39,9 +41,9 @@ void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, c
                  const std::string& hostRoot) {
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
   CountPass count(ctx.Progress, state);
-  walker.Walk(rootDos, hostRoot, true, count);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
   ctx.Progress.CountingDone(state);
-  walker.Walk(rootDos, hostRoot, true, record);
+  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, record);
 }
 
 // The passes on a pool of threads; the sort puts the records in their order afterwards.
@@ -74,8 +76,8 @@ void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, cons
   progress.RecordingDone(state);
   record.FlushRecords();
   companion.Finish();
-  CheckIo(walkFile.Close());
-  CheckIo(companionFile.Close());
+  CheckIoOn(walkFile, walkFile.Close());
+  CheckIoOn(companionFile, companionFile.Close());
   progress.WalkDone();
 }
 

@@ -14,13 +14,13 @@
 #include "platform/system.h"
 #include "textui/idle_wait.h"
 #include "tracker/engine/data_paths.h"
+#include "tracker/engine/month_listing.h"
+#include "tracker/engine/month_statistics.h"
 #include "tracker/graphs/graph_colors.h"
 #include "tracker/graphs/graph_input.h"
 #include "tracker/graphs/graphics_opening.h"
 #include "tracker/graphs/month_help.h"
-#include "tracker/graphs/month_listing.h"
 #include "tracker/graphs/month_picture.h"
-#include "tracker/graphs/month_statistics.h"
 #include "tracker/graphs/month_view.h"
 #include "tracker/graphs/standby_screen.h"
 
@@ -98,7 +98,7 @@ class MonthGraphsRun {
     queryPath_ = DataFilePath(drive, kQueryFile);
     con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kTextRows);
     con_.Screen().ClearWindow();
-    DeleteFile(sys_.Drives, queryPath_);
+    (void)DeleteFile(sys_.Drives, queryPath_);  // a new query file; the old one may not be there
     if (!OpenGraphForDrawing(con_, g_, NoDriverWait::ForEnter)) return false;
     StandbyScreen standby(con_.Screen(), g_);
     standby.Draw();

@@ -6,8 +6,8 @@
 
 #include "common/number_text.h"
 #include "platform/graphics/graphics.h"
+#include "tracker/engine/month_statistics.h"
 #include "tracker/graphs/graph_colors.h"
-#include "tracker/graphs/month_statistics.h"
 #include "tracker/graphs/month_view.h"
 
 namespace spw {

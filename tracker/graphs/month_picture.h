@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "tracker/graphs/month_calendar.h"
+#include "tracker/engine/month_calendar.h"
 
 namespace spw {
 

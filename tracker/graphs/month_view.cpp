@@ -40,4 +40,12 @@ void ApplyMonthAction(MonthView& v, MonthAction action) {
   }
 }
 
+MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber) {
+  return MonthsBefore(current, startMonth + barNumber - 2);
+}
+
+int BarNumberAt(const std::vector<int>& labelX, int x) {
+  return static_cast<int>(std::count_if(labelX.begin(), labelX.end(), [x](int label) { return label <= x; }));
+}
+
 }  // namespace spw

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "tracker/engine/month_calendar.h"
 
 namespace spw {
 
@@ -21,5 +24,13 @@ void ApplyMonthAction(MonthView& view, MonthAction action);
 
 // The bars across the screen at the view's pitch.
 int BarsAcrossFor(const MonthView& view);
+
+// The month a listing is asked for: bar number i of the view (1 the leftmost) lists the
+// month StartMonth + i - 2 months before the current one (the current month when that is
+// 0 or less).
+MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber);
+
+// The bar number of a click at column x: the labels at or left of it.
+int BarNumberAt(const std::vector<int>& labelX, int x);
 
 }  // namespace spw

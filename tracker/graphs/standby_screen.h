@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tracker/graphs/month_statistics.h"
+#include "tracker/engine/month_statistics.h"
 
 namespace spw {
 

@@ -50,4 +50,8 @@ std::array<std::string, 4> ReportSetPaths(int setNumber) {
           DataDirectoryFile(ReportSetFile(generation, "CHG")), DataDirectoryFile(ReportSetFile(generation, "DEL"))};
 }
 
+std::string DirectorySummaryPath(int setNumber) {
+  return DataDirectoryFile(ReportSetFile(setNumber > 1 ? setNumber - 1 : 0, "DIR"));
+}
+
 }  // namespace spw

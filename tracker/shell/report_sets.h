@@ -25,6 +25,9 @@ inline int SetNumberOf(int generation) { return generation + 1; }
 // current drive ("\SPWK\SPWX.SUM", "\SPWK\SPWX3.ADD").
 std::array<std::string, 4> ReportSetPaths(int setNumber);
 
+// The directory summary of set k ("\SPWK\SPWX.DIR", "\SPWK\SPWX3.DIR").
+std::string DirectorySummaryPath(int setNumber);
+
 // "\SPWK\" + name: a file of the current drive's data directory.
 std::string DataDirectoryFile(const std::string& name);
 

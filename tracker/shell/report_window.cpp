@@ -65,8 +65,8 @@ ReportWindow::ReportWindow(const tv::Rect& bounds, const std::string& path, int 
                            TrackerServices& services)
     : tv::Window(bounds, path, number), path_(path), services_(services) {
   Options |= tv::of::kTileable;
-  tv::ScrollBar* h = StandardScrollBar(false, true);
-  tv::ScrollBar* v = StandardScrollBar(true, true);
+  tv::ScrollBar* h = StandardScrollBar(tv::BarSide::Bottom, tv::BarKeys::Answered);
+  tv::ScrollBar* v = StandardScrollBar(tv::BarSide::Right, tv::BarKeys::Answered);
   viewer_ = Add<ReportViewer>(GetExtent().Grown(-1, -1), h, v, std::move(lines));
 }
 

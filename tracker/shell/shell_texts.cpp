@@ -26,7 +26,8 @@ std::string ConfirmRunText() {
 
 std::string HelpBlock1() {
   return Lines({Centred("F3       = Take a \"snapshot\" of the current state of the disk   "),
-                Centred("F4       = Select a set of reports from a previous snapshot     "), Centred(""),
+                Centred("F4       = Select a set of reports from a previous snapshot     "),
+                Centred("Shift+F4 = Directory summary of the set: growth per directory   "),
                 Centred("F2       = Select a single report file - do not clear the screen")});
 }
 

@@ -17,6 +17,7 @@
 #include "platform/tv/menu_bar.h"
 #include "platform/tv/message_box.h"
 #include "platform/tv/status_line.h"
+#include "textui/saved_text_screen.h"
 #include "tracker/engine/batch_run.h"
 #include "tracker/engine/commit_run.h"
 #include "tracker/engine/data_paths.h"
@@ -73,6 +74,7 @@ bool TrackerApp::Dispatch(int command) {
     // Tile, cascade and the DOS shell are the framework's own: they never get here.
     case trk::kViewOneFile: BrowseOneFile(); return true;
     case trk::kSelectSet: SelectReportSet(); return true;
+    case trk::kDirectorySummary: OpenDirectorySummary(); return true;
     case trk::kMemory: ShowMemory(); return true;
     case trk::kNewStats: ConfirmNewStatistics(); return true;
     case trk::kTrendGraph: ShowTrendGraph(); return true;
@@ -146,11 +148,14 @@ void TrackerApp::SelectReportSet() {
 }
 
 void TrackerApp::OpenReportSet(int setNumber) {
+  shownSet_ = setNumber;
   numbers_.Restart();
   for (const std::string& path : ReportSetPaths(setNumber)) OpenReportWindow(path);
   Desk().Tile(Desk().GetExtent());
   PutEvent(tv::CommandEvent(cm::kNext));
 }
+
+void TrackerApp::OpenDirectorySummary() { OpenReportWindow(DirectorySummaryPath(shownSet_)); }
 
 bool TrackerApp::OpenReportWindow(const std::string& whole) {
   // The window takes its place and number when it is made, before its file is read.
@@ -188,10 +193,9 @@ void TrackerApp::HandScreenToGraphs(int pointerCol, int pointerRow, const std::f
   Console& con = Con();
   con.Mouse().PlacePointer(pointerCol, pointerRow);
   con.Mouse().HidePointer();
-  SavedCells saved;
-  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  const SavedTextScreen saved(con.Screen());
   graph();
-  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, saved);
+  saved.Restore(con.Screen());
   con.Mouse().ShowPointer();
   Invalidate();
 }

@@ -22,6 +22,8 @@ class TrackerApp : public tv::Application {
   void ConfirmNewStatistics();
   void SelectReportSet();
   void OpenReportSet(int setNumber);
+  // The directory summary of the set opened last (the current set before any) in a window.
+  void OpenDirectorySummary();
   // Opens the file in a report window; false (after "Cannot open file ...") when it
   // cannot be opened.
   bool OpenReportWindow(const std::string& path);
@@ -50,6 +52,7 @@ class TrackerApp : public tv::Application {
   TrackerServices& services_;
   ReportWindowNumbers numbers_;
   bool noStatistics_;
+  int shownSet_ = 1;  // the set number (1 the current set) opened last
 };
 
 }  // namespace spw

@@ -31,6 +31,7 @@ std::unique_ptr<tv::MenuBar> MakeTrackerMenuBar(const tv::Rect& bounds) {
                              Item("E~x~it", cm::kQuit, kAltX, "Alt-X")}),
           SubMenu("~F~ile", {Item("~N~ew Stats", trk::kNewStats, kb::F(3), "F3"),
                              Item("~S~elect", trk::kSelectSet, kb::F(4), "F4"),
+                             Item("Di~r~ectory Summary", trk::kDirectorySummary, kb::ShiftF(4), "Sh+F4"),
                              Item("~V~iew 1 File", trk::kViewOneFile, kb::F(2), "F2"), Separator(),
                              Item("~D~OS shell", cm::kDosShell), Item("E~x~it", cm::kQuit, kAltX, "Alt-X")}),
           SubMenu("~W~indows", {Item("~Z~oom", cm::kZoom, kb::F(5), "F5"), Item("~N~ext", cm::kNext, kb::F(6), "F6"),

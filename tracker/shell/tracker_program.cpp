@@ -4,6 +4,7 @@
 
 #include "platform/console/console.h"
 #include "platform/dos/drive_system.h"
+#include "textui/saved_text_screen.h"
 #include "tracker/engine/commit_run.h"
 #include "tracker/shell/tracker_app.h"
 
@@ -19,8 +20,7 @@ constexpr int kLightGrey = 7, kBlack = 0;
 
 void RunTracker(TrackerServices& services) {
   Console& con = services.Sys.Con;
-  SavedCells userScreen;
-  con.Screen().SaveRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
+  const SavedTextScreen userScreen(con.Screen());
   // An interrupted commit is finished before the windows read the data directory.
   FinishInterruptedCommitIfFree(services.Sys, services.Sys.Drives.CurrentDrive());
   {
@@ -28,7 +28,7 @@ void RunTracker(TrackerServices& services) {
     app.Run();
   }
   con.Screen().SetWindow(1, 1, con.Screen().Columns(), kScreenRows);
-  con.Screen().RestoreRegion(1, 1, con.Screen().Columns(), kScreenRows, userScreen);
+  userScreen.Restore(con.Screen());
   con.Screen().ShowCursor();
   con.Screen().GotoCell(1, kExitRow);
   con.Screen().SetForeground(kLightGrey);

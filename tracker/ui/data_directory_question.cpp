@@ -6,6 +6,7 @@
 #include "platform/console/console.h"
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_services.h"
 
 namespace spw {
@@ -200,8 +201,8 @@ class PointerShown {
 }  // namespace
 
 bool TextDataDirectoryQuestion::Ask() {
-  SavedCells saved;
-  SaveScreen(con_.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con_.Screen());
   PointerShown pointer(con_);
   const Box dialog{21, 8, 40, 13};
   const int innerWidth = dialog.Width - 2;
@@ -237,13 +238,13 @@ bool TextDataDirectoryQuestion::Ask() {
     }
     if (a.Char == ascii::kTab || IsShiftTab(a)) focus = focus == kOk ? kCancel : kOk;
   }
-  RestoreScreen(con_.Screen(), saved);
+  saved.Restore(con_.Screen());
   return result;
 }
 
 void TextDataDirectoryQuestion::Refused() {
-  SavedCells saved;
-  SaveScreen(con_.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con_.Screen());
   PointerShown pointer(con_);
   // An information box centred on the desktop (rows 2 to 24), wide enough for the longer
   // line; the text starts three columns in, the button sits three rows above the bottom.
@@ -266,7 +267,7 @@ void TextDataDirectoryQuestion::Refused() {
       break;
     }
   }
-  RestoreScreen(con_.Screen(), saved);
+  saved.Restore(con_.Screen());
 }
 
 }  // namespace spw

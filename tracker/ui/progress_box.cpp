@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "textui/screen_pacer.h"
 #include "textui/screen_services.h"
 #include "tracker/ui/random_source.h"
-#include "tracker/ui/screen_pacer.h"
 
 namespace spw {
 
@@ -22,7 +22,7 @@ constexpr int kNormalColor = 11;    // light cyan
 void ProgressBox::Show(int64_t percent) {
   ++counter_;
   if (counter_ % kDrawEvery != 0) return;
-  RestoreScreen(screen_, savedScreen_);
+  savedScreen_.Restore(screen_);
   const int x = 1 + random_.Below(kColumnChoices);
   const int y = kFirstRow + random_.Below(kRowChoices);
   screen_.SetWindow(1, 1, 80, 25);

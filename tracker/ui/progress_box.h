@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "platform/console/text_screen.h"
+
+#include "textui/saved_text_screen.h"
 
 namespace spw {
 
@@ -15,7 +16,7 @@ class ScreenPacer;
 class ProgressBox {
  public:
   ProgressBox(TextScreen& screen, RandomSource& random, ScreenPacer& pacer,
-              const SavedCells& savedScreen)
+              const SavedTextScreen& savedScreen)
       : screen_(screen), random_(random), pacer_(pacer), savedScreen_(savedScreen) {}
 
   void Reset() { counter_ = 0; }
@@ -28,7 +29,7 @@ class ProgressBox {
   TextScreen& screen_;
   RandomSource& random_;
   ScreenPacer& pacer_;
-  const SavedCells& savedScreen_;
+  const SavedTextScreen& savedScreen_;
   int64_t counter_ = 0;
 };
 

@@ -16,7 +16,7 @@ constexpr int kBlack = 0;
 void RunScreen::SnapshotStarting() {
   box_.Reset();
   con_.Mouse().HidePointer();
-  SaveScreen(con_.Screen(), saved_);
+  saved_.Save(con_.Screen());
 }
 
 bool RunScreen::MayCreateDataDirectory() { return question_.Ask(); }
@@ -43,7 +43,7 @@ void RunScreen::Sorting(int64_t percent) {
 
 void RunScreen::PaceNow() { pacer_.Flush(); }
 
-void RunScreen::SortDone() { RestoreScreen(con_.Screen(), saved_); }
+void RunScreen::SortDone() { saved_.Restore(con_.Screen()); }
 
 void RunScreen::WalkFileMissing(const std::string& message) {
   con_.Screen().WriteLine(message);
@@ -59,7 +59,7 @@ void RunScreen::RunDone() {
   con_.Screen().SetWindow(1, 1, 80, 25);
   con_.Screen().SetForeground(kLightGray);
   con_.Screen().SetBackground(kBlack);
-  RestoreScreen(con_.Screen(), saved_);
+  saved_.Restore(con_.Screen());
   con_.Flush();
 }
 

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
+#include "textui/screen_pacer.h"
 #include "tracker/engine/run_progress.h"
 #include "tracker/ui/progress_box.h"
-#include "tracker/ui/screen_pacer.h"
 #include "tracker/ui/walk_screen.h"
 
 namespace spw {
@@ -46,7 +47,7 @@ class RunScreen : public RunProgress {
  private:
   Console& con_;
   DataDirectoryQuestion& question_;
-  SavedCells saved_;
+  SavedTextScreen saved_;
   ScreenPacer pacer_;
   ProgressBox box_;
   WalkScreen walk_;

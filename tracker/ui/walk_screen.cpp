@@ -4,10 +4,10 @@
 
 #include "common/number_text.h"
 #include "platform/console/console.h"
+#include "textui/screen_pacer.h"
 #include "textui/screen_services.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/snapshot_record.h"
-#include "tracker/ui/screen_pacer.h"
 
 namespace spw {
 
@@ -94,12 +94,12 @@ void WalkScreen::RecordingDone(const SnapshotState& state) {
   pacer_.Flush();
 }
 
-void WalkScreen::Close(const SavedCells& savedScreen) {
+void WalkScreen::Close(const SavedTextScreen& savedScreen) {
   con_.Mouse().ShowPointer();
   con_.Screen().SetWindow(1, 2, 80, 24);
   con_.Screen().ClearWindow();
   con_.Screen().SetWindow(1, 1, 80, 25);
-  RestoreScreen(con_.Screen(), savedScreen);
+  savedScreen.Restore(con_.Screen());
 }
 
 }  // namespace spw

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
-#include "platform/console/text_screen.h"
 
 namespace spw {
 
@@ -29,7 +29,7 @@ class WalkScreen {
   void FileRecorded(const SnapshotState& state, const SnapshotRecord& record);
   void RecordingDone(const SnapshotState& state);
   // Shows the pointer, clears the desktop rows and puts the saved screen back.
-  void Close(const SavedCells& savedScreen);
+  void Close(const SavedTextScreen& savedScreen);
 
  private:
   void ShowCount(const SnapshotState& state);

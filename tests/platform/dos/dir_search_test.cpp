@@ -80,7 +80,7 @@ class DirSearchTest : public ::testing::Test {
 TEST_F(DirSearchTest, AttributeBytesAndSizes) {
   DriveSystem drives = Drives();
   std::vector<DirEntry> out;
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", kAll, out), kDosOk);
   const struct {
     const char* name;
     uint8_t attr;
@@ -114,10 +114,10 @@ TEST_F(DirSearchTest, MaskKeepsNormalEntriesAndOnlyTheAskedSpecialOnes) {
       {0x04, {"dangling", "file.txt", "link", "readonly.dat"}},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", c.mask, out), kDosOk);
+    ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", c.mask, out), kDosOk);
     EXPECT_EQ(Names(out), c.names) << int(c.mask);
   }
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.TXT", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.TXT", kAll, out), kDosOk);
   EXPECT_EQ(Names(out), std::vector<std::string>{"file.txt"});
 }
 
@@ -125,7 +125,7 @@ TEST_F(DirSearchTest, DotEntriesComeFirstBelowTheRootOnly) {
   WriteHostFile(tmp / "Sub/a", "x");
   DriveSystem drives = Drives();
   std::vector<DirEntry> out;
-  ASSERT_EQ(ReadDirectory(drives, tmp / "Sub", false, "*.*", 0x10, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp / "Sub", DirKind::Subdirectory, "*.*", 0x10, out), kDosOk);
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].Name, ".");
   EXPECT_EQ(out[1].Name, "..");
@@ -133,7 +133,7 @@ TEST_F(DirSearchTest, DotEntriesComeFirstBelowTheRootOnly) {
   EXPECT_EQ(out[1].Size, 0u);
   EXPECT_EQ(out[2].Name, "a");
   // Without the directory bit there are no dot entries.
-  ASSERT_EQ(ReadDirectory(drives, tmp / "Sub", false, "*.*", 0, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp / "Sub", DirKind::Subdirectory, "*.*", 0, out), kDosOk);
   EXPECT_EQ(Names(out), std::vector<std::string>{"a"});
 }
 
@@ -146,13 +146,13 @@ TEST_F(DirSearchTest, OverlayGivesLabelsAttributesSizesTimesAndFailures) {
   DriveSystem drives = Drives(&overlay);
   std::vector<DirEntry> out;
 
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", 0x16, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", 0x16, out), kDosOk);
   EXPECT_EQ(Named(out, "MYDISK"), nullptr);  // a label only with 08h
   EXPECT_NE(Named(out, "Sub"), nullptr);
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", 0x12, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", 0x12, out), kDosOk);
   EXPECT_EQ(Named(out, "Sub"), nullptr);     // 37h needs the system bit too
 
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", kAll, out), kDosOk);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0].Name, "MYDISK");
   EXPECT_EQ(out[0].Attr, 0x28);
@@ -163,21 +163,21 @@ TEST_F(DirSearchTest, OverlayGivesLabelsAttributesSizesTimesAndFailures) {
   EXPECT_EQ(sub->Time, 0x6000);
   EXPECT_EQ(Named(out, "file.txt")->Size, 5'000'000'000ull);
 
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path() + "/", true, "MY*", 0x08, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path() + "/", DirKind::DriveRoot, "MY*", 0x08, out), kDosOk);
   EXPECT_EQ(Names(out), std::vector<std::string>{"MYDISK"});
-  EXPECT_EQ(ReadDirectory(drives, tmp / ".cfg", false, "*.*", kAll, out), kDosAccessDenied);
+  EXPECT_EQ(ReadDirectory(drives, tmp / ".cfg", DirKind::Subdirectory, "*.*", kAll, out), kDosAccessDenied);
 }
 
 TEST_F(DirSearchTest, ErrorsOfTheDirectoryItself) {
   DriveSystem drives = Drives();
   std::vector<DirEntry> out;
-  EXPECT_EQ(ReadDirectory(drives, tmp / "missing", false, "*.*", kAll, out), kDosPathNotFound);
-  EXPECT_EQ(ReadDirectory(drives, tmp / "file.txt", false, "*.*", kAll, out), kDosPathNotFound);
-  EXPECT_EQ(ReadDirectory(drives, tmp / "link", false, "*.*", kAll, out), kDosPathNotFound);
+  EXPECT_EQ(ReadDirectory(drives, tmp / "missing", DirKind::Subdirectory, "*.*", kAll, out), kDosPathNotFound);
+  EXPECT_EQ(ReadDirectory(drives, tmp / "file.txt", DirKind::Subdirectory, "*.*", kAll, out), kDosPathNotFound);
+  EXPECT_EQ(ReadDirectory(drives, tmp / "link", DirKind::Subdirectory, "*.*", kAll, out), kDosPathNotFound);
   if (geteuid() != 0) {
     MakeHostDir(tmp / "locked");
     chmod((tmp / "locked").c_str(), 0);
-    EXPECT_EQ(ReadDirectory(drives, tmp / "locked", false, "*.*", kAll, out), kDosAccessDenied);
+    EXPECT_EQ(ReadDirectory(drives, tmp / "locked", DirKind::Subdirectory, "*.*", kAll, out), kDosAccessDenied);
   }
 }
 
@@ -190,9 +190,9 @@ TEST_F(DirSearchTest, MountPointInsideTheDriveReadsAsEmpty) {
   c.Root = "/";
   DriveSystem drives({c}, env, kDataFolder);
   std::vector<DirEntry> out;
-  ASSERT_EQ(ReadDirectory(drives, "/proc", false, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, "/proc", DirKind::Subdirectory, "*.*", kAll, out), kDosOk);
   EXPECT_EQ(Names(out), (std::vector<std::string>{".", ".."}));
-  ASSERT_EQ(ReadDirectory(drives, "/", true, "PROC", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, "/", DirKind::DriveRoot, "PROC", kAll, out), kDosOk);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].Attr & 0x10, 0x10);
   EXPECT_EQ(out[0].Size, 0u);
@@ -203,11 +203,11 @@ TEST_F(DirSearchTest, MountPointInsideTheDriveReadsAsEmpty) {
   d.Letter = 'D';
   d.Root = "/proc";
   DriveSystem nested({c, d}, env, kDataFolder);
-  ASSERT_EQ(ReadDirectory(nested, "/proc", true, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(nested, "/proc", DirKind::DriveRoot, "*.*", kAll, out), kDosOk);
   EXPECT_GT(out.size(), 2u);
-  ASSERT_EQ(ReadDirectory(nested, "/proc/", false, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(nested, "/proc/", DirKind::Subdirectory, "*.*", kAll, out), kDosOk);
   EXPECT_EQ(Names(out), (std::vector<std::string>{".", ".."}));
-  ASSERT_EQ(ReadDirectory(nested, "/proc/sys", false, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(nested, "/proc/sys", DirKind::Subdirectory, "*.*", kAll, out), kDosOk);
   EXPECT_GT(out.size(), 2u);
 }
 
@@ -225,7 +225,7 @@ TEST_F(DirSearchTest, NamesOutsideTheCodePageAndTimeStamps) {
 
   DriveSystem drives = Drives();
   std::vector<DirEntry> out;
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.*", kAll, out), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.*", kAll, out), kDosOk);
   EXPECT_NE(Named(out, "caf\x82.txt"), nullptr);
   EXPECT_NE(Named(out, "?.txt"), nullptr);
   EXPECT_NE(Named(out, "back?slash"), nullptr);
@@ -271,7 +271,7 @@ TEST(DirSearchThreads, ConcurrentReadsAgree) {
   c.Root = tmp.Path();
   DriveSystem drives({c}, env, kDataFolder);
   std::vector<DirEntry> expected;
-  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), true, "*.\x82", 0x3F, expected), kDosOk);
+  ASSERT_EQ(ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.\x82", 0x3F, expected), kDosOk);
   ASSERT_EQ(expected.size(), 50u);
   std::vector<std::thread> threads;
   std::atomic<int> mismatches{0};
@@ -279,7 +279,7 @@ TEST(DirSearchThreads, ConcurrentReadsAgree) {
     threads.emplace_back([&] {
       std::vector<DirEntry> out;
       for (int round = 0; round < 50; ++round) {
-        if (ReadDirectory(drives, tmp.Path(), true, "*.\x82", 0x3F, out) != kDosOk ||
+        if (ReadDirectory(drives, tmp.Path(), DirKind::DriveRoot, "*.\x82", 0x3F, out) != kDosOk ||
             out.size() != expected.size() || out[7].Name != expected[7].Name ||
             out[7].Date != expected[7].Date)
           ++mismatches;

@@ -75,7 +75,7 @@ TEST_F(OwnFileTest, PlantsInTheDataDirectoryAreRefused) {
     }
     DosFile f;
     EXPECT_EQ(f.Create(drives, clock, "C:\\SPWK\\SPWX.DAT"), plant.CreateResult);
-    f.Close();
+    (void)f.Close();  // not open when the create was refused
     EXPECT_EQ(ReadHostFile(tmp / "secret"), "not yours");
     ASSERT_EQ(std::system(("rm -rf '" + host + "'").c_str()), 0);
   }

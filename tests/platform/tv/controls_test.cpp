@@ -92,8 +92,8 @@ struct ScrollFixture : test::TvFixture {
   };
   ScrollFixture() {
     auto w = std::make_unique<Window>(Rect(0, 0, 30, 10), "S", 1);
-    H = w->StandardScrollBar(false, true);
-    V = w->StandardScrollBar(true, true);
+    H = w->StandardScrollBar(BarSide::Bottom, BarKeys::Answered);
+    V = w->StandardScrollBar(BarSide::Right, BarKeys::Answered);
     View = w->Insert(std::make_unique<Area>(w->GetExtent().Grown(-1, -1), H, V));
     View->SetLimit(100, 50);
     App.InsertWindow(std::move(w));

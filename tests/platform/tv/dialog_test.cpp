@@ -19,7 +19,7 @@ struct FindDialog {
     D.Add<Label>(Rect(2, 2, 8, 3), "~T~ext", Input);
     Ok = D.Add<Button>(Rect(5, 8, 15, 10), "O~K~", cm::kOK, bf::kDefault);
     Cancel = D.Add<Button>(Rect(17, 8, 27, 10), "~C~ancel", cm::kCancel, bf::kNormal);
-    D.SelectNext(false);  // the focus from the last control round to the first
+    D.SelectNext(TabOrder::Forward);  // the focus from the last control round to the first
   }
   Dialog D;
   InputLine* Input;

@@ -109,7 +109,7 @@ TEST(History, KeepsEntriesAndFillsTheLine) {
   InputLine* line = d.Add<InputLine>(Rect(2, 2, 30, 3), 40);
   d.Add<History>(Rect(30, 2, 33, 3), line, 7);
   d.Add<Button>(Rect(2, 6, 12, 8), "O~K~", cm::kOK, bf::kDefault);
-  d.SelectNext(false);
+  d.SelectNext(TabOrder::Forward);
   line->SetData("typed");
   // Down opens the list, newest first: the typed text, "first", "second", with the previous
   // entry focused; Down and Enter take "second"; Enter again presses OK.

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ struct RecordingLauncher : Launcher {
 // used up and leaves the last painted screen on the console.
 struct TvFixture {
   TvFixture() : Drives({Volume.Entry('C')}, Env, kDataFolder) {
-    Drives.SetCurrentDrive('C');
+    EXPECT_EQ(Drives.SetCurrentDrive('C'), kDosOk);
     // Input at a person's pace: a click never comes in the same poll as the one before.
     Backend.PaceInput();
   }

@@ -3,6 +3,7 @@
 #include "platform/console/text_screen.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,7 +40,7 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
   if (withDataDirectory) MakeDir("SPWK");
   Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, kDataFolder, &Overlay);
-  Drives->SetCurrentDrive('C');
+  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
   Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
 }

@@ -82,6 +82,25 @@ TEST(RotateGenerations, UnreadableSummaryIsARuntimeError) {
   EXPECT_TRUE(f.Exists("SPWK/SPWX.ADD"));
 }
 
+// The previous space reaches the new summary as a number only: a summary whose space line
+// holds control bytes (edited, damaged) gives its digits, written anew.
+TEST(RotateGenerations, PreviousSpaceIsDigitsOnly) {
+  struct Case {
+    std::string Value, Previous;
+  } cases[] = {
+      {"   1,234,567", "   1,234,567"},
+      {" 12\x1b]0;x\x07" "34", "      12,034"},
+      {"\x7f" "      99   ", "          99"},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.WriteHost("SPWK/SPWX.ADD", "x\r\n");
+    f.WriteHost("SPWK/SPWX.SUM", "New  Space in Use    :" + c.Value + "\r\n");
+    EXPECT_EQ(ReadPreviousValues(*f.Drives, f.Time, 'C').PreviousSpaceText, c.Previous)
+        << ::testing::PrintToString(c.Value);
+  }
+}
+
 TEST(TrendData, PacksThePresentSummariesOldestFirst) {
   EngineFixture f;
   // The current set and generations 1, 2 and 5, written in upper case and found through

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> CommittedFiles(const TrackedDrive& d) {
   static const std::set<std::string> work = {"SPWX.TMP",   "SPWX.TML",  "SPWX1X.TMP", "SPWX1X.TML", "SPWX2X.TMP",
                                              "SPWX2X.TML", "SPWXN.DAT", "SPWXN.DAL",  "SPWXN.ADD",  "SPWXN.CHG",
-                                             "SPWXN.DEL",  "SPWXN.SUM"};
+                                             "SPWXN.DEL",  "SPWXN.SUM",  "SPWXN.DIR"};
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& e : fs::directory_iterator(d.DataHost(""))) {
     const std::string name = e.path().filename().string();
@@ -70,7 +70,7 @@ TEST(RunCommit, RunStoppedAtAStepLeavesTheLastCompleteRun) {
     EXPECT_EQ(ReadHostFile(d.DataHost("SPWX1.ADD")), before.at("SPWX.ADD")) << step;
     EXPECT_EQ(ReadHostFile(d.DataHost("SPWX2.ADD")), before.at("SPWX1.ADD")) << step;
     EXPECT_FALSE(fs::exists(d.DataHost("SPWX3.ADD"))) << step;
-    for (const char* gone : {"SPWX.TMP", "SPWXN.DAT", "SPWXN.ADD", "SPWXN.SUM", "SPWX.OLD"}) {
+    for (const char* gone : {"SPWX.TMP", "SPWXN.DAT", "SPWXN.ADD", "SPWXN.SUM", "SPWXN.DIR", "SPWX.OLD"}) {
       EXPECT_FALSE(fs::exists(d.DataHost(gone))) << step << " " << gone;
     }
   }
@@ -91,16 +91,18 @@ TEST(RunCommit, DataDirectoryIsListedUnderItsCommittedNames) {
     const std::string name = RecordName(r);
     if (name.rfind("C:\\SPWK\\", 0) == 0) listed[name.substr(8)] = RecordSize(r);
   }
-  EXPECT_EQ(listed.size(), 6u);
+  EXPECT_EQ(listed.size(), 7u);
   EXPECT_EQ(listed["SPWX.OLD"], static_cast<int64_t>(firstSnapshot));
   EXPECT_EQ(listed["SPWX1.SUM"], static_cast<int64_t>(firstSummary));
-  for (const char* name : {"SPWX.TMP", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL"}) EXPECT_EQ(listed.count(name), 1u) << name;
+  for (const char* name : {"SPWX.TMP", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.DIR"})
+    EXPECT_EQ(listed.count(name), 1u) << name;
   // Afterwards the directory holds what a run always left: the snapshot, its companion and
   // the sets.
   std::set<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(f.Host("SPWK"))) names.insert(e.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"SPWX.DAT", "SPWX.DAL", "SPWX.ADD", "SPWX.CHG", "SPWX.DEL", "SPWX.SUM",
-                                          "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.SUM"}));
+                                          "SPWX.DIR", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.SUM",
+                                          "SPWX1.DIR"}));
 }
 
 

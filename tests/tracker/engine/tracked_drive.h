@@ -26,7 +26,7 @@ class TrackedDrive : public EngineFixture {
     DriveEntry entry = Entry();
     entry.Data = Base() + "/data";
     Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{entry}, Env, kDataFolder, &Overlay);
-    Drives->SetCurrentDrive('C');
+    EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
     Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
     Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
   }

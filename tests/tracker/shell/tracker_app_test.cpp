@@ -119,6 +119,20 @@ TEST(TrackerAppTest, AGenerationOpensByItsOwnNumberAcrossAGap) {
       << fx.Screen();
 }
 
+// Shift+F4 opens the directory summary of the set shown last as the next window: the
+// current set's before any other, a generation's after F4 chose it.
+TEST(TrackerAppTest, ShiftF4OpensTheDirectorySummaryOfTheSetShown) {
+  TrackerAppFixture fx;
+  for (int run = 0; run < 3; ++run) fx.BatchRun();
+  fx.Keys({kb::ShiftF(4), kb::F(4), kb::kDown, kb::kDown, kb::kEnter, kb::ShiftF(4)});
+  fx.Run();
+  EXPECT_EQ(fx.Windows(), (std::vector<std::string>{"5 \\SPWK\\SPWX2.DIR", "1 \\SPWK\\SPWX2.SUM",
+                                                    "4 \\SPWK\\SPWX2.DEL", "3 \\SPWK\\SPWX2.CHG",
+                                                    "2 \\SPWK\\SPWX2.ADD"}))
+      << fx.Screen();
+  EXPECT_TRUE(fx.Showed("directories changed, net")) << fx.Screen();
+}
+
 TEST(TrackerAppTest, AMissingFileOfASetSaysSoAndTheOthersOpen) {
   RunOnceFixture fx;
   std::remove(fx.Host("SPWK/SPWX.CHG").c_str());

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/tracker/ui/run_screen_fixture.h"
+#include "textui/saved_text_screen.h"
+#include "textui/screen_pacer.h"
 #include "textui/screen_services.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/ui/progress_box.h"
-#include "tracker/ui/screen_pacer.h"
 
 namespace spw::test {
 namespace {
@@ -31,8 +32,8 @@ TEST(ProgressBox, EveryNineHundredthCallAtTheRandomPlace) {
   Console con(backend);
   con.Screen().GotoCell(1, 10);
   con.Screen().Write("saved line");
-  SavedCells saved;
-  SaveScreen(con.Screen(), saved);
+  SavedTextScreen saved;
+  saved.Save(con.Screen());
   con.Screen().GotoCell(1, 12);
   con.Screen().Write("drawn after the save");
   ListedRandom random({5, 2, 59, 16});

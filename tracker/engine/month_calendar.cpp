@@ -1,4 +1,4 @@
-#include "tracker/graphs/month_calendar.h"
+#include "tracker/engine/month_calendar.h"
 
 #include <string_view>
 

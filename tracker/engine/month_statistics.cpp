@@ -1,4 +1,4 @@
-#include "tracker/graphs/month_statistics.h"
+#include "tracker/engine/month_statistics.h"
 
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/io_failure.h"

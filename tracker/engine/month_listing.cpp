@@ -1,11 +1,11 @@
-#include "tracker/graphs/month_listing.h"
+#include "tracker/engine/month_listing.h"
 
 #include <algorithm>
 
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/change_lines.h"
-#include "tracker/engine/io_failure.h"
 #include "tracker/engine/full_names.h"
+#include "tracker/engine/io_failure.h"
 #include "tracker/engine/record_stream.h"
 #include "tracker/engine/snapshot_reader.h"
 #include "tracker/engine/snapshot_record.h"
@@ -66,14 +66,6 @@ ListedFile FileOf(const SnapshotRecord& r, const SnapshotReader& snapshot, char 
 
 }  // namespace
 
-MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber) {
-  return MonthsBefore(current, startMonth + barNumber - 2);
-}
-
-int BarNumberAt(const std::vector<int>& labelX, int x) {
-  return static_cast<int>(std::count_if(labelX.begin(), labelX.end(), [x](int label) { return label <= x; }));
-}
-
 std::string ListingHeader(MonthYear m) {
   const int yy = m.Year < kTwoThousand ? m.Year - kNineteenHundred : m.Year % 100;
   return "Files Dated " + std::to_string(m.Month) + "/" + std::to_string(yy);
@@ -118,7 +110,7 @@ void WriteMonthListing(const DriveSystem& drives, const Clock& clock, const std:
     }
     out.Flush();
   }
-  CheckIo(query.Close());
+  CheckIoOn(query, query.Close());
   snapshot.Close();
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tracker/graphs/month_calendar.h"
+#include "tracker/engine/month_calendar.h"
 
 namespace spw {
 
@@ -11,14 +11,6 @@ class Clock;
 class DriveSystem;
 
 inline constexpr int kDistantMonthsBack = 247;
-
-// The month a listing is asked for: bar number i of the view (1 the leftmost) lists the
-// month StartMonth + i - 2 months before the current one (the current month when that is
-// 0 or less).
-MonthYear ListedMonthOf(MonthYear current, int startMonth, int barNumber);
-
-// The bar number of a click at column x: the labels at or left of it.
-int BarNumberAt(const std::vector<int>& labelX, int x);
 
 // "Files Dated M/YY"; YY is the year after 1900 for 19xx years and the two-digit year
 // after that.

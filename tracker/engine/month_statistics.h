@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tracker/graphs/month_calendar.h"
+#include "tracker/engine/month_calendar.h"
 
 namespace spw {
 

@@ -1,0 +1,39 @@
+#include "apps/spwk_build.h"
+
+#include "common/command_line.h"
+#include "platform/dos/drive_system.h"
+#include "platform/system.h"
+#include "tree/tree_builder.h"
+#include "tree/size_measure.h"
+#include "tree/tree_map_failure.h"
+
+namespace spw {
+namespace {
+
+constexpr int kBadDriveExitCode = 2;
+constexpr char kPrefix[] = "spwk --build: ";
+
+}  // namespace
+
+int RunBuildCommand(System& sys, const std::string& driveArg, std::ostream& out, std::ostream& err) {
+  char drive = sys.Drives.CurrentDrive();
+  if (!driveArg.empty()) {
+    drive = DriveArgument(driveArg);
+    if (drive == 0 || sys.Drives.Find(drive) == nullptr) {
+      err << kPrefix << driveArg << " is not a drive of the drive table\n";
+      return kBadDriveExitCode;
+    }
+  }
+  BuildOptions options;
+  options.Measure = SizeMeasureFromEnvironment(sys.Env);
+  try {
+    BuildDriveTreeMap(sys, drive, options);
+  } catch (const TreeMapFailure& failure) {
+    const bool busy = failure.Message.Cause == FatalCause::FolderBusy;
+    for (const std::string& line : failure.Message.Lines) (busy ? err << kPrefix : out) << line << '\n';
+    return failure.ExitCode;
+  }
+  return 0;
+}
+
+}  // namespace spw

@@ -1,0 +1,61 @@
+#include "apps/spwk_build.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/tree/tree_fixture.h"
+
+namespace spw {
+namespace {
+
+using test::MakeTree;
+using test::TreeFixture;
+
+struct Outcome {
+  int Code;
+  std::string Out, Err;
+};
+
+Outcome Build(TreeFixture& fx, const std::string& drive) {
+  std::ostringstream out, err;
+  const int code = RunBuildCommand(*fx.Sys, drive, out, err);
+  return Outcome{code, out.str(), err.str()};
+}
+
+TEST(RunBuildCommand, BuildsTheNamedOrCurrentDriveAndRefusesOthers) {
+  TreeFixture fx;
+  MakeTree(fx, {"SPWK/", "A/B/", "A/f:10"});
+  const Outcome named = Build(fx, "c:");
+  EXPECT_EQ(named.Code, 0);
+  EXPECT_EQ(named.Out + named.Err, "");
+  EXPECT_EQ(fx.Records("SPWK/SPW32.TRE").size(), 4u);
+
+  fx.MakeDir("A/C");
+  EXPECT_EQ(Build(fx, "").Code, 0);
+  EXPECT_EQ(fx.Records("SPWK/SPW32.TRE").size(), 5u);
+  EXPECT_FALSE(fx.Exists("SPW32.TRE"));
+
+  for (const char* bad : {"Q:", "nonsense", "1:", "c"}) {
+    const Outcome refused = Build(fx, bad);
+    EXPECT_EQ(refused.Code, 2) << bad;
+    EXPECT_EQ(refused.Err, std::string("spwk --build: ") + bad + " is not a drive of the drive table\n");
+    EXPECT_EQ(refused.Out, "");
+  }
+}
+
+// A fatal message of the build goes to standard output as it is, with its exit code (a
+// folder held by another run, on standard error, is tested with the real program).
+TEST(RunBuildCommand, WritesAFatalMessageOnStandardOutput) {
+  TreeFixture fx;
+  MakeTree(fx, {"SPWK/", "A/f:10"});
+  fx.Mount(99'999);
+  const Outcome full = Build(fx, "C:");
+  EXPECT_EQ(full.Code, 0);
+  EXPECT_NE(full.Out.find("\n\nFatal error trying to create TREE MAP FILE. Error code 150\n"), std::string::npos)
+      << full.Out;
+  EXPECT_EQ(full.Err, "");
+}
+
+}  // namespace
+}  // namespace spw
