@@ -11,7 +11,11 @@ namespace {
 std::string ChooseTreeMapName(System& sys, char drive) {
   const std::string dataName = DataDirTreeMapName(drive);
   DosFile probe;
-  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read, FileKind::Own) == kDosPathNotFound) return RootTreeMapName(drive);
+  if (probe.Open(sys.Drives, sys.Time, dataName, FileMode::Read, FileKind::Own) != kDosPathNotFound) return dataName;
+  // Only a map the root already holds is rebuilt there; the root gets no new one.
+  const std::string rootName = RootTreeMapName(drive);
+  if (probe.Open(sys.Drives, sys.Time, rootName, FileMode::Read, FileKind::Own) != kDosFileNotFound) return rootName;
+  (void)MakeDirectory(sys.Drives, std::string(1, drive) + ":\\" + kDataDirName);  // a failure shows on create
   return dataName;
 }
 
@@ -19,6 +23,7 @@ std::string ChooseTreeMapName(System& sys, char drive) {
 
 void BuildDriveTreeMap(System& sys, char drive, const BuildOptions& options) {
   TreeMapFile tree(sys);
+  sys.Drives.LookForDataFolders();
   tree.SetName(ChooseTreeMapName(sys, drive));
   NullBuildProgress quiet;
   BuildTreeMap(sys, tree, options, quiet);

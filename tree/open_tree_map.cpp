@@ -32,12 +32,20 @@ void ReportFatalIo(int code, int64_t n, const std::string& operation) {
 
 void OpenTreeMap(System& sys, char drive, TreeMapFile& tree, const BuildOptions& options, BuildProgress& progress) {
   tree.Close();
+  sys.Drives.LookForDataFolders();
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   tree.SetName(DataDirTreeMapName(letter));
   int err = OpenExisting(sys, tree);
   if (err == kDosPathNotFound) {
+    // A map the drive's root already holds is read; a new one is never made there: the
+    // data directory (the fall-back folder) is made for it, and when that cannot be made
+    // the create fails with the create message.
     tree.SetName(RootTreeMapName(letter));
     err = OpenExisting(sys, tree);
+    if (err == kDosFileNotFound) {
+      tree.SetName(DataDirTreeMapName(letter));
+      (void)MakeDirectory(sys.Drives, std::string(1, letter) + ":\\" + kDataDirName);  // a failure shows on create
+    }
   }
   if (err == kDosFileNotFound) {
     BuildTreeMap(sys, tree, options, progress);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kNewDirMode = 0777;
+constexpr mode_t kOwnDirMode = 0700;
 
 int OpenFlags(FileMode mode) {
   switch (mode) {
@@ -313,10 +314,30 @@ DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const s
   return kDosOk;
 }
 
+DosError KeepUnderSecondName(const DriveSystem& drives, const std::string& from, const std::string& to) {
+  std::string hostFrom, hostTo;
+  if (int err = drives.ResolvePath(from, hostFrom)) return err;
+  if (int err = drives.ResolvePath(to, hostTo)) return err;
+  struct stat st {};
+  if (lstat(hostTo.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  const std::string work = hostTo + ".NEW";
+  unlink(work.c_str());  // left by a stop between the two steps
+  if (link(hostFrom.c_str(), work.c_str()) != 0) return DosErrorFromErrno(errno);
+  if (rename(work.c_str(), hostTo.c_str()) != 0) {
+    const int err = DosErrorFromErrno(errno);
+    unlink(work.c_str());
+    return err;
+  }
+  return kDosOk;
+}
+
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;
-  if (mkdir(host.c_str(), kNewDirMode) != 0) {
+  // A data directory (the fall-back folder under the state folder) is private to the user.
+  const bool data = drives.IsDataDirectoryHost(host);
+  if (data) drives.MakeDataDirectoryParents(host);
+  if (mkdir(host.c_str(), data ? kOwnDirMode : kNewDirMode) != 0) {
     const int err = DosErrorFromErrno(errno);
     return err == kDosFileNotFound ? kDosPathNotFound : err;
   }

@@ -64,6 +64,13 @@ bool IsDirectoryPath(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A folder, or a link in its place (which DataFolderRefusal then refuses): something the
+// user made there for the programs' files.
+bool IsMadeFolder(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode));
+}
+
 // Makes the folder and the folders on the way to it that are missing, for the user only.
 void MakeDirectories(const std::string& path) {
   constexpr mode_t kOwnerOnly = 0700;
@@ -105,15 +112,11 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env, 
       state.DataHost = drive.Data;
       state.DataMadeWhenNeeded = true;
     } else {
-      const std::string found = FindByDosName(drive.Root, dataFolder_.OnDrive);
-      if (!found.empty() && IsDirectoryPath(JoinHostPath(drive.Root, found))) {
-        state.DataHost = JoinHostPath(drive.Root, found);
-      } else if (access(drive.Root.c_str(), W_OK) == 0) {
-        state.DataHost = JoinHostPath(drive.Root, dataFolder_.OnDrive);
-      } else {
-        state.DataHost = FallbackDataDirectory(drive);
-        state.DataMadeWhenNeeded = true;
-      }
+      // PATH/SPWK only when the user made it (looked for again until found, so one made
+      // while a program runs is taken); otherwise nothing is written into the tree.
+      state.DataHost = FallbackDataDirectory(drive);  // made when L:\SPWK is created (MakeDirectory)
+      state.LookForUserFolder = true;
+      TakeUserDataFolder(drive, state);
     }
   }
   for (size_t i = 0; i < table_.size(); ++i)
@@ -140,6 +143,18 @@ DriveSystem::DriveSystem(std::vector<DriveEntry> table, const Environment& env, 
     start = end + 1;
   }
   state_[IndexOf(current_)].CurrentDir = DosPathText(current_, parts);
+}
+
+void DriveSystem::TakeUserDataFolder(const DriveEntry& drive, DriveState& state) {
+  const std::string found = FindByDosName(drive.Root, dataFolder_.OnDrive);
+  if (found.empty() || !IsMadeFolder(JoinHostPath(drive.Root, found))) return;
+  state.DataHost = JoinHostPath(drive.Root, found);
+  state.LookForUserFolder = false;
+}
+
+void DriveSystem::LookForDataFolders() {
+  for (size_t i = 0; i < table_.size(); ++i)
+    if (state_[i].LookForUserFolder) TakeUserDataFolder(table_[i], state_[i]);
 }
 
 std::string DriveSystem::FallbackDataDirectory(const DriveEntry& drive) const {
@@ -362,6 +377,17 @@ std::string DriveSystem::DataDirectoryHost(char letter) const {
   const DriveState& state = state_[index];
   if (state.DataMadeWhenNeeded && !IsDirectoryPath(state.DataHost)) MakeDirectories(state.DataHost);
   return state.DataHost;
+}
+
+bool DriveSystem::IsDataDirectoryHost(const std::string& hostPath) const {
+  for (const DriveState& state : state_)
+    if (!state.DataHost.empty() && state.DataHost == hostPath) return true;
+  return false;
+}
+
+void DriveSystem::MakeDataDirectoryParents(const std::string& hostPath) const {
+  const size_t cut = hostPath.rfind('/');
+  if (cut != std::string::npos && cut > 0 && IsDataDirectoryHost(hostPath)) MakeDirectories(hostPath.substr(0, cut));
 }
 
 std::string DriveSystem::DataFolderRefusal(char letter) const {

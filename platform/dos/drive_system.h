@@ -65,10 +65,18 @@ class DriveSystem {
   DosError DiskSize(char letter, uint64_t& bytes) const;
   DosError DiskFree(char letter, uint64_t& bytes) const;
 
-  // Host folder that stands for L:\SPWK: data= when given; else root/SPWK when it exists
-  // or the root is writable; else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h). The
-  // data= folder and the one under $XDG_STATE_HOME are made (mode 0700) when first needed.
+  // Host folder that stands for L:\SPWK: data= when given (made, mode 0700, when first
+  // looked up); else root/SPWK when the user made it (a real folder owned by the user or
+  // root); else $XDG_STATE_HOME/spwk/NAME (data_folder_name.h), made (mode 0700, with the
+  // folders on the way) when L:\SPWK is created. Nothing is ever made in a drive's tree.
   std::string DataDirectoryHost(char letter) const;
+  // Takes root/SPWK for L:\SPWK on the drives where the user has made it since the start
+  // (the programs' messages ask for "MD SPWK"); called before a build or a run.
+  void LookForDataFolders();
+  // True when the host path is a drive's data directory.
+  bool IsDataDirectoryHost(const std::string& hostPath) const;
+  // Makes the folders on the way to a data directory (mode 0700), so that it can be made.
+  void MakeDataDirectoryParents(const std::string& hostPath) const;
   // Why the drive's data folder cannot be used, "" when it can (or is not there yet): a
   // symbolic link in its place, or a folder of another user than the running one or root,
   // whose files could send the programs elsewhere.
@@ -98,6 +106,7 @@ class DriveSystem {
     uint64_t RootDevice = 0;
     bool InnerDrive = false;       // its root lies in another drive's tree
     std::string DataHost;          // host folder of L:\SPWK
+    bool LookForUserFolder = false;  // root/SPWK may still be made by the user
     bool DataMadeWhenNeeded = false;  // data= or under $XDG_STATE_HOME
   };
   // A DOS path taken apart: its drive (index into the table) and its components from the
@@ -110,6 +119,8 @@ class DriveSystem {
   int Resolve(const SplitPath& path, std::string& hostPath, std::string* foundDos) const;
   int IndexOf(char letter) const;
   std::string FallbackDataDirectory(const DriveEntry& drive) const;
+  // Takes root/SPWK (any case) for the data folder once the user has made it.
+  void TakeUserDataFolder(const DriveEntry& drive, DriveState& state);
 
   std::vector<DriveEntry> table_;
   const Environment& env_;

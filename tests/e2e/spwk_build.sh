@@ -135,5 +135,24 @@ SPW_LPT1=/dev/null SPW_DRIVES="C=$DRIVE" "$SPWK" PRINT > /dev/null 2>&1 < /dev/n
 cmp -s "$COMPANION" "$WORK/companion.new" || fail "the opening did not put the new companion in place"
 [ -e "$COMPANION.NEW" ] && fail "the companion's work file stays after the opening"
 
+# A writable drive without a SPWK folder gets nothing in its tree: the map and its
+# companion go to the fall-back folder under the state folder, made 0700; the tracker uses
+# the same folder.
+PLAIN=$WORK/plain
+mkdir -p "$PLAIN/a/b"
+before=$(cd "$PLAIN" && find . | sort)
+XDG_STATE_HOME="$WORK/state" SPW_DRIVES="C=$PLAIN" "$SPWK" --build C: || fail "--build on a drive without SPWK"
+XDG_STATE_HOME="$WORK/state" SPW_DRIVES="C=$PLAIN" "$(dirname "$SPWK")/spwtrk" --new-stats C: > /dev/null ||
+  fail "--new-stats on a drive without SPWK"
+[ "$(cd "$PLAIN" && find . | sort)" = "$before" ] || fail "files were written into the drive's tree: $(cd "$PLAIN" && find .)"
+fallback=$(ls -d "$WORK"/state/spwk/C-* 2>/dev/null)
+[ -f "$fallback/SPW32.TRE" ] && [ -f "$fallback/SPW32.TRL" ] && [ -f "$fallback/SPWX.DAT" ] ||
+  fail "no map, companion and snapshot in the fall-back folder \"$fallback\""
+[ "$(stat -c %a "$fallback")" = 700 ] || fail "fall-back folder mode $(stat -c %a "$fallback")"
+# A SPWK folder the user makes is the data folder from then on.
+mkdir "$PLAIN/SPWK"
+XDG_STATE_HOME="$WORK/state" SPW_DRIVES="C=$PLAIN" "$SPWK" --build C: || fail "--build with SPWK made"
+[ -f "$PLAIN/SPWK/SPW32.TRE" ] || fail "the map is not in the SPWK folder the user made"
+
 [ "$failures" -eq 0 ] && echo "spwk_build: all passed"
 exit $((failures > 0))

@@ -131,10 +131,10 @@ same "$WORK/data/SPWX.ADD" "$WORK/exp" "ADD after the killed run"
 A=$WORK/asked
 mkdir -p "$A/DOS"
 sized "$A/DOS/ONE.TXT" 10 "2025-06-01 12:00:00"
-ask() {  # session: starts spwtrk --new-stats --ask on drive $A (data directory $A/SPWK)
+ask() {  # session: starts spwtrk --new-stats --ask on drive $A (no SPWK there: the fall-back folder)
   SESSION=$1
   T new-session -d -s "$SESSION" -x 80 -y 25 \
-    "env TZ=UTC SPW_DRIVES='C=$A' SPW_CLOCK='2026-03-06 09:00:00' '$BIN' --new-stats --ask; echo RC=\$?; sleep 60"
+    "env TZ=UTC XDG_STATE_HOME='$WORK/state' SPW_DRIVES='C=$A' SPW_CLOCK='2026-03-06 09:00:00' '$BIN' --new-stats --ask; echo RC=\$?; sleep 60"
 }
 ask q1
 shows "Confirm"
@@ -149,7 +149,7 @@ T send-keys -t q1 k
 shows "RC="
 grep -q '^RC=1$' "$WORK/screen" || fail "a refusal should end with 1"
 grep -q 'Summary' "$WORK/screen" && fail "a refusal prints no summary"
-[ ! -e "$A/SPWK" ] || fail "a refusal must write nothing"
+[ ! -e "$A/SPWK" ] && [ ! -e "$WORK/state/spwk" ] || fail "a refusal must write nothing"
 T kill-session -t q1
 
 # Enter on the default button creates the directory and runs.
@@ -159,7 +159,12 @@ T send-keys -t q2 Enter
 shows "RC="
 grep -q '^RC=0$' "$WORK/screen" || fail "an accepted question should end with 0"
 grep -q '^New  Space in Use    :          10$' "$WORK/screen" || fail "summary after the question"
-[ -f "$A/SPWK/SPWX.DAT" ] || fail "no snapshot after the question"
+# The data directory made is the fall-back folder under the state folder (0700); the
+# drive's tree gets nothing.
+made=$(ls -d "$WORK"/state/spwk/C-* 2>/dev/null)
+[ -f "$made/SPWX.DAT" ] || fail "no snapshot in the fall-back folder after the question"
+[ "$(stat -c %a "$made")" = 700 ] || fail "fall-back folder mode $(stat -c %a "$made")"
+[ ! -e "$A/SPWK" ] || fail "a SPWK folder was made in the drive's tree"
 T kill-session -t q2
 
 # Over the file-size limit: the write fails (no SIGXFSZ), the run says which file and why,

@@ -14,7 +14,8 @@ TEST(BuildDriveTreeMap, BuildsWhereTheOpenStepLooksWithoutScreens) {
   TreeFixture fx;
   MakeTree(fx, {"A/B/", "A/f:10"});
   BuildDriveTreeMap(*fx.Sys, 'C', BuildOptions{});
-  EXPECT_EQ(fx.Records("SPW32.TRE").size(), 3u);
+  EXPECT_FALSE(fx.Exists("SPW32.TRE"));  // without SPWK: the fall-back folder, nothing in the tree
+  EXPECT_EQ(test::ReadHostFile(fx.Drives->DataDirectoryHost('C') + "/SPW32.TRE").size(), 3u * kTreeRecordSize);
 
   fx.MakeDir("SPWK");
   BuildDriveTreeMap(*fx.Sys, 'C', BuildOptions{});

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "apps/program_names.h"
 #include "tests/tree/tree_fixture.h"
@@ -8,17 +11,42 @@ namespace {
 
 using test::TreeFixture;
 
-TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheRoot) {
+// Without a SPWK folder in the root the map goes to the fall-back folder under the state
+// folder (made 0700 for it), never into the drive's tree; a map the root already holds
+// (an older one) is still read there.
+TEST(OpenTreeMap, WithoutDataDirectoryTheFileLivesInTheFallbackFolder) {
   TreeFixture fx;
   fx.MakeDir("A");
   TreeMapFile tree(*fx.Sys);
   OpenTreeMap(*fx.Sys, 'c', tree, BuildOptions{}, fx.Quiet);
-  EXPECT_EQ(tree.Name(), "C:\\SPW32.TRE");
+  EXPECT_EQ(tree.Name(), "C:\\SPWK\\SPW32.TRE");
   EXPECT_EQ(tree.RecordCount(), 2);
-  EXPECT_TRUE(fx.Exists("SPW32.TRE"));
+  EXPECT_FALSE(fx.Exists("SPW32.TRE"));
+  EXPECT_FALSE(fx.Exists("SPWK"));
+  const std::string fallback = fx.Drives->DataDirectoryHost('C');
+  EXPECT_EQ(fallback.rfind(fx.Base() + "/state/", 0), 0u) << fallback;
+  struct stat st {};
+  ASSERT_EQ(stat(fallback.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(test::ReadHostFile(fallback + "/SPW32.TRE").size(), 2u * kTreeRecordSize);
   TreeRecord rec;
   ASSERT_TRUE(tree.ReadNext(rec));
   EXPECT_EQ(rec.Path, "C:\\");
+  tree.Close();
+
+  TreeFixture old;
+  old.MakeDir("A");
+  old.MakeDir("B");
+  TreeMapFile first(*old.Sys);
+  OpenTreeMap(*old.Sys, 'C', first, BuildOptions{}, old.Quiet);
+  first.Close();
+  for (const char* name : {"SPW32.TRE", "SPW32.TRL"})
+    rename((old.Drives->DataDirectoryHost('C') + "/" + name).c_str(), old.Host(name).c_str());
+  rmdir(old.Drives->DataDirectoryHost('C').c_str());
+  TreeMapFile again(*old.Sys);
+  OpenTreeMap(*old.Sys, 'C', again, BuildOptions{}, old.Quiet);
+  EXPECT_EQ(again.Name(), "C:\\SPW32.TRE");
+  EXPECT_EQ(again.RecordCount(), 3);
 }
 
 TEST(OpenTreeMap, DataDirectoryFileAndEmptyFileRebuilt) {

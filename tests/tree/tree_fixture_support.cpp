@@ -12,7 +12,10 @@ namespace fs = std::filesystem;
 
 namespace spw::test {
 
-TreeFixture::TreeFixture() { Mount(); }
+TreeFixture::TreeFixture() {
+  Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folders, beside the drive
+  Mount();
+}
 
 void TreeFixture::Mount(uint64_t freeBytes) {
   Sys.reset();

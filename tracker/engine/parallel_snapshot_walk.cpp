@@ -3,7 +3,7 @@
 #include "common/task_pool.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/host_path.h"
-#include "tracker/engine/committed_names.h"
+#include "tracker/engine/own_files.h"
 
 namespace spw {
 
@@ -29,7 +29,7 @@ void ParallelWalk::Walk(const std::string& dosRoot, const std::string& hostRoot,
   const auto read = [&](DirTask& task, std::vector<DirTask>& more, int worker) {
     std::vector<DirEntry>& list = lists[static_cast<size_t>(worker)];
     if (ReadDirectory(Drives, task.Host, task.Kind, "*.*", kAttrEveryEntry, list) != 0) return;
-    if (!data.empty() && WithoutTrailingSlashes(task.Host) == data) ShowCommittedNames(list);
+    if (!data.empty() && WithoutTrailingSlashes(task.Host) == data) LeaveOutOwnFiles(list);
     visitor.Directory(task.Dos, task.Rel, list, worker);
     for (const DirEntry& e : list) {
       if (!IsDirectoryAttr(e.Attr) || IsDotName(e.Name)) continue;

@@ -23,7 +23,7 @@ class DirectoryVisitor {
 };
 
 // The snapshot's walk (the same directories and entries as SnapshotWalker, the data
-// directory listed with its committed names) on a pool of threads; the calling thread runs
+// directory listed without the programs' own files) on a pool of threads; the calling thread runs
 // tick about every tickEvery meanwhile. threads is a count, not 0.
 struct ParallelWalk {
   const DriveSystem& Drives;

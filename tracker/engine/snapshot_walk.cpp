@@ -3,7 +3,7 @@
 #include "platform/dos/dir_handle.h"
 #include "platform/dos/drive_system.h"
 #include "platform/dos/host_path.h"
-#include "tracker/engine/committed_names.h"
+#include "tracker/engine/own_files.h"
 
 namespace spw {
 
@@ -44,7 +44,7 @@ void SnapshotWalker::WalkOpen(DirHandle& dir, const std::string& dosDir, const s
                               DirKind kind, WalkVisitor& visitor) {
   const size_t depth = depth_;
   if (!ReadDir(dir, hostDir, kind, depth)) return;
-  if (IsDataDirectory(hostDir)) ShowCommittedNames(lists_[depth]);
+  if (IsDataDirectory(hostDir)) LeaveOutOwnFiles(lists_[depth]);
   visitor.EnterDirectory(dosDir, rel_);
   // The list of this depth stays valid while deeper levels use their own lists.
   for (size_t i = 0; i < lists_[depth].size(); ++i) {

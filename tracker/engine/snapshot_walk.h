@@ -29,8 +29,7 @@ class WalkVisitor {
 // never leaves the drive; directories that cannot be read are skipped. Each directory is
 // opened relative to the one above, so the depth of the tree has no path-length limit. The entry lists of
 // each depth are kept for the next walk. The data directory (dataHost, when the walk
-// meets it) is listed with the names its files have once the run commits
-// (committed_names.h).
+// meets it) is listed without the programs' own files (own_files.h).
 class SnapshotWalker {
  public:
   SnapshotWalker(const DriveSystem& drives, std::string dataHost) : drives_(drives), dataHost_(std::move(dataHost)) {}

@@ -87,6 +87,7 @@ bool PrepareSnapshot(EngineContext& ctx, SnapshotState& state, DosFile& walkFile
   DriveSystem& drives = ctx.Sys.Drives;
   state = SnapshotState{};
   state.DriveLetter = drives.CurrentDrive();
+  drives.LookForDataFolders();
   ctx.Progress.SnapshotStarting();
   HoldDataDirectory(ctx, state.DriveLetter);
 

@@ -206,12 +206,26 @@ TEST_F(DriveSystemTest, DataDirectoryRules) {
   rmdir((d / "spwk").c_str());
   table[0].Data.clear();
   {
-    DriveSystem drives(table, env, kDataFolder);  // writable roots without SPWK: root/SPWK, made by MD
-    EXPECT_EQ(drives.DataDirectoryHost('C'), c / "SPWK");
+    // Writable roots without SPWK: the fall-back folder under the state folder, missing
+    // until MD makes it (0700, with the folders on the way); nothing is made in the root.
+    DriveSystem drives(table, env, kDataFolder);
+    const std::string fallback = drives.DataDirectoryHost('C');
+    EXPECT_EQ(fallback.rfind(state.Path() + "/", 0), 0u) << fallback;
+    std::string host;
+    EXPECT_EQ(drives.ResolvePath("C:\\SPWK\\SPW32.TRE", host), kDosPathNotFound);
     EXPECT_EQ(MakeDirectory(drives, "C:\\SPWK"), kDosOk);
     struct stat st {};
-    EXPECT_EQ(stat((c / "SPWK").c_str(), &st), 0);
+    ASSERT_EQ(stat(fallback.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_NE(stat((c / "SPWK").c_str(), &st), 0);
     EXPECT_EQ(MakeDirectory(drives, "C:\\SPWK"), kDosAccessDenied);
+  }
+  // A link made in the place of SPWK is the data folder the user named, and refused.
+  symlink(state.Path().c_str(), (c / "SPWK").c_str());
+  {
+    DriveSystem drives(table, env, kDataFolder);
+    EXPECT_EQ(drives.DataDirectoryHost('C'), c / "SPWK");
+    EXPECT_NE(drives.DataFolderRefusal('C'), "");
   }
 }
 
@@ -243,6 +257,7 @@ std::string UnprivilegedDataDirectories(const std::vector<std::vector<DriveEntry
       DriveSystem drives(table, env, kDataFolder);
       for (const DriveEntry& drive : table) {
         const std::string folder = drives.DataDirectoryHost(drive.Letter);
+        (void)MakeDirectory(drives, std::string(1, drive.Letter) + ":\\SPWK");  // made when first needed
         struct stat st {};
         const std::string mode = stat(folder.c_str(), &st) == 0 ? std::to_string(st.st_mode & 0777) : "-";
         lines += std::string(1, drive.Letter) + " " + folder + " " + mode + "\n";
@@ -273,7 +288,7 @@ std::string UnprivilegedDataDirectories(const std::vector<std::vector<DriveEntry
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? lines : "child failed";
 }
 
-TEST_F(DriveSystemTest, TwoRootsTheUserCannotWriteNeverShareAFallbackFolder) {
+TEST_F(DriveSystemTest, TwoRootsNeverShareAFallbackFolder) {
   TempDir state;
   MakeHostDir(c / "usr");
   MakeHostDir(c / "usr/sub-dir");

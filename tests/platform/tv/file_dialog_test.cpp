@@ -78,6 +78,7 @@ TEST(FileDialog, AWildcardWithAPathListsThatDirectory) {
   FileFixture f;
   f.Volume.MakeDir("SPWK");
   f.Volume.MakeFile("SPWK/SPWX.SUM", 9);
+  f.Drives.LookForDataFolders();  // the folder made is the data folder
   FileDialog sub(f.Drives, "\\SUB\\*.TXT", "Open", "~N~ame", 100);
   EXPECT_EQ(sub.Directory(), "C:\\SUB\\");
   EXPECT_EQ(f.Names(sub), (std::vector<std::string>{"INNER.TXT", "..\\"}));

@@ -39,6 +39,7 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
 
 EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
   if (withDataDirectory) MakeDir("SPWK");
+  Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folder, beside the drive
   Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, kDataFolder, &Overlay);
   EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
   Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});

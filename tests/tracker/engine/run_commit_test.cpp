@@ -76,35 +76,33 @@ TEST(RunCommit, RunStoppedAtAStepLeavesTheLastCompleteRun) {
   }
 }
 
-// The data directory inside the walked tree is listed as a run that moves its files first
-// sees it: the previous snapshot as SPWX.OLD, the sets one generation back, no current
-// set, no companion or work file.
-TEST(RunCommit, DataDirectoryIsListedUnderItsCommittedNames) {
+// The data directory inside the walked tree is walked without the programs' own files:
+// the snapshots, reports, generations, companions and work files of the tracker and the
+// disk map's tree-map and companion are in no record, count or sum; the user's own files
+// there are. A second run reports no change at all.
+TEST(RunCommit, DataDirectoryOwnFilesAreLeftOut) {
   EngineFixture f;
   f.MakeFile("A.TXT", 1);
+  f.MakeFile("SPWK/notes.txt", 9);
+  for (const char* own : {"SPWK/SPW32.TRE", "SPWK/SPW32.TRL", "SPWK/spw32.tre.new", "SPWK/SPWX.QRY"}) f.MakeFile(own, 5);
   RunBatchNewStatistics(*f.Sys);
-  const uint64_t firstSnapshot = fs::file_size(f.Host("SPWK/SPWX.DAT"));
-  const uint64_t firstSummary = fs::file_size(f.Host("SPWK/SPWX.SUM"));
   RunBatchNewStatistics(*f.Sys);
-  std::map<std::string, int64_t> listed;
-  for (const SnapshotRecord& r : f.ReadRecords("SPWK/SPWX.DAT")) {
-    const std::string name = RecordName(r);
-    if (name.rfind("C:\\SPWK\\", 0) == 0) listed[name.substr(8)] = RecordSize(r);
-  }
-  EXPECT_EQ(listed.size(), 7u);
-  EXPECT_EQ(listed["SPWX.OLD"], static_cast<int64_t>(firstSnapshot));
-  EXPECT_EQ(listed["SPWX1.SUM"], static_cast<int64_t>(firstSummary));
-  for (const char* name : {"SPWX.TMP", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.DIR"})
-    EXPECT_EQ(listed.count(name), 1u) << name;
+  std::vector<std::string> listed;
+  for (const SnapshotRecord& r : f.ReadRecords("SPWK/SPWX.DAT")) listed.push_back(RecordName(r));
+  EXPECT_EQ(listed, (std::vector<std::string>{"C:\\A.TXT", "C:\\SPWK\\notes.txt"}));
+  for (const char* report : {"SPWK/SPWX.ADD", "SPWK/SPWX.CHG", "SPWK/SPWX.DEL"})
+    EXPECT_EQ(ReadHostFile(f.Host(report)).find("SPW"), std::string::npos) << report;
+  EXPECT_NE(ReadHostFile(f.Host("SPWK/SPWX.SUM")).find("New  Space in Use    :          10"), std::string::npos)
+      << ReadHostFile(f.Host("SPWK/SPWX.SUM"));
   // Afterwards the directory holds what a run always left: the snapshot, its companion and
   // the sets.
   std::set<std::string> names;
   for (const fs::directory_entry& e : fs::directory_iterator(f.Host("SPWK"))) names.insert(e.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"SPWX.DAT", "SPWX.DAL", "SPWX.ADD", "SPWX.CHG", "SPWX.DEL", "SPWX.SUM",
                                           "SPWX.DIR", "SPWX1.ADD", "SPWX1.CHG", "SPWX1.DEL", "SPWX1.SUM",
-                                          "SPWX1.DIR"}));
+                                          "SPWX1.DIR", "notes.txt", "SPW32.TRE", "SPW32.TRL",
+                                          "spw32.tre.new", "SPWX.QRY"}));
 }
-
 
 // How many of the files of set n (0 the current set) are there: 4 or 0 when it is whole.
 int FilesOfSet(const TrackedDrive& d, int n) {

@@ -45,10 +45,9 @@ TEST(TakeSnapshot, AttributesDecideWhatIsRecursedAndWhatIsAFile) {
 
   const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWXN.DAT");
   EXPECT_EQ(Keys(dat), (std::vector<std::string>{"C:\\LINK", "C:\\MYDISK", "C:\\NOTDIR", "C:\\ODD.DAT",
-                                                 "C:\\TOP.TXT", "C:\\HID\\IN_HID.TXT", "C:\\RO\\IN_RO.TXT",
-                                                 "C:\\SPWK\\SPWX.TMP"}));
-  EXPECT_EQ(state.FilesCounted, 8);
-  EXPECT_EQ(state.FilesProcessed, 8);
+                                                 "C:\\TOP.TXT", "C:\\HID\\IN_HID.TXT", "C:\\RO\\IN_RO.TXT"}));
+  EXPECT_EQ(state.FilesCounted, 7);  // the data directory's own files are left out
+  EXPECT_EQ(state.FilesProcessed, 7);
   const uint64_t linkSize = std::filesystem::read_symlink(f.Host("LINK")).string().size();
   EXPECT_EQ(state.SpaceInUse, static_cast<int64_t>(5 + 6 + 7 + 8 + linkSize));
   char linkSizeField[kSizeWidth];
@@ -72,16 +71,15 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   const std::vector<SnapshotRecord> dat = f.ReadRecords("SPWK/SPWXN.DAT");
-  ASSERT_EQ(Keys(dat), (std::vector<std::string>{"C:\\A.DAT", "C:\\B.DAT", "C:\\C.DAT", "C:\\D\\E.DAT",
-                                                 "C:\\SPWK\\SPWX.TMP"}));
+  ASSERT_EQ(Keys(dat), (std::vector<std::string>{"C:\\A.DAT", "C:\\B.DAT", "C:\\C.DAT", "C:\\D\\E.DAT"}));
   std::vector<int> cut;
   std::vector<int64_t> sizes;
   for (const SnapshotRecord& r : dat) {
     cut.push_back(r.Bytes[80]);
     sizes.push_back(RecordSize(r));
   }
-  EXPECT_EQ(cut, (std::vector<int>{2, 0, 2, 3, 0}));
-  EXPECT_EQ(sizes, (std::vector<int64_t>{4294967200, 999999999, 1000000000, 12345678000, 0}));
+  EXPECT_EQ(cut, (std::vector<int>{2, 0, 2, 3}));
+  EXPECT_EQ(sizes, (std::vector<int64_t>{4294967200, 999999999, 1000000000, 12345678000}));
   EXPECT_EQ(state.SpaceInUse, 4294967296 + 999999999 + 1000000000 + 12345678901);
 }
 
@@ -94,12 +92,12 @@ TEST(TakeSnapshot, ProgressHearsEveryStepInOrder) {
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   EXPECT_EQ(f.Progress.Events,
-            (std::vector<std::string>{"snapshot", "walk", "counting", "counted 1", "counted 2", "counted 3", "count 3",
-                                      "recorded 1 of 3", "recorded 2 of 3", "recorded 3 of 3", "recorded 3",
-                                      "walk done", "pace", "sort done"}));
+            (std::vector<std::string>{"snapshot", "walk", "counting", "counted 1", "counted 2", "count 2",
+                                      "recorded 1 of 2", "recorded 2 of 2", "recorded 2", "walk done", "pace",
+                                      "sort done"}));
   std::vector<std::string> names = f.Progress.RecordedNames;
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"C:\\A.TXT", "C:\\D\\B.TXT", "C:\\SPWK\\SPWX.TMP"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"C:\\A.TXT", "C:\\D\\B.TXT"}));
   EXPECT_EQ(f.Progress.asked, 0);
 }
 
@@ -109,7 +107,12 @@ TEST(TakeSnapshot, MissingDataDirectoryAskedAndCreated) {
   SnapshotState state;
   ASSERT_TRUE(TakeSnapshot(*f.Ctx, state));
   EXPECT_EQ(f.Progress.asked, 1);
-  EXPECT_TRUE(f.Exists("SPWK/SPWXN.DAT"));
+  // Without a SPWK folder of the user's, \SPWK is the fall-back folder: made (0700) for
+  // the run, nothing in the drive's tree.
+  const std::string data = f.Drives->DataDirectoryHost('C');
+  EXPECT_EQ(data.rfind(f.Base() + "/state/", 0), 0u) << data;
+  EXPECT_TRUE(std::filesystem::exists(data + "/SPWXN.DAT"));
+  EXPECT_FALSE(f.Exists("SPWK"));
 }
 
 TEST(TakeSnapshot, RefusingTheDataDirectoryWritesNothing) {

@@ -38,6 +38,7 @@ TEST(ReportSetsTest, NoCurrentAddFileMeansNoStatistics) {
   EXPECT_FALSE(StatisticsExist(*fx.Drives));
   EXPECT_TRUE(ReportSetEntries(*fx.Drives).empty());
   fx.MakeDir("SPWK");
+  fx.Drives->LookForDataFolders();  // as the next run does: the folder the user made is the data folder
   fx.WriteHost("SPWK/SPWX.ADD", "");
   EXPECT_TRUE(StatisticsExist(*fx.Drives));
 }

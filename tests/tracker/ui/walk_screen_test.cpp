@@ -17,17 +17,17 @@ TEST(WalkScreen, ScreensOfTheWalk) {
   const std::vector<std::string>* recorded = nullptr;
   for (const auto& frame : r.f.Backend.Frames) {
     if (frame[5].find("Counting files...please wait...") != std::string::npos) counted = &frame;
-    if (frame[24].find("Processing   (251 of 251)") == 0) recorded = &frame;
+    if (frame[24].find("Processing   (250 of 250)") == 0) recorded = &frame;
   }
   ASSERT_NE(counted, nullptr);
   EXPECT_EQ((*counted)[2], "   \xDA" + std::string(72, '\xC4') + "\xBF   ");
-  EXPECT_EQ((*counted)[5].substr(0, 49), "   \xB3         Counting files...please wait...  251");
+  EXPECT_EQ((*counted)[5].substr(0, 49), "   \xB3         Counting files...please wait...  250");  // SPWX.TMP is left out
   EXPECT_EQ((*counted)[23], "   \xC0" + std::string(72, '\xC4') + "\xD9   ");
   ASSERT_NE(recorded, nullptr);
   // Echo lines every 100 files from row 3 of the window; the first replaced the message.
   EXPECT_EQ((*recorded)[5].substr(0, 14), "   \xB3   100 C:\\");
   EXPECT_EQ((*recorded)[6].substr(0, 14), "   \xB3   200 C:\\");
-  EXPECT_EQ((*recorded)[24], "Processing   (251 of 251)" + std::string(54, ' ') + " ");
+  EXPECT_EQ((*recorded)[24], "Processing   (250 of 250)" + std::string(54, ' ') + " ");
   // Afterwards the saved screen is back.
   EXPECT_EQ(r.f.Con.Screen().RowText(6), std::string(80, ' '));
 }
