@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/saturating_sum.h"
 #include "common/text_format.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -127,10 +128,10 @@ int64_t ListedValue(const CompareSide& side) {
 void CountChange(int64_t ps, int64_t ns, RunValues& run) {
   if (ns > ps) {
     ++run.GrownCount;
-    run.GrownBytes += ns - ps;
+    AddSaturating(run.GrownBytes, ns - ps);
   } else if (ps > ns) {
     ++run.ShrunkCount;
-    run.ShrunkBytes += ps - ns;
+    AddSaturating(run.ShrunkBytes, ps - ns);
   }
 }
 
@@ -264,14 +265,14 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
       fresh.Advance();
     } else if (placing < 0) {
       ReportListed(del, "Files deleted from directory ", d, old);
-      run.DeletedBytes += ListedValue(old);
+      AddSaturating(run.DeletedBytes, ListedValue(old));
       ++run.DeletedCount;
       TellListed(tell, ChangeKind::Deleted, d, old);
       old.Advance();
     } else {
       if (!run.FirstRun) {
         ReportListed(add, "Files added to directory ", d, fresh);
-        run.AddedBytes += ListedValue(fresh);
+        AddSaturating(run.AddedBytes, ListedValue(fresh));
         ++run.AddedCount;
         TellListed(tell, ChangeKind::Added, d, fresh);
       }
