@@ -1,6 +1,7 @@
 #include "browser/rebuild.h"
 
 #include "browser/browser_state.h"
+#include "browser/growth_view.h"
 #include "browser/open_step.h"
 #include "browser/tree_screen.h"
 #include "platform/console/console.h"
@@ -22,6 +23,7 @@ void RebuildTree(BrowserState& s) {
               "Regen it as a user with write access.", kReadOnlyBox, kReadOnlyColors);
     return;
   }
+  LeaveGrowthView(s);  // the previous map is the one this build replaces
   BuildOptions options;
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);

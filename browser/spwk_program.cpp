@@ -109,6 +109,8 @@ ProgramEnd EndProgram(BrowserState& s, const ExitRequest& exit) {
 }
 
 void CloseTree(BrowserState& s) {
+  s.Tree.Shown = OpenTree::Figures::Map;  // the next drive's frame is drawn anew
+  s.Tree.Previous.Clear();
   s.Tree.ChartWorkArea.clear();
   s.Tree.Facts.Detach();
   s.Tree.File.Close();
@@ -117,7 +119,8 @@ void CloseTree(BrowserState& s) {
 // The tree screen's actions until one leaves it.
 TreeStep RunTreeScreen(BrowserState& s) {
   for (;;) {
-    DrawTreeRows(s.Sys.Con, s.Colors, s.Tree.Records, s.Browse.View, s.Tree.Disk.Size);
+    DrawTreeRows(s.Sys.Con, s.Colors, s.Tree.Records, s.Browse.View, s.Tree.Disk.Size,
+                 s.Tree.Shown == OpenTree::Figures::Growth ? &s.Tree.Previous : nullptr);
     BeginAction(s);
     TreeStep step = HandleAction(s, WaitForAction(s));
     if (step.Kind != TreeStepKind::Stay) return step;

@@ -1,6 +1,7 @@
 #include "browser/tree_action.h"
 
 #include "browser/browser_state.h"
+#include "browser/growth_view.h"
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
 #include "browser/navigation.h"
@@ -248,6 +249,9 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   } else if (isNav) {
     RedrawStatus(s);
     ApplyNavigation(nav, count, s.Browse.View);
+  } else if (action.IsKey && action.Scan == scan::kF1 + 5) {
+    RedrawStatus(s);
+    ToggleGrowthView(s);
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 1) {
     return Chain(s, "KLN");
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {

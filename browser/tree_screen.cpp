@@ -54,7 +54,21 @@ void DrawTreeScreenFrame(TextScreen& screen, const ColorScheme& scheme, char dri
 }
 
 void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate) {
+  // The growth view's longer heading goes with it: the column titles under it come back.
+  WriteText(screen, kFrameLeft, kTitlesRow, kColumnTitles, scheme.MainFg, scheme.MainBg);
   WriteText(screen, kDateColumn, kTitlesRow, MapDateText(dosDate), scheme.MainFg, scheme.MainBg);
+}
+
+void DrawSinceDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate) {
+  WriteText(screen, kDateColumn, kTitlesRow, SinceDateText(dosDate), scheme.MainFg, scheme.MainBg);
+}
+
+void DrawTotalsLine(TextScreen& screen, const ColorScheme& scheme, const std::string& totalsLine) {
+  const int inner = kFrameRight - kFrameLeft - 1;
+  WriteText(screen, kFrameLeft, kFrameBottom, "\xC8" + std::string(static_cast<size_t>(inner), '\xCD') + "\xBC",
+            scheme.MainFg, scheme.MainBg);
+  const int col = (kScreenColumns - static_cast<int>(totalsLine.size())) / 2 + 1;
+  WriteText(screen, col < 1 ? 1 : col, kFrameBottom, totalsLine, scheme.TitleFg, scheme.TitleBg);
 }
 
 void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure) {
@@ -113,7 +127,7 @@ void RemoveHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t curs
 }
 
 void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
-                  int64_t diskSize) {
+                  int64_t diskSize, const PreviousMap* growth) {
   con.Mouse().HidePointer();
   const int64_t count = records.Count();
   DrawScrollBar(con.Screen(), view, count);
@@ -126,7 +140,9 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
       records.Read(view.TopIndex + row - 1, rec, facts);
       // Rows fill the whole list area, so a redraw also takes away an arrow or the end of a
       // longer row written before, and never run past it.
-      std::string text = TreeRowText(rec, facts, diskSize, static_cast<size_t>(width));
+      std::string text = growth == nullptr ? TreeRowText(rec, facts, diskSize, static_cast<size_t>(width))
+                                           : GrowthRowText(rec, facts, growth->Find(facts), diskSize,
+                                                           static_cast<size_t>(width));
       text.resize(static_cast<size_t>(width), ' ');
       WriteText(con.Screen(), kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con.Screen(), scheme, row);

@@ -12,6 +12,7 @@ namespace spw {
 class Console;
 class TextScreen;
 class TreeRecords;
+class PreviousMap;
 
 namespace tree_screen {
 
@@ -32,6 +33,10 @@ inline constexpr char kShadeChar = '\xB2';
 void DrawTreeScreenFrame(TextScreen& screen, const ColorScheme& scheme, char drive, const std::string& totalsLine);
 // The map date text at row 4, column 16; the cursor does not move.
 void DrawMapDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate);
+// The growth view's heading in the same place: "(SINCE MM/DD/YY)", the previous map's date.
+void DrawSinceDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDate);
+// The frame's bottom line anew with the totals line (or the growth view's) centred on it.
+void DrawTotalsLine(TextScreen& screen, const ColorScheme& scheme, const std::string& totalsLine);
 // What the map's sizes measure, on the title row beside the drive's title (" Sizes: disk
 // usage "); nothing (the row's shade) when the map does not say.
 void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure);
@@ -45,8 +50,9 @@ void ShowSearchLine(TextScreen& screen, const ColorScheme& scheme, const std::st
 void PaintHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow);
 void RemoveHighlight(TextScreen& screen, const ColorScheme& scheme, int64_t cursorRow);
 // The list rows (only when the top changed), the highlight bar and the arrows.
+// With a previous map given the rows are the growth view's (GrowthRowText).
 void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records, const ViewState& view,
-                  int64_t diskSize);
+                  int64_t diskSize, const PreviousMap* growth = nullptr);
 // Makes the list area the active window.
 void SelectListWindow(TextScreen& screen);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tree/previous_map.h"
 #include "tree/tree_facts.h"
 #include "tree/tree_map_file.h"
 #include "tree/tree_records.h"
@@ -30,6 +31,10 @@ struct OpenTree {
   TreeFacts Facts;  // the one reader of the records: exact figures and full paths
   TreeMapRecords Records;
   std::vector<uint8_t> ChartWorkArea;
+  // The growth view (F6): the previous map, read when the view is first asked for, and
+  // whether the rows show the changes since it.
+  PreviousMap Previous;
+  enum class Figures { Map, Growth } Shown = Figures::Map;
 };
 
 }  // namespace spw

@@ -73,11 +73,28 @@ void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion,
 // companion stays until the map is replaced; a stop between the two steps leaves the new
 // map with its companion under the work name, which the next opening puts in place
 // (TreeFacts::Attach), as it matches the map.
+//
+// Before that the map it replaces and its companion get the previous map's names (hard
+// links: the map stays in place throughout), the companion first, so that a previous map
+// and a companion that do not belong together never look as if they did (the companion's
+// stamp ties it to its map's bytes). A file system without hard links keeps none.
+void KeepPreviousMap(System& sys, const std::string& finalName) {
+  const std::string previous = PreviousMapName(finalName);
+  if (!FileExists(sys.Drives, finalName)) return;
+  StopPoint(sys.Env, "tree-keep-previous");
+  if (FileExists(sys.Drives, CompanionName(finalName)))
+    (void)KeepUnderSecondName(sys.Drives, CompanionName(finalName), CompanionName(previous));  // none: no growth view
+  else
+    (void)DeleteFile(sys.Drives, CompanionName(previous));
+  (void)KeepUnderSecondName(sys.Drives, finalName, previous);  // none kept: the growth view has nothing to compare
+}
+
 void ReplaceMap(System& sys, const std::string& finalName) {
   const std::string companion = CompanionName(finalName);
   for (const std::string& work : {BuildWorkName(finalName), BuildWorkName(companion)})
     FailOnError(SyncFile(sys.Drives, work), work);
   const CatchableSignalsHeld held;
+  KeepPreviousMap(sys, finalName);
   StopPoint(sys.Env, "tree-replace-map");
   FailOnError(ReplaceFile(sys.Drives, BuildWorkName(finalName), finalName), finalName);
   StopPoint(sys.Env, "tree-replace-companion");
@@ -124,6 +141,12 @@ TreeFileId IdentifyFile(System& sys, const std::string& host) {
 }  // namespace
 
 std::string BuildWorkName(const std::string& name) { return name + ".NEW"; }
+
+std::string PreviousMapName(const std::string& treeMapName) {
+  const size_t dot = treeMapName.rfind('.');
+  if (dot == std::string::npos || dot + 1 >= treeMapName.size()) return treeMapName + ".PRE";
+  return treeMapName.substr(0, dot + 1) + "PRE";
+}
 
 std::string TreeMapFolder(const std::string& name) {
   const size_t cut = name.rfind('\\');
@@ -209,7 +232,10 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
   // The companion being written counts as a file of its folder, as the tree-map does; the
   // files the build replaces are left out.
   OwnFileIds own{IdentifyFile(sys, tree.HostPath()), {}};
-  for (const std::string& old : {finalName, CompanionName(finalName)}) {
+  // The previous map and its companion are the programs' bookkeeping, left out as the map's
+  // work files are, so that keeping one changes no figure of the tree.
+  for (const std::string& old : {finalName, CompanionName(finalName), PreviousMapName(finalName),
+                                 CompanionName(PreviousMapName(finalName))}) {
     std::string host;
     if (sys.Drives.ResolvePath(old, host) == kDosOk) own.LeftOut.push_back(IdentifyFile(sys, host));
   }

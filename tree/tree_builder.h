@@ -30,6 +30,10 @@ void BuildTreeMap(System& sys, TreeMapFile& tree, const BuildOptions& options, B
 // at record 0; the records' sizes are of the measure given. Failures throw as a build's do.
 void WriteTreeMapOf(System& sys, TreeMapFile& tree, const DirNode& root, SizeMeasure measure);
 
+// The previous map a build keeps when it replaces one: "SPW32.PRE" beside "SPW32.TRE" (its
+// companion "SPW32.PRL" beside it, CompanionName), one earlier generation.
+std::string PreviousMapName(const std::string& treeMapName);
+
 // The names a build writes under until it is complete: the tree-map's and its companion's
 // with ".NEW" added, in the same folder, so that the finished files replace the old ones in
 // one step each.

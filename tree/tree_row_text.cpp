@@ -66,9 +66,12 @@ std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width) {
   return TreeRowText(rec, FactsOfRecord(rec), diskSize, width);
 }
 
-std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
-  const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeSizeText(rec, facts) + " " +
-                              NumberText(facts.FileCount, kFilesWidth);
+namespace {
+
+// A row from its parts: the lead column (a blank, or the growth view's new mark), the name
+// and its mark, the three figure columns as given, the percent and the directory count.
+std::string ComposeRow(char lead, const std::string& rowName, const std::string& figures, const DirectoryFacts& facts,
+                       int64_t diskSize, size_t width) {
   const std::string percent = PercentText(facts.OwnSize, diskSize) + "%";
   const bool hasDirs = facts.BranchDirCount > 1;
   const std::string dirs = hasDirs ? NumberText(facts.BranchDirCount, kDirsWidth) : std::string(kDirsWidth, ' ');
@@ -86,9 +89,50 @@ std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int6
     overflow -= take;
   }
   nameColumns -= std::min(overflow, nameColumns);
-  std::string name = RowName(rec, facts);
+  std::string name = rowName;
   name.resize(nameColumns, ' ');
-  return " " + name + figures + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') + dirs;
+  return std::string(1, lead) + name + figures + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') +
+         dirs;
+}
+
+}  // namespace
+
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+  const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeSizeText(rec, facts) + " " +
+                              NumberText(facts.FileCount, kFilesWidth);
+  return ComposeRow(' ', RowName(rec, facts), figures, facts, diskSize, width);
+}
+
+std::string SignedNumberText(int64_t value, int width) {
+  std::string text = value == 0 ? std::string() : (value > 0 ? "+" : "-") + NumberText(value < 0 ? -value : value, 0);
+  if (text.size() < static_cast<size_t>(width)) text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string GrowthRowText(const TreeRecord& rec, const DirectoryFacts& facts, const PreviousFigures* before,
+                          int64_t diskSize, size_t width) {
+  const PreviousFigures none;
+  const PreviousFigures& was = before != nullptr ? *before : none;
+  const std::string figures = SignedNumberText(facts.OwnSize - was.Own, kSizeWidth) + " " +
+                              SignedNumberText(facts.BranchTotal - was.Branch, kSizeWidth) + " " +
+                              SignedNumberText(facts.FileCount - was.Files, kFilesWidth);
+  return ComposeRow(before == nullptr ? kNewDirectoryMark : ' ', RowName(rec, facts), figures, facts, diskSize, width);
+}
+
+std::string GrowthTotalsLine(int64_t bytes, int64_t files, int64_t newDirs, int64_t removedDirs) {
+  const std::string change = bytes == 0 ? "0" : SignedNumberText(bytes, 0);
+  const std::string full = " Change " + change + " bytes, " + (files == 0 ? "0" : SignedNumberText(files, 0)) +
+                           " files, " + NumberText(newDirs, 0) + " new, " + NumberText(removedDirs, 0) +
+                           " removed directories ";
+  if (full.size() <= kTotalsColumns) return full;
+  return "Change " + change;
+}
+
+std::string SinceDateText(uint16_t dosDate) {
+  DosDateTime t = UnpackDosDateTime(dosDate, 0);
+  char text[32];
+  std::snprintf(text, sizeof text, "(SINCE %02d/%02d/%02d)", t.Month % 100, t.Day % 100, t.Year % 100);
+  return text;
 }
 
 std::string TotalsText(int64_t size, int64_t used, int64_t free) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tree/directory_facts.h"
+#include "tree/previous_map.h"
 #include "tree/tree_record.h"
 
 namespace spw {
@@ -37,6 +38,25 @@ std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int6
 // The row of a record by itself (its facts are the record's own fields).
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
+
+// The growth view's mark in the row's first column for a directory the previous map lacks.
+inline constexpr char kNewDirectoryMark = '*';
+
+// A signed change in `width` columns, right-aligned: "+1,234,567", "-4,096", blank for 0.
+std::string SignedNumberText(int64_t value, int width);
+// The growth view's row: the own size, branch total and file count as their changes since
+// the directory's figures in the previous map (before; null for a new directory, whose
+// figures are then all new, and whose first column shows kNewDirectoryMark); the name,
+// percent and directory count as in the map's row, the same closing up for a width.
+std::string GrowthRowText(const TreeRecord& rec, const DirectoryFacts& facts, const PreviousFigures* before,
+                          int64_t diskSize, size_t width);
+// The growth view's totals line: the drive's change in bytes and files since the previous
+// map and the directories new and removed, with a blank either side, in at most 74 columns
+// ("Change +1,234" alone when the whole does not fit).
+std::string GrowthTotalsLine(int64_t bytes, int64_t files, int64_t newDirs, int64_t removedDirs);
+// The growth view's date in the column titles, "(SINCE MM/DD/YY)" (16 characters): the
+// previous map's date.
+std::string SinceDateText(uint16_t dosDate);
 
 // The totals line of the screen and the totals text kept for the printed report.
 std::string TotalsText(int64_t size, int64_t used, int64_t free);

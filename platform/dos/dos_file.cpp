@@ -314,6 +314,23 @@ DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const s
   return kDosOk;
 }
 
+DosError KeepUnderSecondName(const DriveSystem& drives, const std::string& from, const std::string& to) {
+  std::string hostFrom, hostTo;
+  if (int err = drives.ResolvePath(from, hostFrom)) return err;
+  if (int err = drives.ResolvePath(to, hostTo)) return err;
+  struct stat st {};
+  if (lstat(hostTo.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  const std::string work = hostTo + ".NEW";
+  unlink(work.c_str());  // left by a stop between the two steps
+  if (link(hostFrom.c_str(), work.c_str()) != 0) return DosErrorFromErrno(errno);
+  if (rename(work.c_str(), hostTo.c_str()) != 0) {
+    const int err = DosErrorFromErrno(errno);
+    unlink(work.c_str());
+    return err;
+  }
+  return kDosOk;
+}
+
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath) {
   std::string host;
   if (int err = drives.ResolvePath(dosPath, host)) return err;

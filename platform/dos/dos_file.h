@@ -84,6 +84,11 @@ DosError RenameFile(const DriveSystem& drives, const std::string& from, const st
 // Moves a file onto another name of the same folder in one step, replacing the file there
 // (never a folder). 0, or the DOS error.
 DosError ReplaceFile(const DriveSystem& drives, const std::string& from, const std::string& to);
+// Gives the file a second name in the same folder (a hard link made under the name with
+// ".NEW" added, then moved onto `to` in one step, replacing the file there, never a
+// folder): both names hold the same bytes until one of them is replaced. 0, or the DOS
+// error (a file system without hard links gives one).
+DosError KeepUnderSecondName(const DriveSystem& drives, const std::string& from, const std::string& to);
 DosError MakeDirectory(const DriveSystem& drives, const std::string& dosPath);
 // Makes the file's bytes (SyncFile) or a folder's entries, the names renamed and deleted in
 // it (SyncFolder), last through a crash of the system: fsync. 0, or the DOS error.

@@ -92,7 +92,9 @@ TEST(NcduImport, TheImportedMapHoldsTheRecordsABuildOfTheDriveWrites) {
     DriveEntry entry = ImportDriveEntry(imported, measure);
     EXPECT_EQ(entry.Map, DriveEntry::MapUse::ShownOnly);
     EXPECT_EQ(entry.Free, 0u);
-    if (measure == SizeMeasure::Length) EXPECT_EQ(entry.Size, 700u + 5000 + 1234 + 11 + 9000 + 99);
+    if (measure == SizeMeasure::Length) {
+      EXPECT_EQ(entry.Size, 700u + 5000 + 1234 + 11 + 9000 + 99);
+    }
     entry.Size.reset();
     entry.Free.reset();
     DriveSystem drives({entry}, fx.Env, kDataFolder);

@@ -96,8 +96,10 @@ TEST(DiskUsage, BranchesAgreeWithDuOnSparseFilesAndHardLinks) {
     SCOPED_TRACE(f.HostPath);
     const std::string host = f.HostPath.empty() ? fx.Root() : fx.Host(f.HostPath);
     const bool otherName = f.HostPath == "links/b" || f.HostPath == "links/b/deep";
-    EXPECT_EQ(f.Branch.Usage, Du("-sB1 -x", host) - (otherName ? linkedUsage : 0));
-    EXPECT_EQ(f.Branch.Length, Du("-sb -x", host) - FolderLengths(host) - (otherName ? kLinkedBytes : 0));
+    // The previous map the second build kept (SPW32.PRE, .PRL) is left out of the figures.
+    EXPECT_EQ(f.Branch.Usage, Du("-sB1 -x --exclude=SPW32.PR?", host) - (otherName ? linkedUsage : 0));
+    EXPECT_EQ(f.Branch.Length,
+              Du("-sb -x --exclude=SPW32.PR?", host) - FolderLengths(host) - (otherName ? kLinkedBytes : 0));
     EXPECT_EQ(f.BranchTotal, static_cast<int64_t>(f.Branch.Usage));  // the map's measure
     EXPECT_EQ(lengths[i].Facts.Own, f.Own);                           // both maps keep both
     EXPECT_EQ(lengths[i].Facts.OwnSize, static_cast<int64_t>(f.Own.Length));

@@ -78,6 +78,31 @@ TEST(BuildTreeMap, SizesCountsAndTheDataDirectory) {
   EXPECT_EQ(recs[0].CumSizeText, NumberText(1 + 105 + 7 + 3 + 11 * kTreeRecordSize + companion, 12));
 }
 
+// A build that replaces a map keeps the replaced one and its companion as the previous map
+// (SPW32.PRE and SPW32.PRL, one generation), and leaves both out of the data directory's
+// figures, as it does its work files.
+TEST(BuildTreeMap, TheReplacedMapIsKeptAsThePreviousOne) {
+  TreeFixture fx;
+  MakeTree(fx, {"A/f:100", "SPWK/", "r:1"});
+  const std::string first = fx.Build(BuildMethod::Fast, "C:\\SPWK\\SPW32.TRE");
+  const std::string firstCompanion = fx.Companion;
+  EXPECT_FALSE(fx.Exists("SPWK/SPW32.PRE"));
+  MakeTree(fx, {"A/g:50"});
+  const std::string second = fx.Build(BuildMethod::Fast, "C:\\SPWK\\SPW32.TRE");
+  EXPECT_EQ(fx.ReadHost("SPWK/SPW32.PRE"), first);
+  EXPECT_EQ(fx.ReadHost("SPWK/SPW32.PRL"), firstCompanion);
+  MakeTree(fx, {"B/"});
+  const std::string third = fx.Build(BuildMethod::Fast, "C:\\SPWK\\SPW32.TRE");
+  EXPECT_EQ(fx.ReadHost("SPWK/SPW32.PRE"), second);
+  EXPECT_NE(fx.ReadHost("SPWK/SPW32.PRL"), firstCompanion);
+  EXPECT_FALSE(fx.Exists("SPWK/SPW32.PRE.NEW"));
+  const std::vector<TreeRecord> recs = fx.Records("SPWK/SPW32.TRE");
+  const TreeRecord* spwk = Find(recs, "C:\\SPWK");
+  ASSERT_TRUE(spwk);
+  EXPECT_EQ(spwk->FileCount, 2) << "the previous map is not counted";
+  EXPECT_EQ(spwk->OwnSize, static_cast<int64_t>(third.size() + fx.Companion.size()));
+}
+
 // The data directory is found by its DOS name in any case, and only where the tree-map
 // file lies: a host folder "spwk" serves as C:\SPWK; a second look-alike folder does not.
 TEST(BuildTreeMap, DataDirectoryInAnyCaseIsRecounted) {
