@@ -4,6 +4,7 @@
 //   spwk --export FILE [D:]     writes the drive's scan in the shared JSON export format
 //   spwk --import FILE          shows such an export on the tree screen, read-only
 //   spwk --shell-init bash|zsh  prints the shell functions of the hand-off
+//   spwk --drives               lists the drive table
 //   spwk --help | --version
 // A command line or an SPW_DRIVES setting it cannot run with ends it with exit code 2 and
 // one line on standard error, before anything is shown or written. A failure thrown out of
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/drive_listing.h"
 #include "apps/program_names.h"
 #include "apps/shell_init.h"
 #include "apps/spwk_build.h"
@@ -48,6 +50,7 @@ const spw::CommandLineRules kRules{
     "       spwk --export FILE [D:]\n"
     "       spwk --import FILE\n"
     "       spwk --shell-init bash|zsh\n"
+    "       spwk --drives\n"
     "       spwk --help | --version\n",
     "\n"
     "  D: | DIR           show the tree of drive D: or of the folder DIR (default: the\n"
@@ -60,15 +63,16 @@ const spw::CommandLineRules kRules{
     "  --import FILE      show such an export (made here or by another tool) on the tree\n"
     "                     screen, read-only\n"
     "  --shell-init SHELL print the shell functions that follow the exit directory\n"
+    "  --drives           list the drive letters and their folders\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--build", "--export", "--import", "--shell-init", "-"}};
+    {"--build", "--export", "--import", "--shell-init", "--drives", "-"}};
 
 // What the command line asks of SPWK.
 struct SpwkRequest {
-  enum class Mode { Screen, Build, Export, Import, ShellInit } Run = Mode::Screen;
+  enum class Mode { Screen, Build, Export, Import, ShellInit, Drives } Run = Mode::Screen;
   std::optional<std::string> Operand;  // the first parameter, the drive of --build, the shell
   std::string File;                    // the file of --export and --import
 };
@@ -88,6 +92,9 @@ std::optional<SpwkRequest> ParseArguments(const std::vector<std::string>& args) 
   } else if (!args.empty() && args[0] == "--shell-init") {
     request.Run = SpwkRequest::Mode::ShellInit;
     first = 1;
+  } else if (!args.empty() && args[0] == "--drives") {
+    request.Run = SpwkRequest::Mode::Drives;
+    return args.size() == 1 ? std::optional(request) : std::nullopt;
   }
   const size_t operands = args.size() - first;
   if (operands > 1 || (request.Run == SpwkRequest::Mode::ShellInit && operands == 0)) return std::nullopt;
@@ -196,6 +203,10 @@ int RunProgram(const std::vector<std::string>& args) {
   if (folderGiven) request->Operand = std::string(1, host.FolderLetter()) + ":";
   DriveSystem& drives = host.Drives();
   const Environment& env = host.Env();
+  if (request->Run == SpwkRequest::Mode::Drives) {
+    ListDrives(drives, std::cout);
+    return 0;
+  }
   if (const char letter = MissingDrive(drives, *request))
     return CommandLineError(kRules, std::string("there is no drive ") + letter + ":", std::cerr);
   const char letter = request->Operand ? DriveArgument(request->Operand->substr(0, 2)) : 0;

@@ -3,8 +3,8 @@
 #include "common/command_line.h"
 #include "platform/dos/drive_system.h"
 #include "platform/system.h"
-#include "tree/tree_builder.h"
 #include "tree/size_measure.h"
+#include "tree/tree_builder.h"
 #include "tree/tree_map_failure.h"
 
 namespace spw {

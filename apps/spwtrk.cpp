@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/drive_listing.h"
 #include "apps/program_names.h"
 #include "common/command_line.h"
 #include "common/task_pool.h"
@@ -53,6 +54,7 @@ const spw::CommandLineRules kRules{
     "usage: spwtrk [D: | DIR]\n"
     "       spwtrk --new-stats [--ask] [D: | DIR]\n"
     "       spwtrk --new-stats --json [D: | DIR]\n"
+    "       spwtrk --drives\n"
     "       spwtrk --help | --version\n",
     "\n"
     "  [D: | DIR]         the windowed tracker on drive D: or on the folder DIR: menus,\n"
@@ -62,14 +64,16 @@ const spw::CommandLineRules kRules{
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
     "  --json             write the run's changes as JSON lines on standard output (kind,\n"
     "                     full path, old and new size and time) instead of the summary\n"
+    "  --drives           list the drive letters and their folders\n"
     "  -h, --help         print this text\n"
     "  --version          print the version\n"
     "\n"
     "Drives are set by SPW_DRIVES (see the README).\n",
-    {"--new-stats", "--ask", "--json"}};
+    {"--new-stats", "--ask", "--json", "--drives"}};
 
 // What the command line asks of SPWTRK.
 struct SpwtrkRequest {
+  bool DriveList = false;
   bool Windowed = false;
   bool Ask = false;
   bool Json = false;
@@ -80,6 +84,10 @@ struct SpwtrkRequest {
 // The request of the arguments; nothing when they are not a command line of SPWTRK.
 std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args) {
   SpwtrkRequest request;
+  if (!args.empty() && args[0] == "--drives") {
+    request.DriveList = true;
+    return args.size() == 1 ? std::optional(request) : std::nullopt;
+  }
   request.Windowed = args.empty() || args[0] != "--new-stats";
   for (size_t i = request.Windowed ? 0 : 1; i < args.size(); ++i) {
     if (!request.Windowed && args[i] == "--ask" && !request.Ask && !request.Json) {
@@ -157,6 +165,10 @@ int RunProgram(const std::vector<std::string>& args) {
   if (!request->Folder.empty()) request->Drive = host.FolderLetter();
   DriveSystem& drives = host.Drives();
   const Environment& env = host.Env();
+  if (request->DriveList) {
+    ListDrives(drives, std::cout);
+    return 0;
+  }
   if (request->Drive != 0 && drives.SetCurrentDrive(request->Drive) != 0)
     return CommandLineError(kRules, std::string("there is no drive ") + request->Drive + ":", std::cerr);
   if (const std::string refusal = drives.DataFolderRefusal(drives.CurrentDrive()); !refusal.empty())

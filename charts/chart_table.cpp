@@ -1,6 +1,7 @@
 #include "charts/chart_table.h"
 
 #include "charts/chart_records.h"
+#include "common/saturating_sum.h"
 #include "common/sort.h"
 #include "tree/tree_map_file.h"
 
@@ -13,7 +14,7 @@ bool LargerFirst(const void* a, const void* b, void*) {
 
 void Add(ChartTable& table, int64_t record, int64_t size) {
   table.Entries.push_back({record, size});
-  table.ChartTotal += size;
+  AddSaturating(table.ChartTotal, size);
 }
 
 // The highlighted directory and the records after it that lie in its branch; the run also

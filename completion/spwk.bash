@@ -1,18 +1,7 @@
 # bash completion for spwk and spwtrk (installed under both names, and the upper-case ones).
 
-# The drive letters of the current drive table, as "C:" words: the program lists its own
-# table; without it (an older build) the letters of SPW_DRIVES.
-_spw_drives() {
-  local program=$1 listed entry
-  listed=$("$program" --drives 2> /dev/null | awk '{ print $1 }')
-  if [ -z "$listed" ] && [ -n "${SPW_DRIVES:-}" ]; then
-    local IFS=';'
-    for entry in $SPW_DRIVES; do
-      [[ $entry == [A-Za-z]=* ]] && listed+="${entry:0:1}:"$'\n'
-    done
-  fi
-  printf '%s' "$listed"
-}
+# The drive letters of the current drive table, as "C:" words, as the program lists them.
+_spw_drives() { "$1" --drives 2> /dev/null | awk '{ print $1 }'; }
 
 # Adds the words that start like the current one to COMPREPLY.
 _spw_offer() {

@@ -4,6 +4,7 @@
 
 #include "tree/tree_row_text.h"
 #include "common/number_text.h"
+#include "common/saturating_sum.h"
 #include "common/text_format.h"
 #include "tree/shown_name.h"
 #include "tree/tree_prefix.h"
@@ -84,8 +85,8 @@ double DiskShare(int64_t ownSize, int64_t diskSize) {
 
 void AddToTotals(RunningTotals& totals, const ReportEntry& entry, int64_t diskSize) {
   ++totals.Count;
-  totals.OwnSize += entry.OwnSize;
-  totals.Files += entry.FileCount;
+  AddSaturating(totals.OwnSize, entry.OwnSize);
+  AddSaturating(totals.Files, entry.FileCount);
   totals.ShareSum += DiskShare(entry.OwnSize, diskSize);
 }
 

@@ -112,6 +112,9 @@ class ConsoleBackend {
   // SGR pixel mouse reports (DECSET 1016): mouse events then carry PixelX and PixelY as well
   // as their cell. False when the terminal's pixel size is unknown (reports stay cells).
   virtual bool SetPixelMouse(bool /*on*/) { return false; }
+  // How many times the terminal has been taken again after a stop (fg after kill -TSTP): it
+  // then shows nothing of a picture sent before, so a presenter sends it again.
+  virtual uint64_t Continues() const { return 0; }
 };
 
 // The do-nothing console: shows nothing, never has input.

@@ -56,6 +56,8 @@ class HeadlessBackend : public ConsoleBackend {
   bool InGraphics() const { return graphics_; }
   bool PixelMouse() const { return pixelMouse_; }
   int GraphicsEnds() const { return graphicsEnds_; }
+  // A stop and continue as the terminal backend tells it (Continues).
+  void Continue() { ++continues_; }
 
   const std::vector<Cell>& Screen() const { return screen_; }
   const ScreenFrame& LastFrame() const { return frame_; }
@@ -81,6 +83,7 @@ class HeadlessBackend : public ConsoleBackend {
     pixelMouse_ = on;
     return true;
   }
+  uint64_t Continues() const override { return continues_; }
 
  private:
   bool HoldBack(const InputEvent& next, int timeoutMs);
@@ -98,6 +101,7 @@ class HeadlessBackend : public ConsoleBackend {
   long long elapsedMs_ = 0;
   int presents_ = 0;
   bool restored_ = false;
+  uint64_t continues_ = 0;
   std::map<std::string, std::string> replies_;
   std::vector<std::string> queries_;
   std::vector<std::string> graphicsWrites_;

@@ -132,7 +132,10 @@ void TerminalBackend::SetTakeBack() {
 // through the resize descriptor: the size is read again and the next frame drawn whole.
 void TerminalBackend::TakeTerminalChanges() {
   terminal_guard::DrainResize();
-  if (terminal_guard::TakeRedraw()) renderer_.Invalidate();
+  if (terminal_guard::TakeRedraw()) {
+    renderer_.Invalidate();
+    ++continues_;
+  }
   ApplyTerminalSize();
 }
 

@@ -29,7 +29,8 @@ struct TerminalOptions {
 // asked to grow to that size (and given its old size back at the end); one that stays
 // small shows the notice of FrameRenderer until it is enlarged. A stop (kill -TSTP) hands the
 // terminal back to the shell; on continue (fg) the terminal is taken again and the last
-// frame drawn whole.
+// frame drawn whole (while graphics are shown, the presenter sends its picture again:
+// Continues).
 class TerminalBackend : public ConsoleBackend {
  public:
   explicit TerminalBackend(TerminalOptions options);
@@ -52,6 +53,7 @@ class TerminalBackend : public ConsoleBackend {
                      int timeoutMs) override;
   bool TerminalSize(int& cols, int& rows, int& pixelWidth, int& pixelHeight) const override;
   bool SetPixelMouse(bool on) override;
+  uint64_t Continues() const override { return continues_; }
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -80,6 +82,7 @@ class TerminalBackend : public ConsoleBackend {
   bool havePresented_ = false;
   bool graphics_ = false;
   bool pixelMouse_ = false;
+  uint64_t continues_ = 0;
   int cols_ = 80, rows_ = 25, pixelWidth_ = 0, pixelHeight_ = 0;
   // Idle throttling of polling loops (see NextEvent).
   SteadyClock::time_point lastActivity_{};

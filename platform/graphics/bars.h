@@ -15,6 +15,7 @@ void FillRectangle(Surface& surface, Point a, Point b, const FillStyle& style);
 // filled in the style and outlined in the outline colour, then the outlines of the side face
 // and (with a top) of the top face, which recede depth pixels to the right and depth pixels
 // up. The side and top faces stay unfilled.
+enum class BarTop { Open, Drawn };  // whether a bar's top face is drawn
 struct Bar3D {
   Point A, B;
   int Depth = 0;

@@ -80,8 +80,8 @@ void Graphics::FillBar(int x1, int y1, int x2, int y2) {
   if (Drawing()) FillRectangle(*surface_, {x1, y1}, {x2, y2}, state_.Fill);
 }
 
-void Graphics::DrawBar3D(int x1, int y1, int x2, int y2, int depth, bool top) {
-  if (Drawing()) spw::DrawBar3D(*surface_, Bar3D{{x1, y1}, {x2, y2}, depth, top}, state_.Fill, Outline());
+void Graphics::DrawBar3D(int x1, int y1, int x2, int y2, int depth, BarTop top) {
+  if (Drawing()) spw::DrawBar3D(*surface_, Bar3D{{x1, y1}, {x2, y2}, depth, top == BarTop::Drawn}, state_.Fill, Outline());
 }
 
 void Graphics::DrawRect(int x1, int y1, int x2, int y2) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos/environment.h"
+#include "platform/graphics/bars.h"
 #include "platform/graphics/fill_style.h"
 #include "platform/graphics/font_set.h"
 #include "platform/graphics/graphics_error.h"
@@ -49,7 +50,7 @@ class Graphics {
   // A pattern outside 0-11 is refused (kGraphicsError) and the fill stays.
   void SetFill(int pattern, int color);
   void FillBar(int x1, int y1, int x2, int y2);
-  void DrawBar3D(int x1, int y1, int x2, int y2, int depth, bool top);
+  void DrawBar3D(int x1, int y1, int x2, int y2, int depth, BarTop top);
   void DrawRect(int x1, int y1, int x2, int y2);
   void DrawLine(int x1, int y1, int x2, int y2);
   void MovePen(int x, int y);

@@ -84,13 +84,16 @@ void TerminalPresenter::Show(const GraphicsFrame& frame) {
   if (frame.Pixels == nullptr) return;
   const int reserved = Kind() == ImageKind::Sixel ? kSixelReservedRows : 0;
   const ImagePlacement placement = FitImage(Geometry(), frame.Pixels->Width(), frame.Pixels->Height(), reserved);
-  if (shown_ && placement == placement_ && frame.Version == shownVersion_) return;
-  const bool moved = shown_ && !(placement == placement_);
+  // After a stop and continue the terminal shows nothing of the picture: it is sent again.
+  const bool lost = backend_.Continues() != shownContinues_;
+  if (shown_ && !lost && placement == placement_ && frame.Version == shownVersion_) return;
+  const bool moved = shown_ && (lost || !(placement == placement_));
   placement_ = placement;
   backend_.WriteGraphics((moved ? std::string("\x1b[0m\x1b[2J") : std::string()) + CursorTo(placement_.Col, placement_.Row));
   backend_.WriteGraphics(ImageBytes(frame));
   shown_ = true;
   shownVersion_ = frame.Version;
+  shownContinues_ = backend_.Continues();
 }
 
 }  // namespace spw

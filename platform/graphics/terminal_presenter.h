@@ -14,7 +14,8 @@ namespace spw {
 // sixel graphics (inside tmux, named by TMUX, wrapped for its passthrough), otherwise Unicode
 // block symbols in the 16 colours; clicks come as pixel reports while graphics are shown when
 // the terminal knows them. The terminal is asked once, on the first Enter. A frame is
-// sent again only when it changed or the terminal's size did.
+// sent again only when it changed, the terminal's size did, or the terminal was taken again
+// after a stop.
 class TerminalPresenter : public Presenter {
  public:
   enum class ImageKind { Sixel, Symbols };
@@ -39,6 +40,7 @@ class TerminalPresenter : public Presenter {
   ImagePlacement placement_;
   bool shown_ = false;  // a frame is on the terminal
   uint64_t shownVersion_ = 0;
+  uint64_t shownContinues_ = 0;  // the backend's Continues() when the frame was sent
 };
 
 }  // namespace spw

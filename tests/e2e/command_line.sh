@@ -51,6 +51,9 @@ run 0 "spwk --shell-init bash|zsh" "" "$BIN/spwk" -h
 run 0 "spwk $version" "" "$BIN/spwk" --version
 run 0 "       spwtrk --new-stats [--ask] [D: | DIR]" "" "$BIN/spwtrk" --help
 run 0 "spwtrk $version" "" "$BIN/spwtrk" --version
+run 0 "C:  $DRIVE" "" "$BIN/spwk" --drives
+run 0 "C:  $DRIVE" "" "$BIN/spwtrk" --drives
+run 2 "" "usage: spwk" "$BIN/spwk" --drives C:
 run 0 "usage: spwtrk" "" "$BIN/spwtrk" --new-stats --bogus --help
 run 2 "" "spwk: unknown option --bogus" "$BIN/spwk" --bogus
 run 2 "" "usage: spwk [D: | DIR | 1-5 | PRINT]" "$BIN/spwk" --build -x

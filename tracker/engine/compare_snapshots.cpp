@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/saturating_sum.h"
 #include "common/text_format.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/dos_error.h"
@@ -34,10 +35,12 @@ enum class Matching { ByPath, ByKey };
 class CompareSide {
  public:
   explicit CompareSide(RunProgress& progress) : progress_(progress) {}
-  // False when the file is missing (error 2); other errors end the program.
-  bool Open(EngineContext& ctx, const std::string& path, bool missingAllowed, CompanionCheck check) {
+  // Whether a missing file (error 2) is allowed (the first run has no previous snapshot).
+  enum class Missing { Allowed, Fails };
+  // False when the file is missing and that is allowed; other errors end the program.
+  bool Open(EngineContext& ctx, const std::string& path, Missing missing, CompanionCheck check) {
     const int rc = reader_.Open(ctx.Sys.Drives, ctx.Sys.Time, path, check);
-    if (rc == kDosFileNotFound && missingAllowed) return false;
+    if (rc == kDosFileNotFound && missing == Missing::Allowed) return false;
     CheckIo(rc);
     return true;
   }
@@ -125,10 +128,10 @@ int64_t ListedValue(const CompareSide& side) {
 void CountChange(int64_t ps, int64_t ns, RunValues& run) {
   if (ns > ps) {
     ++run.GrownCount;
-    run.GrownBytes += ns - ps;
+    AddSaturating(run.GrownBytes, ns - ps);
   } else if (ps > ns) {
     ++run.ShrunkCount;
-    run.ShrunkBytes += ps - ns;
+    AddSaturating(run.ShrunkBytes, ps - ns);
   }
 }
 
@@ -231,12 +234,13 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   const char d = snapshot.DriveLetter;
 
   CompareSide old(ctx.Progress), fresh(ctx.Progress);
-  run.FirstRun = !old.Open(ctx, DataFilePath(d, PreviousSnapshotName(ctx.Sys.Drives, d)), true, CompanionCheck::Whole);
+  run.FirstRun = !old.Open(ctx, DataFilePath(d, PreviousSnapshotName(ctx.Sys.Drives, d)), CompareSide::Missing::Allowed,
+                           CompanionCheck::Whole);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +
                                                 run.RunDate + " " + run.RunTime;
   // The new snapshot was written by this run's sort.
-  fresh.Open(ctx, DataFilePath(d, kNewSnapshotFile), false, CompanionCheck::Frame);
+  fresh.Open(ctx, DataFilePath(d, kNewSnapshotFile), CompareSide::Missing::Fails, CompanionCheck::Frame);
   ChangeReport chg(ctx, DataFilePath(d, WorkName(kChangedReport)), header);
   ChangeReport del(ctx, DataFilePath(d, WorkName(kDeletedReport)), header);
   ChangeReport add(ctx, DataFilePath(d, WorkName(kAddedReport)), header);
@@ -261,14 +265,14 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
       fresh.Advance();
     } else if (placing < 0) {
       ReportListed(del, "Files deleted from directory ", d, old);
-      run.DeletedBytes += ListedValue(old);
+      AddSaturating(run.DeletedBytes, ListedValue(old));
       ++run.DeletedCount;
       TellListed(tell, ChangeKind::Deleted, d, old);
       old.Advance();
     } else {
       if (!run.FirstRun) {
         ReportListed(add, "Files added to directory ", d, fresh);
-        run.AddedBytes += ListedValue(fresh);
+        AddSaturating(run.AddedBytes, ListedValue(fresh));
         ++run.AddedCount;
         TellListed(tell, ChangeKind::Added, d, fresh);
       }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/number_text.h"
+#include "common/saturating_sum.h"
 #include "platform/dos/dos_file.h"
 #include "platform/system.h"
 #include "tracker/engine/compare_snapshots.h"
@@ -24,6 +25,7 @@ constexpr size_t kRuleLength = 34;
 constexpr size_t kPathColumn = kNetWidth + 4 * (1 + kBytesWidth + 1 + kFilesWidth) + 2;
 
 std::string Signed(int64_t value, int width) {
+  value = std::max(value, -INT64_MAX);  // a saturated total has no positive counterpart at INT64_MIN
   std::string digits = NumberText(value < 0 ? -value : value, 0);
   if (value != 0) digits.insert(0, 1, value > 0 ? '+' : '-');
   return digits.size() >= static_cast<size_t>(width) ? digits : std::string(width - digits.size(), ' ') + digits;
@@ -63,19 +65,19 @@ void DirectorySummary::FileChanged(const FileChange& change) {
   if (d.Directory.empty()) d.Directory = group;
   switch (change.Kind) {
     case ChangeKind::Added:
-      d.Added += change.NewSize;
+      AddSaturating(d.Added, change.NewSize);
       ++d.AddedFiles;
       break;
     case ChangeKind::Deleted:
-      d.Deleted += change.OldSize;
+      AddSaturating(d.Deleted, change.OldSize);
       ++d.DeletedFiles;
       break;
     case ChangeKind::Changed:
       if (change.NewSize > change.OldSize) {
-        d.Grown += change.NewSize - change.OldSize;
+        AddSaturating(d.Grown, change.NewSize - change.OldSize);
         ++d.GrownFiles;
       } else if (change.OldSize > change.NewSize) {
-        d.Shrunk += change.OldSize - change.NewSize;
+        AddSaturating(d.Shrunk, change.OldSize - change.NewSize);
         ++d.ShrunkFiles;
       }
       break;
@@ -95,7 +97,7 @@ std::vector<DirectoryChange> DirectorySummary::Ordered() const {
 
 std::vector<std::string> DirectorySummaryLines(const std::string& heading, const std::vector<DirectoryChange>& dirs) {
   int64_t net = 0;
-  for (const DirectoryChange& d : dirs) net += d.Net();
+  for (const DirectoryChange& d : dirs) AddSaturating(net, d.Net());
   std::vector<std::string> lines{heading, std::string(kRuleLength, '\xC4') + " "};
   lines.push_back(NumberText(static_cast<int64_t>(dirs.size()), 0) +
                   (dirs.size() == 1 ? " directory" : " directories") + " changed, net " + Signed(net, 0) +

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/saturating_sum.h"
 #include "tracker/engine/engine_context.h"
 #include "tracker/engine/file_change.h"
 
@@ -22,7 +23,8 @@ struct DirectoryChange {
   std::string Directory;  // as the report groups name it: "C:" for the root, "C:\DOCS\OLD"
   int64_t Added = 0, Deleted = 0, Grown = 0, Shrunk = 0;
   int64_t AddedFiles = 0, DeletedFiles = 0, GrownFiles = 0, ShrunkFiles = 0;
-  int64_t Net() const { return Added + Grown - Deleted - Shrunk; }
+  // The four sums saturate (never negative), so the difference always fits.
+  int64_t Net() const { return SaturatingAdd(Added, Grown) - SaturatingAdd(Deleted, Shrunk); }
 };
 
 // The changes of a run rolled up per directory (the directory of each file as its report

@@ -1,5 +1,8 @@
 #include "tracker/engine/month_statistics.h"
 
+#include <algorithm>
+
+#include "common/saturating_sum.h"
 #include "platform/dos/dos_file.h"
 #include "tracker/engine/io_failure.h"
 #include "tracker/engine/snapshot_reader.h"
@@ -27,7 +30,7 @@ void CountRecord(const SnapshotRecord& r, int64_t size, MonthYear current, Month
     s.OlderSeen = true;
   } else {
     s.MonthCounts[static_cast<size_t>(k)] += 1;
-    s.MonthSizes[static_cast<size_t>(k)] += size;
+    AddSaturating(s.MonthSizes[static_cast<size_t>(k)], size);
   }
 }
 
@@ -40,7 +43,10 @@ MonthStatistics CountFilesByMonth(SnapshotReader& records, int64_t total, MonthY
   for (int64_t n = 1;; ++n) {
     if (n % kProgressEvery == 0 && n <= total) progress.Reached(n, total);
     if (!records.Next(r)) break;
-    const int64_t size = records.HasPaths() ? static_cast<int64_t>(records.Size()) : RecordSize(r);
+    // An exact size past the int64 range counts as the largest (never as a negative one).
+    const int64_t size = records.HasPaths()
+                             ? static_cast<int64_t>(std::min<uint64_t>(records.Size(), INT64_MAX))
+                             : RecordSize(r);
     CountRecord(r, size, current, progress, s);
   }
   return s;

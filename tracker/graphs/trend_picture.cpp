@@ -80,10 +80,10 @@ void DrawTitle(Graphics& g) {
 // The lower parts of a later bar: green growth above the dark grey rest of the previous space.
 void DrawLowerParts(Graphics& g, int j, int growthTop, int addedTop) {
   SolidFill(g, kGraphGreen);
-  g.DrawBar3D(BarLeft(j), addedTop, BarRight(j), growthTop, kDepth, false);
+  g.DrawBar3D(BarLeft(j), addedTop, BarRight(j), growthTop, kDepth, BarTop::Open);
   if (growthTop - addedTop > 3) g.FloodArea(BarRight(j) + 4, SideSeedRow(addedTop, 4), kGraphWhite);
   SolidFill(g, kGraphDarkGrey);
-  g.DrawBar3D(BarLeft(j), growthTop, BarRight(j), kBase, kDepth, false);
+  g.DrawBar3D(BarLeft(j), growthTop, BarRight(j), kBase, kDepth, BarTop::Open);
   if (kBase - growthTop > 4) g.FloodArea(BarRight(j) + 4, SideSeedRow(growthTop, 4), kGraphWhite);
 }
 
@@ -106,7 +106,7 @@ void DrawBar(Graphics& g, const TrendData& d, int j) {
   }
   SolidFill(g, j > 1 ? kGraphBlue : kGraphDarkGrey);
   if (c > 0) {
-    g.DrawBar3D(left, c, right, b, kDepth, true);
+    g.DrawBar3D(left, c, right, b, kDepth, BarTop::Drawn);
     if (b - c > 4) g.FloodArea(right + 2, SideSeedRow(c, 2), kGraphWhite);
     g.FloodArea(left + 4, c - 1, kGraphWhite);
   }

@@ -66,6 +66,26 @@ TEST(GraphicsPresenter, SixelWhenTheTerminalListsItElseSymbols) {
   }
 }
 
+// fg after kill -TSTP gives a terminal that shows nothing of the picture: the unchanged
+// frame is sent again whole, on a cleared screen, and only once.
+TEST(GraphicsPresenter, AContinuedTerminalGetsThePictureAgain) {
+  for (const char* reply : {"\x1b[?62;4;22c", ""}) {
+    TerminalFixture f(reply);
+    f.Backend.SetTerminalSize(80, 25, 800, 500);
+    f.Open();
+    f.G->Present();
+    const std::string first = f.Sent();
+    f.Backend.Continue();
+    f.G->Present();
+    const std::string again = f.Sent().substr(first.size());
+    EXPECT_EQ(again.rfind("\x1b[0m\x1b[2J", 0), 0u) << "cleared first";
+    EXPECT_EQ(again.substr(again.find('H') + 1), first.substr(first.find('H') + 1)) << "the same picture";
+    f.G->Present();
+    EXPECT_EQ(f.Sent().size(), first.size() + again.size()) << "sent once";
+    f.G->CloseGraphics();
+  }
+}
+
 TEST(GraphicsPresenter, PixelMouseReportsWhileShownWhereTheTerminalKnowsThem) {
   for (bool knows : {false, true}) {
     TerminalFixture f;

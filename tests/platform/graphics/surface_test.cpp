@@ -70,7 +70,7 @@ TEST(GraphicsSurface, CoordinatesFarOutsideAreClipped) {
   f.Open();
   f.G.SetFill(kSolidFill, 2);
   f.G.FillBar(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  f.G.DrawBar3D(-100, -100, 5000, 5000, INT_MAX, true);
+  f.G.DrawBar3D(-100, -100, 5000, 5000, INT_MAX, BarTop::Drawn);
   f.G.FloodArea(INT_MIN, INT_MAX, 3);
   f.G.SetDrawColor(5);
   f.G.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
@@ -156,12 +156,12 @@ TEST(GraphicsSurface, Bar3DFillsTheFrontAndOutlinesTheSideAndTop) {
   f.Open();
   f.G.SetDrawColor(15);
   f.G.SetFill(kSolidFill, 1);
-  f.G.DrawBar3D(100, 100, 140, 200, 10, true);
+  f.G.DrawBar3D(100, 100, 140, 200, 10, BarTop::Drawn);
   ExpectPixels(f, {{"front inside", 120, 150, 1},      {"front outline", 100, 150, 15},
                    {"front top outline", 120, 100, 15}, {"side back edge", 150, 150, 15},
                    {"side face unfilled", 145, 150, 0}, {"top back edge", 125, 90, 15},
                    {"top face unfilled", 125, 95, 0}});
-  f.G.DrawBar3D(300, 100, 340, 200, 10, false);
+  f.G.DrawBar3D(300, 100, 340, 200, 10, BarTop::Open);
   EXPECT_EQ(f.At(325, 90), 0) << "no top face without top";
   EXPECT_EQ(f.At(350, 150), 15);
 }
