@@ -35,6 +35,7 @@
 #include "platform/system.h"
 #include "textui/screen_frame.h"
 #include "tracker/engine/batch_run.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/graphs/screen_graphs.h"
 #include "tracker/shell/tracker_program.h"
 #include "tracker/shell/tracker_services.h"
@@ -209,8 +210,11 @@ int RunProgram(const std::vector<std::string>& args) {
     return HandOff(con, backend, ExitHostDirectory(drives), env, kInstalledPrograms, 0);
   }
   RunScreen screen(con, ServiceColorsFor(con.Screen().IsMonochrome()), random, *question);
+  // Without a terminal nothing shows the walk: it runs once, without the counting pass.
+  NullProgress unseen;
+  RunProgress& progress = HostHasTerminal() ? static_cast<RunProgress&>(screen) : unseen;
   std::vector<std::string> summary;
-  if (!RunBatchNewStatistics(sys, screen, summary, *options)) return kRefusedExitCode;
+  if (!RunBatchNewStatistics(sys, progress, summary, *options)) return kRefusedExitCode;
   backend.Restore();
   for (const std::string& line : summary) std::printf("%s\n", Utf8From437(line).c_str());
   const std::vector<std::string> largest = LargestGrowthLines(sys, drives.CurrentDrive());
