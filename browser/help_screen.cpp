@@ -37,7 +37,7 @@ const std::array<std::string, kHelpLines>& HelpLines() {
       "    -  Enter: Drill Down: See File Summary Windows by Extension",
       "    -  F7 Regenerate the Tree Map - Makes all Statistics Current!",
       "    -  Space Bar: Change to Hilited Directory and exit to DOS.",
-      "    -  F8 or * : Print the Tree Structure",
+      "    -  F8 or * : Print the Tree Structure   F9: Top Growers",
       "    -  Shift+F2: Run KLN   Shift+F4: Run SPWTRK   F6: Growth",
       "    -  DEL Deletes highlighted file (only from FILES WINDOW)",
   };
@@ -48,7 +48,7 @@ const std::vector<HelpWord>& HelpWords() {
   static const std::vector<HelpWord> words = {
       {1, "Movement"}, {6, "Pie Charts"}, {6, "Bar Graphs"}, {7, "F3"},        {8, "F4"},
       {9, "F5"},       {12, "F2"},        {13, "Enter"},     {14, "F7"},       {15, "Space Bar"},
-      {16, "F8"},      {16, "*"},         {17, "Shift+F2"},  {17, "Shift+F4"}, {17, "F6"}, {18, "DEL"},
+      {16, "F8"},      {16, "*"},         {16, "F9"},         {17, "Shift+F2"},  {17, "Shift+F4"}, {17, "F6"}, {18, "DEL"},
   };
   return words;
 }

@@ -22,6 +22,10 @@ void PlaceOnDirectory(TreeRecords& records, const std::string& directory, ViewSt
       break;
     }
   }
+  PlaceOnRecord(found, count, view);
+}
+
+void PlaceOnRecord(int64_t found, int64_t count, ViewState& view) {
   if (found < 0) {
     view.TopIndex = 0;
     view.CursorRow = 1;

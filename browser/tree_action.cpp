@@ -2,6 +2,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/growth_view.h"
+#include "browser/top_growers.h"
 #include "browser/fast_track_search.h"
 #include "browser/help_screen.h"
 #include "browser/navigation.h"
@@ -252,6 +253,9 @@ TreeStep HandleAction(BrowserState& s, const TreeAction& action) {
   } else if (action.IsKey && action.Scan == scan::kF1 + 5) {
     RedrawStatus(s);
     ToggleGrowthView(s);
+  } else if (action.IsKey && action.Scan == scan::kF1 + 8) {
+    RedrawStatus(s);
+    ShowTopGrowers(s);
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 1) {
     return Chain(s, "KLN");
   } else if (action.IsKey && action.Scan == scan::kShiftF1 + 3) {

@@ -1,5 +1,7 @@
 #include "tree/tree_facts.h"
 
+#include <algorithm>
+
 #include "platform/dos/directory_lock.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_system.h"
@@ -13,6 +15,7 @@ namespace spw {
 namespace {
 
 constexpr int64_t kReadAheadEntries = 256;
+constexpr size_t kReadAheadTextBytes = 64 * 1024;
 
 // "C:\A\B" from the relative host path "a/b".
 std::string DosPathOfHost(char drive, const std::string& host) {
@@ -42,6 +45,8 @@ int64_t TreeFacts::Count() const { return tree_.RecordCount(); }
 void TreeFacts::Detach() {
   exact_ = false;
   bufferCount_ = 0;
+  textBuffer_.clear();
+  textFirst_ = 0;
   (void)file_.Close();  // read only
 }
 
@@ -103,11 +108,22 @@ bool TreeFacts::ReadEntry(int64_t n, CompanionEntry& entry) {
 bool TreeFacts::ReadText(uint64_t offset, uint32_t length, std::string& text) {
   if (length > kCompanionLongestText || offset > header_.StringBytes || length > header_.StringBytes - offset)
     return false;
-  text.resize(length);
-  size_t got = 0;
-  const uint64_t base = kCompanionHeaderSize + header_.RecordCount * header_.EntrySize;
-  if (file_.Seek(base + offset) || file_.Read(text.data(), length, got)) return false;
-  return got == length;
+  // The string area is read ahead in pieces, as the entries are: a pass over the map reads
+  // its texts in order.
+  if (offset < textFirst_ || offset + length > textFirst_ + textBuffer_.size()) {
+    textBuffer_.resize(std::max<size_t>(kReadAheadTextBytes, length));
+    size_t got = 0;
+    const uint64_t base = kCompanionHeaderSize + header_.RecordCount * header_.EntrySize;
+    if (file_.Seek(base + offset) || file_.Read(textBuffer_.data(), textBuffer_.size(), got)) {
+      textBuffer_.clear();
+      return false;
+    }
+    textBuffer_.resize(got);
+    textFirst_ = offset;
+    if (got < length) return false;
+  }
+  text.assign(reinterpret_cast<const char*>(textBuffer_.data()) + (offset - textFirst_), length);
+  return true;
 }
 
 void TreeFacts::Exactly(const CompanionEntry& entry, DirectoryFacts& facts) {

@@ -54,6 +54,8 @@ class TreeFacts {
   std::vector<uint8_t> buffer_;  // entries read ahead, from bufferFirst_ on
   int64_t bufferFirst_ = 0;
   int64_t bufferCount_ = 0;
+  std::vector<uint8_t> textBuffer_;  // the string area read ahead, from textFirst_ on
+  uint64_t textFirst_ = 0;
 };
 
 }  // namespace spw

@@ -1,4 +1,4 @@
-// Times the growth view on a pair of tree-maps of 300,000 directories (the previous map and
+// Times the growth view and the top growers on a pair of tree-maps of 300,000 directories (the previous map and
 // a current one in which every tenth directory changed, some are new and some gone): reading
 // the previous map and its companion into the match index, the pass over the current map
 // that the totals line and the directories new and removed come from, and the rows of one
@@ -11,6 +11,7 @@
 
 #include "apps/program_names.h"
 #include "browser/growth_view.h"
+#include "browser/top_growers.h"
 #include "platform/console/console.h"
 #include "platform/console/console_backend.h"
 #include "platform/dos/clock.h"
@@ -109,9 +110,12 @@ int main(int argc, char** argv) {
       records.Read(n, rec, dir);
       shown += GrowthRowText(rec, dir, previous.Find(dir), 1, 74).size();
     }
-    std::printf("growth view %.3f s (previous map read %.3f s, pass %.3f s), %lld dirs, %lld new, %lld removed, "
-                "change %lld bytes%s\n",
-                Seconds(start), loaded, counted - loaded, static_cast<long long>(records.Count()),
+    const double viewed = Seconds(start);
+    const auto listed = std::chrono::steady_clock::now();
+    const size_t growers = TopGrowers(records, previous).size();
+    std::printf("growth view %.3f s (previous map read %.3f s, pass %.3f s), top growers %.3f s more (%zu lines); "
+                "%lld dirs, %lld new, %lld removed, change %lld bytes%s\n",
+                viewed, loaded, counted - loaded, Seconds(listed), growers, static_cast<long long>(records.Count()),
                 static_cast<long long>(totals.New), static_cast<long long>(totals.Removed),
                 static_cast<long long>(totals.Bytes), shown > 0 ? "" : " (no rows)");
   }

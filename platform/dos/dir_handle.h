@@ -6,6 +6,13 @@
 
 namespace spw {
 
+// Opens a directory by a host path of any length, as open(2) with the flags would: a path
+// the kernel takes whole at once; a longer one from the folder this thread opened last (when
+// it lies on the way) or from its longest leading part that fits, then one component at a
+// time relative to the folder before and never through a link, so that depth has no limit.
+// The descriptor, or -1 with errno.
+int OpenDirectoryPath(const std::string& path, int flags);
+
 // An open host directory, for walks that go down relative to the directory above (so the
 // depth of a tree has no path-length limit). Closed on destruction.
 class DirHandle {

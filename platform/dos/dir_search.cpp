@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <functional>
 #include <thread>
 
@@ -30,68 +29,6 @@ struct DirCloser {
   int Fd;
   ~DirCloser() { close(Fd); }
 };
-
-// The folder a thread opened last by a path too long for the kernel, kept open: a walk
-// goes down one level at a time, so the next long path mostly starts with it.
-struct DeepFolder {
-  std::string Path;
-  int Fd = -1;
-  ~DeepFolder() {
-    if (Fd >= 0) close(Fd);
-  }
-};
-
-// Opens the components of path after position `at` one at a time relative to fd (which it
-// takes over), never through a link.
-int OpenBelow(int fd, const std::string& path, size_t at, int flags) {
-  while (fd >= 0 && at < path.size()) {
-    size_t end = path.find('/', at + 1);
-    if (end == std::string::npos) end = path.size();
-    const std::string name = path.substr(at + 1, end - at - 1);
-    at = end;
-    if (name.empty()) continue;
-    const int next = openat(fd, name.c_str(), flags | O_NOFOLLOW);
-    const int err = errno;
-    close(fd);
-    fd = next;
-    errno = err;
-  }
-  return fd;
-}
-
-// Opens a folder by its host path, of any length: a path the kernel takes whole is opened
-// at once; a longer one from the folder this thread opened last (when it lies on the way)
-// or from its longest leading part that fits, then one component at a time relative to the
-// folder before, so that depth has no limit.
-int OpenDirectory(const std::string& path, int flags) {
-  if (path.size() < PATH_MAX) return open(path.c_str(), flags);
-  thread_local DeepFolder last;
-  int fd = -1;
-  size_t at = 0;
-  if (last.Fd >= 0 && path.size() >= last.Path.size() && path.compare(0, last.Path.size(), last.Path) == 0 &&
-      (path.size() == last.Path.size() || path[last.Path.size()] == '/')) {
-    fd = openat(last.Fd, ".", flags);  // a reading position of its own
-    at = last.Path.size();
-  }
-  if (fd < 0) {
-    at = path.rfind('/', PATH_MAX - 1);
-    if (at == std::string::npos || at == 0) {
-      errno = ENAMETOOLONG;
-      return -1;
-    }
-    fd = open(path.substr(0, at).c_str(), flags);
-  }
-  fd = OpenBelow(fd, path, at, flags);
-  if (fd >= 0) {
-    const int kept = dup(fd);
-    if (kept >= 0) {
-      if (last.Fd >= 0) close(last.Fd);
-      last.Fd = kept;
-      last.Path = path;
-    }
-  }
-  return fd;
-}
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
@@ -272,7 +209,7 @@ int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, Dir
                  const std::string& pattern, uint8_t mask, Sink& sink) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (kind == DirKind::DriveRoot ? 0 : O_NOFOLLOW);
-  const int fd = OpenDirectory(hostDir, flags);
+  const int fd = OpenDirectoryPath(hostDir, flags);
   if (fd < 0) return SearchErrorFromErrno(errno);
   const DirCloser closer{fd};
   return ReadOpenDirectory(drives, fd, hostDir, kind, pattern, mask, sink);

@@ -15,6 +15,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/system.h"
+#include "tests/support/headless_stack.h"
 #include "tests/support/temp_drive.h"
 #include "tree/tree_record.h"
 #include "tree/tree_records.h"
@@ -58,7 +59,7 @@ class RecordingCommands : public TreeCommands {
 
 // A temporary drive C: (a temp folder, fixed disk figures), a headless console with a
 // mouse, a fixed clock and a map environment.
-class BrowserFixture : public TempDrive {
+class BrowserFixture : public TempDrive, public HeadlessStack<> {
  public:
   explicit BrowserFixture(bool mouse = true, uint64_t size = 2'000'000, uint64_t free = 500'000);
 
@@ -78,15 +79,9 @@ class BrowserFixture : public TempDrive {
   std::string Row(int row) const { return Con.Screen().RowText(row); }
   uint8_t Attr(int col, int row) const { return Con.Screen().CellAt(col, row).Attr; }
 
-  // Maps are built of file lengths (SPW_SIZES=apparent), so the figures are the sizes the
-  // test's files were made with; a test of disk usage sets SPW_SIZES itself.
-  MapEnvironment Env{{{"SPW_SIZES", "apparent"}}};
-  HeadlessBackend Backend;  // paced: input comes at a person's pace (PaceInput)
-  Console Con{Backend};
-  FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};
-  HostLauncher Exec;
-  std::unique_ptr<DriveSystem> Drives;
-  std::unique_ptr<System> Sys;
+  // The console is paced: input comes at a person's pace (PaceInput). Maps are built of
+  // file lengths (SPW_SIZES=apparent), so the figures are the sizes the test's files were
+  // made with; a test of disk usage sets SPW_SIZES itself.
   RecordingCommands Commands;
 
  private:

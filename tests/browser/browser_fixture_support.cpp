@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/program_names.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
 
@@ -48,7 +47,9 @@ CommandOutcome RecordingCommands::Run(TreeCommand command, const CommandInput& i
 }
 
 BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
-    : Backend(mouse), size_(size), free_(free) {
+    : HeadlessStack({.Now = {2024, 3, 5, 10, 20, 30}, .Mouse = mouse, .Env = {{"SPW_SIZES", "apparent"}}}),
+      size_(size),
+      free_(free) {
   Backend.PaceInput();
   MakeDir("SPWK");
   Mount();
@@ -57,11 +58,7 @@ BrowserFixture::BrowserFixture(bool mouse, uint64_t size, uint64_t free)
 void BrowserFixture::Mount(const std::vector<char>& extraDrives) {
   std::vector<DriveEntry> table{Entry('C', size_, free_)};
   for (char letter : extraDrives) table.push_back(Entry(letter, size_, free_));
-  Sys.reset();
-  Drives = std::make_unique<DriveSystem>(table, Env, kDataFolder);
-  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
-  EXPECT_EQ(Drives->ChangeDirectory("C:\\"), kDosOk);
-  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+  HeadlessStack::Mount(std::move(table));
 }
 
 void BrowserFixture::WriteRawTreeMap(const std::string& bytes) {

@@ -9,7 +9,11 @@
 #include "browser/spwk_program.h"
 #include "platform/console/pc_keys.h"
 #include "tests/browser/browser_fixture.h"
+#include "browser/top_growers.h"
+#include "tree/previous_map.h"
 #include "tree/tree_builder.h"
+#include "tree/tree_facts.h"
+#include "tree/tree_records.h"
 
 namespace spw::test {
 namespace {
@@ -69,6 +73,59 @@ TEST(GrowthView, WithoutAPreviousMapItSaysSo) {
   fx.Backend.PushKey(0x1B, scan::kEsc);
   RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
   EXPECT_NE(screen.find("(AO "), std::string::npos) << screen;
+}
+
+// Two builds of a drive: a branch grown, one shrunk, one new, one removed.
+void ChangedDrive(BrowserFixture& fx) {
+  fx.MakeDir("SPWK");
+  fx.MakeFile("DOS/a.exe", 5000);
+  fx.MakeFile("DOS/BIN/b.com", 700);
+  fx.MakeFile("UTIL/z.com", 1200);
+  fx.MakeFile("GAMES/chess/c.dat", 40000);
+  fx.MakeFile("GAMES/go/g.dat", 10);
+  BuildMap(fx);
+  fx.MakeFile("DOS/b.exe", 3000);
+  fx.MakeFile("DOS/BIN/b.com", 100);
+  fx.MakeFile("UTIL/z.com", 1000);
+  std::filesystem::remove_all(fx.Host("GAMES"));
+  fx.MakeFile("NEW/deeper/n.dat", 777);
+  BuildMap(fx);
+}
+
+TEST(TopGrowers, LargestGrowthFirstThenTheRemovedByTheirLoss) {
+  BrowserFixture fx;
+  ChangedDrive(fx);
+  TreeMapFile map(*fx.Sys);
+  map.SetName(DataDirTreeMapName('C'));
+  ASSERT_EQ(map.Open(), 0);
+  TreeFacts facts(*fx.Sys, map);
+  facts.Attach();
+  TreeMapRecords records(facts);
+  PreviousMap previous;
+  ASSERT_TRUE(previous.Load(*fx.Sys, map.Name()));
+  std::vector<std::string> lines;
+  for (const Grower& g : TopGrowers(records, previous)) lines.push_back(GrowerLine(g));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "         +2,400  C:\\DOS",
+                       "           +777  C:\\NEW",  // new: its whole branch, before the one below it
+                       "           +777  C:\\NEW\\deeper",
+                       "        -40,010  C:\\GAMES (removed)",
+                       "        -40,000  C:\\GAMES\\chess (removed)",
+                       "            -10  C:\\GAMES\\go (removed)",
+                   }));
+}
+
+TEST(TopGrowers, EnterPlacesTheTreeScreenOnTheChosenDirectory) {
+  BrowserFixture fx;
+  ChangedDrive(fx);
+  fx.Backend.PushKey(0, scan::kF1 + 8);
+  fx.Backend.PushKey(0, scan::kDown);
+  fx.Backend.PushKey(0, scan::kDown);
+  fx.Backend.PushKey('\r', scan::kEnter);  // C:\NEW\DEEPER
+  fx.Backend.PushKey('\r', scan::kEnter);  // its drill-down
+  fx.Backend.PushKey(0x1B, scan::kEsc);
+  RunSpwk(*fx.Sys, fx.Commands, std::nullopt);
+  EXPECT_EQ(fx.Commands.DrillDirs, (std::vector<std::string>{"C:\\NEW\\deeper"}));
 }
 
 }  // namespace

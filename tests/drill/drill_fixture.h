@@ -12,6 +12,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/system.h"
+#include "tests/support/headless_stack.h"
 #include "tests/support/temp_drive.h"
 #include "tests/support/volume_overlay.h"
 #include "textui/screen_frame.h"
@@ -35,7 +36,7 @@ class RecordingLauncher : public Launcher {
 // A temporary drive C: (with a volume overlay), a paced headless console with a mouse, a
 // fixed clock, a map environment and a recording launcher; the drill-down session on one
 // of its directories. Screens: every distinct screen shown while the program waited.
-class DrillFixture : public TempDrive {
+class DrillFixture : public TempDrive, public HeadlessStack<HeadlessBackend, RecordingLauncher> {
  public:
   DrillFixture();
   // The session on the DOS directory ("C:" for the root, "C:\A").
@@ -49,14 +50,6 @@ class DrillFixture : public TempDrive {
 
   void PushExtended(uint8_t scan) { Backend.PushKey(0, scan); }
 
-  MapEnvironment Env;
-  VolumeOverlay Overlay;
-  HeadlessBackend Backend{true};
-  Console Con{Backend};
-  FixedClock Time{DosDateTime{2024, 3, 5, 10, 20, 30}};
-  RecordingLauncher Exec;
-  std::unique_ptr<DriveSystem> Drives;
-  std::unique_ptr<System> Sys;
   ServiceColors Services;
   KeyReader Keys;
   std::unique_ptr<DrillSession> Session;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/program_names.h"
 #include "drill/drill_down.h"
 #include "drill/drilled_directory.h"
 
@@ -18,12 +17,9 @@ DosError RecordingLauncher::Run(const std::string& program, const std::vector<st
   return code;
 }
 
-DrillFixture::DrillFixture() {
+DrillFixture::DrillFixture() : HeadlessStack({.Now = {2024, 3, 5, 10, 20, 30}, .Mouse = true}) {
   Backend.PaceInput(10);  // the windows drop a key already waiting as they close
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000, 500'000)}, Env, kDataFolder, &Overlay);
-  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
-  EXPECT_EQ(Drives->ChangeDirectory("C:\\"), kDosOk);
-  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+  Mount({Entry('C', 2'000'000, 500'000)});
   Backend.OnWait = [this] {
     const std::string now = ScreenText();
     if (Screens.empty() || Screens.back() != now) Screens.push_back(now);

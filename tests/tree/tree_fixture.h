@@ -11,6 +11,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/system.h"
+#include "tests/support/headless_stack.h"
 #include "tests/support/temp_drive.h"
 #include "tests/support/volume_overlay.h"
 #include "tests/tree/reference_builder.h"
@@ -30,7 +31,7 @@ inline void PrintTo(const FatalMessage& m, std::ostream* os) {
 namespace spw::test {
 
 // A temporary drive C: (a temp folder), its overlay, a headless console and a fixed clock.
-class TreeFixture : public TempDrive {
+class TreeFixture : public TempDrive, public HeadlessStack<> {
  public:
   TreeFixture();
 
@@ -44,14 +45,6 @@ class TreeFixture : public TempDrive {
   SizeMeasure Measure = SizeMeasure::Length;
   std::vector<TreeRecord> Records(const std::string& rel) const;
 
-  VolumeOverlay Overlay;
-  MapEnvironment Env;
-  HeadlessBackend Backend{true};
-  Console Con{Backend};
-  FixedClock Time{DosDateTime{2026, 3, 4, 10, 20, 30}};
-  HostLauncher Exec;
-  std::unique_ptr<DriveSystem> Drives;
-  std::unique_ptr<System> Sys;
   NullBuildProgress Quiet;
   std::string Companion;
 };

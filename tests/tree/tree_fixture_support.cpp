@@ -6,23 +6,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/program_names.h"
 
 namespace fs = std::filesystem;
 
 namespace spw::test {
 
-TreeFixture::TreeFixture() {
+TreeFixture::TreeFixture() : HeadlessStack({.Now = {2026, 3, 4, 10, 20, 30}, .Mouse = true}) {
   Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folders, beside the drive
   Mount();
 }
 
-void TreeFixture::Mount(uint64_t freeBytes) {
-  Sys.reset();
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry('C', 2'000'000'000, freeBytes)}, Env, kDataFolder, &Overlay);
-  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
-  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
-}
+void TreeFixture::Mount(uint64_t freeBytes) { HeadlessStack::Mount({Entry('C', 2'000'000'000, freeBytes)}); }
 
 std::string TreeFixture::Build(BuildMethod method, const std::string& name) {
   TreeMapFile tree(*Sys);

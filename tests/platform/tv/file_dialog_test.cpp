@@ -28,7 +28,7 @@ struct FileFixture : test::TvFixture {
 
 TEST(FileDialog, ListsFilesThenDirectories) {
   FileFixture f;
-  FileDialog d(f.Drives, "*.*", "Open a File", "~N~ame", 100);
+  FileDialog d(*f.Drives, "*.*", "Open a File", "~N~ame", 100);
   f.RunView(d);
   EXPECT_EQ(f.Names(d), (std::vector<std::string>{"A.TXT", "B.DAT", "README.TXT", "SUB\\"}));
   EXPECT_EQ(d.NameLine().Data, "*.*");
@@ -64,7 +64,7 @@ TEST(FileDialog, Choices) {
   for (const Case& c : cases) {
     FileFixture f;
     f.ClickGap = 0;
-    FileDialog d(f.Drives, "*.*", "Open a File", "~N~ame", 100);
+    FileDialog d(*f.Drives, "*.*", "Open a File", "~N~ame", 100);
     c.Input(f);
     EXPECT_EQ(f.RunView(d), c.Ended) << c.Name;
     if (!c.FileName.empty()) {
@@ -78,20 +78,20 @@ TEST(FileDialog, AWildcardWithAPathListsThatDirectory) {
   FileFixture f;
   f.Volume.MakeDir("SPWK");
   f.Volume.MakeFile("SPWK/SPWX.SUM", 9);
-  f.Drives.LookForDataFolders();  // the folder made is the data folder
-  FileDialog sub(f.Drives, "\\SUB\\*.TXT", "Open", "~N~ame", 100);
+  f.Drives->LookForDataFolders();  // the folder made is the data folder
+  FileDialog sub(*f.Drives, "\\SUB\\*.TXT", "Open", "~N~ame", 100);
   EXPECT_EQ(sub.Directory(), "C:\\SUB\\");
   EXPECT_EQ(f.Names(sub), (std::vector<std::string>{"INNER.TXT", "..\\"}));
   f.Text("INNER.TXT\r");
   EXPECT_EQ(f.RunView(sub), cm::kFileOpen);
   EXPECT_EQ(sub.FileName(), "C:\\SUB\\INNER.TXT");
-  FileDialog data(f.Drives, "\\SPWK\\*.*", "Open", "~N~ame", 100);
+  FileDialog data(*f.Drives, "\\SPWK\\*.*", "Open", "~N~ame", 100);
   EXPECT_EQ(f.Names(data), (std::vector<std::string>{"SPWX.SUM", "..\\"})) << "the data directory";
 }
 
 TEST(FileDialog, AnUnreadableDirectoryListsNothing) {
   FileFixture f;
-  FileDialog d(f.Drives, "*.*", "Open", "~N~ame", 100, "C:\\MISSING");
+  FileDialog d(*f.Drives, "*.*", "Open", "~N~ame", 100, "C:\\MISSING");
   f.RunView(d);
   EXPECT_TRUE(f.Names(d).empty());
   EXPECT_EQ(f.Cells(19, 9, 7), "<empty>");

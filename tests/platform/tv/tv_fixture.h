@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/program_names.h"
 #include "platform/console/console.h"
 #include "platform/console/headless_backend.h"
 #include "platform/dos/clock.h"
@@ -16,6 +15,7 @@
 #include "platform/system.h"
 #include "platform/tv/application.h"
 #include "platform/tv/key_codes.h"
+#include "tests/support/headless_stack.h"
 #include "tests/support/temp_drive.h"
 
 namespace spw::test {
@@ -34,9 +34,8 @@ struct RecordingLauncher : Launcher {
 // A framework application on the headless console with a mouse, a temporary drive C: and
 // a fixed clock. Input is pushed first; Run() runs the application until the input is
 // used up and leaves the last painted screen on the console.
-struct TvFixture {
-  TvFixture() : Drives({Volume.Entry('C')}, Env, kDataFolder) {
-    EXPECT_EQ(Drives.SetCurrentDrive('C'), kDosOk);
+struct TvFixture : TempDrive, HeadlessStack<HeadlessBackend, RecordingLauncher> {
+  TvFixture() : HeadlessStack({.Now = {2026, 12, 22, 10, 30, 0, 0, 2}, .Mouse = true}, {Entry('C')}) {
     // Input at a person's pace: a click never comes in the same poll as the one before.
     Backend.PaceInput();
   }
@@ -84,17 +83,11 @@ struct TvFixture {
 
   int64_t Now = 0;
   int64_t ClickGap = 1000;  // milliseconds between the presses the application sees
-  HeadlessBackend Backend{true};
-  Console Con{Backend};
-  TempDrive Volume;
-  MapEnvironment Env;
-  DriveSystem Drives;
-  FixedClock Clock{DosDateTime{2026, 12, 22, 10, 30, 0, 0, 2}};
-  RecordingLauncher Exec;
-  System Sys{Con, Drives, Clock, Env, Exec};
+  TempDrive& Volume = *this;  // drive C:
+  FixedClock& Clock = Time;
   // Runs each time the application has painted and is about to wait for input.
   std::function<void()> OnWait;
-  tv::Application App{Sys, tv::Application::Options{[this] { return Now += ClickGap; },
+  tv::Application App{*Sys, tv::Application::Options{[this] { return Now += ClickGap; },
                                                     [this] {
                                                       if (OnWait) OnWait();
                                                     }}};

@@ -10,6 +10,7 @@
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/system.h"
+#include "tests/support/headless_stack.h"
 #include "tests/support/temp_drive.h"
 #include "tests/support/volume_overlay.h"
 #include "tracker/engine/engine_context.h"
@@ -33,6 +34,7 @@ class RecordingBackend : public HeadlessBackend {
 class ScriptedProgress : public NullProgress {
  public:
   explicit ScriptedProgress(bool answer) : answer_(answer) {}
+  bool ShowsWalk() const override { return true; }
   bool MayCreateDataDirectory() override { ++asked; return answer_; }
   void DataDirectoryRefused() override { ++refused; }
   void SnapshotStarting() override { Events.push_back("snapshot"); }
@@ -61,7 +63,7 @@ class ScriptedProgress : public NullProgress {
 
 // A temporary drive C: (a temp folder) with its overlay, a fixed clock and a headless
 // console, and the engine context on it reporting to Progress.
-class EngineFixture : public TempDrive {
+class EngineFixture : public TempDrive, public HeadlessStack<RecordingBackend> {
  public:
   explicit EngineFixture(bool withDataDirectory = true, uint32_t chunkRecords = kDefaultChunkRecords);
 
@@ -72,14 +74,6 @@ class EngineFixture : public TempDrive {
   std::vector<SnapshotRecord> ReadRecords(const std::string& rel) const;
   void WriteRecords(const std::string& rel, const std::vector<SnapshotRecord>& records);
 
-  VolumeOverlay Overlay;
-  MapEnvironment Env;
-  RecordingBackend Backend;
-  Console Con{Backend};
-  FixedClock Time{DosDateTime{2026, 3, 4, 10, 20, 30}};
-  HostLauncher Exec;
-  std::unique_ptr<DriveSystem> Drives;
-  std::unique_ptr<System> Sys;
   ScriptedProgress Progress{true};
   std::unique_ptr<EngineContext> Ctx;
 };

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/program_names.h"
 #include "tracker/engine/data_paths.h"
 
 namespace spw::test {
@@ -35,12 +34,11 @@ void ScriptedProgress::FileRecorded(const SnapshotState& s, const SnapshotRecord
   RecordedNames.push_back(RecordName(r));
 }
 
-EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords) {
+EngineFixture::EngineFixture(bool withDataDirectory, uint32_t chunkRecords)
+    : HeadlessStack({.Now = {2026, 3, 4, 10, 20, 30}}) {
   if (withDataDirectory) MakeDir("SPWK");
   Env.Set("XDG_STATE_HOME", Base() + "/state");  // the fall-back data folder, beside the drive
-  Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{Entry()}, Env, kDataFolder, &Overlay);
-  EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
-  Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+  Mount({Entry()});
   Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
 }
 

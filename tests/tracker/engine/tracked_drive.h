@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/program_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/volume_overlay.h"
 #include "tests/tracker/engine/engine_fixture.h"
@@ -25,9 +24,7 @@ class TrackedDrive : public EngineFixture {
   explicit TrackedDrive(uint32_t chunkRecords = kDefaultChunkRecords) : EngineFixture(false, chunkRecords) {
     DriveEntry entry = Entry();
     entry.Data = Base() + "/data";
-    Drives = std::make_unique<DriveSystem>(std::vector<DriveEntry>{entry}, Env, kDataFolder, &Overlay);
-    EXPECT_EQ(Drives->SetCurrentDrive('C'), kDosOk);
-    Sys = std::make_unique<System>(System{Con, *Drives, Time, Env, Exec});
+    Mount({entry});
     Ctx = std::make_unique<EngineContext>(EngineContext{*Sys, Progress, {chunkRecords}});
   }
   std::vector<std::string> Run() {
