@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# spwtrk --new-stats against find | sort | comm on a reproducible tree of 500,000 files
-# (SPW_BENCH_TREE=small: 20,000).
+# spwtrk --new-stats against find | sort | comm and the floor on a reproducible tree of
+# 500,000 files (SPW_BENCH_TREE=small, huge or 3m for the other sizes).
 #   bench/tracker/run.sh [BUILD_DIR] [RUNS]
-# Makes bench/trees/tracker-big (or tracker-small; git-ignored) once, warms the cache, then
-# times in the same run:
-#   first:  spwtrk --new-stats (first run)          vs  find -printf | LC_ALL=C sort
-#   second: spwtrk --new-stats after ~1% changes    vs  find -printf | LC_ALL=C sort + comm
-#   second, one thread: the same with SPW_THREADS=1
-# each the median of RUNS rounds in which the commands take turns, and prints the ratios,
-# the load average and the peak memory of a second run.
+# Uses bench/trees/<size> (made once, git-ignored; the run changes about 1% of it and puts it
+# back, also after an interrupted run), warms the cache, then times in interleaved rounds:
+#   first:  spwtrk --new-stats (first run)          vs  find -printf | LC_ALL=C sort, floor
+#   second: spwtrk --new-stats after ~1% changes    vs  find -printf | LC_ALL=C sort + comm,
+#           the same with SPW_THREADS=1, floor on 15 threads and on one
+# and prints the median wall and CPU time of each, the ratios, the bytes a run wrote against
+# its snapshot and companion, the load average and the peak memory of a second run.
+# BASE=<program> times an earlier build's first and second run beside them.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 REPO=$(cd "$HERE/../.." && pwd)
@@ -16,84 +17,84 @@ BUILD=$(cd "${1:-$REPO/build}" && pwd)
 RUNS=${2:-5}
 SPWTRK=$BUILD/spwtrk
 source "$HERE/../generated_tree.bash"
-TREE=$REPO/bench/trees/tracker-$TREE_NAME   # own copy: the run changes it (and puts it back)
+TREE=$REPO/bench/trees/$TREE_NAME
 ROOT=$TREE/root
+JOURNAL=$TREE/mutate-journal.jsonl   # beside the tree: an interrupted run is undone next time
 WORK=$(mktemp -d /tmp/spwtrk-bench-XXXXXX)
-JOURNAL=$WORK/journal.jsonl
 export TZ=UTC LC_ALL=C
-cleanup() {
-  [ -f "$JOURNAL" ] && python3 "$SHARED/mutate.py" undo "$ROOT" --journal "$JOURNAL" >/dev/null || true
-  rm -rf "$WORK"
+undo() {
+  if [ -f "$JOURNAL" ]; then
+    python3 "$SHARED/mutate.py" undo "$ROOT" --journal "$JOURNAL" >/dev/null
+    rm -f "$JOURNAL"
+  fi
 }
-trap cleanup EXIT
+trap 'undo; rm -rf "$WORK"' EXIT
 
 [ -x "$SPWTRK" ] || { echo "no $SPWTRK: build first" >&2; exit 1; }
+bench_packages gcc bc
+build_floor "$WORK"
 make_tree "$TREE"
+undo
 
 export SPW_DRIVES="C=$ROOT,data=$WORK/data"
-SPW="$SPWTRK --new-stats C:"
+SPW="$SPWTRK --new-stats C: >/dev/null"
 FIND="find '$ROOT' -xdev -printf '%p %s %TY-%Tm-%Td %TH:%TM:%TS\n' | sort"
 
 echo "warming the cache"
 find "$ROOT" -xdev -printf '%p %s %T@\n' >/dev/null
 
 # The state before the second run: the first run's snapshot and reports, the old listing.
-$SPW >/dev/null
+eval "$SPW"
 cp -a "$WORK/data" "$WORK/after-first"
 eval "$FIND" > "$WORK/old.txt"
 records=$(( $(stat -c %s "$WORK/data/SPWX.DAT") / 81 ))
 echo "snapshot: $records records"
+first_cmds=("spwtrk=rm -rf '$WORK/data' ;; $SPW")
+[ -n "${BASE:-}" ] && first_cmds+=("base=rm -rf '$WORK/data' ;; $BASE --new-stats C: >/dev/null")
+first_cmds+=("find|sort=$FIND > '$WORK/new.txt'" "floor=$WORK/floor '$ROOT' 15 >/dev/null")
 
-first_prepare="rm -rf '$WORK/data'"
-second_prepare="rm -rf '$WORK/data' && cp -a '$WORK/after-first' '$WORK/data'"
-pipeline_first="$FIND > '$WORK/new.txt'"
-pipeline_second="$FIND > '$WORK/new.txt' && comm -3 '$WORK/old.txt' '$WORK/new.txt' > '$WORK/diff.txt'"
+python3 "$HERE/../interleave.py" --runs "$RUNS" --json "$WORK/first.json" "${first_cmds[@]}"
+snapshot_bytes=$(( $(stat -c %s "$WORK/data/SPWX.DAT") + $(stat -c %s "$WORK/data/SPWX.DAL") ))
 
-# median of the numbers on standard input
-median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
-
-seconds() {  # prepare command -> the seconds command took (prepare not timed)
-  bash -c "$1"
-  local s e
-  s=$(date +%s.%N); bash -c "$2"; e=$(date +%s.%N)
-  echo "$e - $s" | bc
-}
-
-# time_set name prepareA commandA commandB [commandC]: RUNS rounds after a warm-up round,
-# the commands taking turns within each round (the machine may be shared: interleaved, so
-# that a change of load falls on all of them); prints the median of each.
-time_set() {
-  local name=$1 prep=$2 i c
-  shift 2
-  local commands=("$@")
-  for c in "${!commands[@]}"; do : > "$WORK/$name.$c"; done
-  for i in $(seq 0 "$RUNS"); do
-    for c in "${!commands[@]}"; do
-      local p=true
-      [ "$c" != 1 ] && p=$prep   # the reference pipeline (command 1) needs no preparation
-      local t; t=$(seconds "$p" "${commands[$c]}")
-      [ "$i" -gt 0 ] && echo "$t" >> "$WORK/$name.$c"
-    done
-  done
-  for c in "${!commands[@]}"; do printf '%s ' "$(median < "$WORK/$name.$c")"; done
-  echo
-}
-
-load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-read -r spw1 find1 < <(time_set first "$first_prepare" "$SPW >/dev/null" "$pipeline_first")
 python3 "$SHARED/mutate.py" apply "$ROOT" --frac 0.01 --seed 5 --journal "$JOURNAL" >/dev/null
-read -r spw2 find2 one2 < <(time_set second "$second_prepare" "$SPW >/dev/null" "$pipeline_second" \
-  "SPW_THREADS=1 $SPW >/dev/null")
-load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+second_prepare="rm -rf '$WORK/data' && cp -a '$WORK/after-first' '$WORK/data'"
+second_cmds=("spwtrk=$second_prepare ;; $SPW")
+[ -n "${BASE:-}" ] && second_cmds+=("base=$second_prepare ;; $BASE --new-stats C: >/dev/null")
+second_cmds+=("find|sort|comm=$FIND > '$WORK/new.txt' && comm -3 '$WORK/old.txt' '$WORK/new.txt' > '$WORK/diff.txt'"
+              "spwtrk-1=$second_prepare ;; SPW_THREADS=1 $SPW"
+              "floor=$WORK/floor '$ROOT' 15 >/dev/null"
+              "floor-1=$WORK/floor '$ROOT' 1 >/dev/null")
+python3 "$HERE/../interleave.py" --runs "$RUNS" --json "$WORK/second.json" "${second_cmds[@]}"
 
 bash -c "$second_prepare"
-peak=$(/usr/bin/time -f %M $SPW 2>&1 >/dev/null | tail -1)
+peak=$(/usr/bin/time -f %M $SPWTRK --new-stats C: 2>&1 >/dev/null | tail -1)
 echo
 echo "summary of the second run:"
-cat "$WORK/data/SPWX.SUM" | tr -d '\r' | iconv -f CP437 -t UTF-8
+tr -d '\r' < "$WORK/data/SPWX.SUM" | iconv -f CP437 -t UTF-8
 echo
-echo "medians of $RUNS interleaved runs; load average before $load_before, after $load_after"
-printf 'first run : spwtrk %.2f s, find|sort      %.2f s, ratio %.2f (goal <= 0.5)\n' "$spw1" "$find1" "$(echo "$spw1 / $find1" | bc -l)"
-printf 'second run: spwtrk %.2f s, find|sort|comm %.2f s, ratio %.2f (goal <= 0.5)\n' "$spw2" "$find2" "$(echo "$spw2 / $find2" | bc -l)"
-printf 'second run on one thread (SPW_THREADS=1): %.2f s, ratio %.2f\n' "$one2" "$(echo "$one2 / $find2" | bc -l)"
+python3 - "$WORK/first.json" "$WORK/second.json" "$snapshot_bytes" <<'PY'
+import json, sys
+first = json.load(open(sys.argv[1]))["results"]
+second = json.load(open(sys.argv[2]))["results"]
+snapshot = int(sys.argv[3])
+def ratio(a, b, what):
+    return a[what] / b[what]
+f, s = first["spwtrk"], second["spwtrk"]
+print(f"first run : spwtrk / find|sort       wall {ratio(f, first['find|sort'], 'wall'):.2f} (goal <= 0.25)"
+      f"  cpu {ratio(f, first['find|sort'], 'cpu'):.2f} (goal <= 1.0)  / floor wall {ratio(f, first['floor'], 'wall'):.2f}")
+p = second["find|sort|comm"]
+print(f"second run: spwtrk / find|sort|comm  wall {ratio(s, p, 'wall'):.2f} (goal <= 0.25)"
+      f"  cpu {ratio(s, p, 'cpu'):.2f} (goal <= 1.0)  / floor wall {ratio(s, second['floor'], 'wall'):.2f}")
+o = second["spwtrk-1"]
+print(f"second run, one thread: / find|sort|comm wall {ratio(o, p, 'wall'):.2f} (goal <= 0.8)"
+      f"  / floor-1 wall {ratio(o, second['floor-1'], 'wall'):.2f}")
+for label, runs in (("first", first), ("second", second)):
+    for name in ("spwtrk", "base"):
+        if name in runs:
+            print(f"{label} run written by {name}: {runs[name]['written'] / 1e6:.1f} MB,"
+                  f" {runs[name]['written'] / snapshot:.2f}x the snapshot and companion ({snapshot / 1e6:.1f} MB)")
+    if "base" in runs:
+        print(f"{label} run spwtrk / base: wall {ratio(runs['spwtrk'], runs['base'], 'wall'):.2f}"
+              f"  cpu {ratio(runs['spwtrk'], runs['base'], 'cpu'):.2f}")
+PY
 echo "peak memory of a second run: $((peak / 1024)) MB"

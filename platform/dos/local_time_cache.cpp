@@ -1,16 +1,16 @@
 #include "platform/dos/local_time_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 namespace spw {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
-// Time-zone transitions fall on quarter hours, so the offset is constant within one.
-constexpr int64_t kBucketSeconds = 900;
-constexpr size_t kCacheSlots = 1024;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
@@ -18,26 +18,71 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   return q;
 }
 
-struct OffsetSlot {
-  int64_t Bucket = INT64_MIN;
-  long Offset = 0;
+// The zone's UTC offsets, learnt once per period of 2^25 seconds (about 388 days) in use:
+// the offset at the period's start and each change within it, to the second, found by
+// asking localtime_r every six hours and narrowing each change down. A walk over files of
+// any age then converts without the library's lock; a period is learnt by one thread
+// while others wanting it wait.
+constexpr int kPeriodShift = 25;
+constexpr int64_t kPeriodSeconds = int64_t{1} << kPeriodShift;
+constexpr int64_t kProbeStep = 6 * 3600;
+constexpr int64_t kFirstPeriod = -512;  // periods kept: years 1425 to 2514
+constexpr int64_t kPeriods = 1024;
+
+struct Change {
+  int64_t From;  // first second of the offset
+  long Offset;
 };
 
-long UtcOffsetAt(int64_t seconds) {
-  thread_local std::array<OffsetSlot, kCacheSlots> cache;
-  const int64_t bucket = FloorDiv(seconds, kBucketSeconds);
-  OffsetSlot& slot = cache[static_cast<uint64_t>(bucket) % kCacheSlots];
-  if (slot.Bucket != bucket) {
-    // Ask for the bucket's start so every second of it gets the same answer.
-    static std::once_flag once;
-    std::call_once(once, [] { tzset(); });
-    time_t t = static_cast<time_t>(bucket * kBucketSeconds);
-    struct tm tm {};
-    localtime_r(&t, &tm);
-    slot.Bucket = bucket;
-    slot.Offset = tm.tm_gmtoff;
+struct Period {
+  std::once_flag Learnt;
+  std::vector<Change> Changes;
+};
+
+long AskOffset(int64_t seconds) {
+  time_t t = static_cast<time_t>(seconds);
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  return tm.tm_gmtoff;
+}
+
+void Learn(Period& period, int64_t start) {
+  const int64_t end = start + kPeriodSeconds;
+  long current = AskOffset(start);
+  period.Changes.push_back(Change{start, current});
+  for (int64_t before = start; before < end;) {
+    const int64_t probe = std::min(before + kProbeStep, end - 1);
+    const long offset = AskOffset(probe);
+    if (offset != current) {
+      // The first second of the new offset lies in (before, probe].
+      int64_t lo = before, hi = probe;
+      while (hi - lo > 1) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        (AskOffset(mid) == current ? lo : hi) = mid;
+      }
+      current = AskOffset(hi);
+      period.Changes.push_back(Change{hi, current});
+      before = hi;
+      continue;
+    }
+    before = probe == end - 1 ? end : probe;
   }
-  return slot.Offset;
+}
+
+long UtcOffsetAt(int64_t seconds) {
+  static std::once_flag once;
+  std::call_once(once, [] { tzset(); });
+  const int64_t index = (seconds >> kPeriodShift) - kFirstPeriod;
+  if (index < 0 || index >= kPeriods) return AskOffset(seconds);
+  static std::array<Period, kPeriods> periods;
+  Period& period = periods[static_cast<size_t>(index)];
+  std::call_once(period.Learnt, Learn, std::ref(period), (index + kFirstPeriod) * kPeriodSeconds);
+  long offset = period.Changes.front().Offset;
+  for (const Change& c : period.Changes) {
+    if (c.From > seconds) break;
+    offset = c.Offset;
+  }
+  return offset;
 }
 
 }  // namespace

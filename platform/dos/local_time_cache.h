@@ -9,9 +9,10 @@ namespace spw {
 int64_t DaysFromCivil(int year, int month, int day);
 void CivilFromDays(int64_t days, int& year, int& month, int& day);
 
-// Local date and time of host seconds, as LocalFromEpoch gives it, but with the UTC
-// offset memoised per quarter hour in a per-thread table, so a directory walk does not
-// pay a localtime_r call (and its lock) per entry. Thread-safe.
+// Local date and time of host seconds, as LocalFromEpoch gives it, but from the zone's
+// offsets learnt once per stretch of time in use (every change of offset in it, to the
+// second), so a directory walk pays no localtime_r call (and its lock) per entry, whatever
+// the age of its files. Thread-safe.
 DosDateTime LocalFromEpochCached(int64_t seconds);
 
 }  // namespace spw

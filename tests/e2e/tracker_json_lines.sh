@@ -89,6 +89,23 @@ c = dels[0]
 assert c["exact"] is False and c["path"] == "C:\\docs\\same.txt" and c["old_size"] == 4, c
 PY
 
+# A damaged companion of the previous snapshot, found out only as the compare reads it: the
+# compare starts again by the records alone, and each change is told once.
+python3 - "$WORK/data/SPWX.DAL" <<'PY'
+import sys
+b = bytearray(open(sys.argv[1], "rb").read())
+b[len(b) - 40] ^= 0x20  # an entry's byte, near the end
+open(sys.argv[1], "wb").write(b)
+PY
+rm "$D/docs/shrink.txt"
+"$BIN" --new-stats --json C: > "$WORK/run4" 2> "$WORK/err4" || fail "fourth run exit code $?"
+python3 - "$WORK/run4" <<'PY' || fail "JSON lines after a damaged companion"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
+assert [c["kind"] for c in lines] == ["deleted"], lines
+assert lines[0]["exact"] is False and lines[0]["path"] == "C:\\docs\\shrink.txt", lines
+PY
+
 "$BIN" --new-stats --json --ask C: > /dev/null 2>&1
 [ $? -eq 2 ] || fail "--json with --ask is not a usage error"
 "$BIN" --json C: > /dev/null 2>&1

@@ -178,7 +178,9 @@ echo y > "$F/drive/x/new.txt"
 rc=$( (ulimit -f 8; env TZ=UTC SPW_DRIVES="C=$F/drive,data=$F/data" "$BIN" --new-stats C: > /dev/null 2> "$F/err"); echo $?)
 [ "$rc" -eq 101 ] || fail "a run over the file-size limit: exit code $rc (want 101)"
 grep -qx "Runtime error 101" "$F/err" || fail "no run-time error: $(cat "$F/err")"
-grep -qx "$F/data/SPWX.TMP: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
+# The first file of the run that outgrows the limit is named (the sorted snapshot, when the
+# walk's records fit in memory).
+grep -qx "$F/data/SPWX[0-9A-Z]*\.[A-Z]*: File too large" "$F/err" || fail "the host's reason is not named: $(cat "$F/err")"
 diff -r "$F/before" "$F/data" > /dev/null || fail "a failed run changed the data directory: $(ls "$F/data")"
 
 # Ctrl+C (SIGINT), SIGTERM and SIGHUP in the middle of a run: its work files go at once.

@@ -1,5 +1,7 @@
 #include "tracker/engine/change_json.h"
 
+#include <unistd.h>
+
 #include "common/json_text.h"
 #include "common/text_format.h"
 #include "platform/dos/code_page.h"
@@ -118,6 +120,12 @@ void JsonChangeLines::FileChanged(const FileChange& change) {
   line_ = ChangeJsonLine(change, rootHost_, currentYear_);
   line_ += '\n';
   failed_ = std::fwrite(line_.data(), 1, line_.size(), spool_) != line_.size();
+}
+
+void JsonChangeLines::CompareRestarted() {
+  if (spool_ == nullptr) return;
+  std::rewind(spool_);
+  failed_ = ftruncate(fileno(spool_), 0) != 0;
 }
 
 bool JsonChangeLines::CopyTo(std::FILE* out) {

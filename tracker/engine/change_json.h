@@ -24,6 +24,8 @@ class JsonChangeLines : public ChangeListener {
   JsonChangeLines& operator=(const JsonChangeLines&) = delete;
 
   void FileChanged(const FileChange& change) override;
+  // The lines spooled so far are dropped.
+  void CompareRestarted() override;
   // Copies the lines spooled so far to out; false when a write failed.
   bool CopyTo(std::FILE* out);
 

@@ -84,8 +84,7 @@ bool EntriesSound(DosFile& file, const Trailer& t) {
   // A path that could lead outside the drive, or a size no file system holds, makes the
   // companion not the snapshot's: the records' own fields stand.
   for (uint64_t n = 0; n < t.Records; ++n) {
-    if (!reader.Next(size) || reader.Path().empty() || !IsPlainRelativePath(reader.Path()) || size >> 63 != 0)
-      return false;
+    if (!reader.Next(size) || !EntryAcceptable(reader.Path(), size)) return false;
   }
   return reader.Exhausted() && reader.EntriesHash() == t.EntriesHash;
 }
@@ -191,9 +190,15 @@ void CompanionWriter::Flush() {
 bool CompanionFrame(DosFile& file, CompanionFacts& facts) {
   Trailer t;
   if (!ReadFrame(file, t)) return false;
-  facts = CompanionFacts{t.Records, t.EntryBytes};
+  facts = CompanionFacts{t.Records, t.EntryBytes, t.RecordHash, t.EntriesHash};
   return true;
 }
+
+bool EntryAcceptable(const std::string& path, uint64_t size) {
+  return !path.empty() && IsPlainRelativePath(path) && size >> 63 == 0;
+}
+
+bool CompanionOwnerTrusted(const DosFile& file) { return file.OwnedByUserOrRoot(); }
 
 bool EntryLess(const SnapshotRecord& a, std::string_view pathA, const SnapshotRecord& b, std::string_view pathB) {
   const size_t la = std::min(a.Length(), kKeyLength), lb = std::min(b.Length(), kKeyLength);
@@ -210,16 +215,20 @@ bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::
   Trailer t;
   if (!ReadFrame(file, t) || !EntriesSound(file, t)) return false;
   if (!RecordsMatch(drives, clock, recordPath, t)) return false;
-  facts = CompanionFacts{t.Records, t.EntryBytes};
+  facts = CompanionFacts{t.Records, t.EntryBytes, t.RecordHash, t.EntriesHash};
   return true;
 }
 
 CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing)
     : file_(file), buffer_(kReadBufferBytes), left_(facts.EntryBytes), hashing_(hashing) {}
 
+CompanionReader::CompanionReader(DosFile& file, const CompanionFacts& facts, uint64_t start, size_t bufferBytes)
+    : file_(file), buffer_(std::max<size_t>(bufferBytes, 1)), left_(facts.EntryBytes), start_(start),
+      hashing_(EntryHashing::Skipped) {}
+
 bool CompanionReader::Fill() {
   if (!positioned_) {
-    if (file_.Seek(kCompanionHeaderBytes) != 0) return false;
+    if (file_.Seek(start_) != 0) return false;
     positioned_ = true;
   }
   if (left_ == 0) return false;

@@ -40,6 +40,11 @@ class CompanionWriter {
   void Put(const SnapshotRecord& record, std::string_view path, uint64_t size);
   // Writes the trailer and what the buffer holds.
   void Finish();
+  // The next entry starts a run of its own: its path shares nothing with the one before,
+  // so that the run can be read from its first entry on (the sort's work files).
+  void StartRun() { previous_.clear(); }
+  // Entry bytes written so far (the next entry starts that far behind the header).
+  uint64_t EntryBytes() const { return entryBytes_; }
 
  private:
   void Bytes(const void* data, size_t count);
@@ -63,7 +68,13 @@ class CompanionWriter {
 struct CompanionFacts {
   uint64_t Records = 0;
   uint64_t EntryBytes = 0;
+  uint64_t RecordHash = 0;   // StreamHash of the snapshot file's bytes
+  uint64_t EntriesHash = 0;  // StreamHash of the entry bytes
 };
+
+// An entry that a sound companion may hold: a plain relative path (nothing that could lead
+// outside the drive) and a size a file system can hold.
+bool EntryAcceptable(const std::string& path, uint64_t size);
 
 // True when the header, version and trailer of an open companion file agree with each
 // other and with its length (the entries and the snapshot file are not looked at): enough
@@ -86,10 +97,17 @@ bool CompanionMatches(const DriveSystem& drives, const Clock& clock, const std::
 // trailer).
 enum class EntryHashing { Skipped, Kept };
 
+// True when the companion file open in file may be trusted at all: the user's or root's.
+bool CompanionOwnerTrusted(const DosFile& file);
+
 // Reads the entries of a companion file that CompanionMatches accepted, in order.
 class CompanionReader {
  public:
   CompanionReader(DosFile& file, const CompanionFacts& facts, EntryHashing hashing = EntryHashing::Skipped);
+  // Reads facts.EntryBytes entry bytes from the file offset start on (a run of the sort's
+  // work files, which begins with an entry that shares nothing), through a buffer of
+  // bufferBytes.
+  CompanionReader(DosFile& file, const CompanionFacts& facts, uint64_t start, size_t bufferBytes);
   // The next entry: its path in Path(). False at the end of the entries or when the
   // file does not decode.
   bool Next(uint64_t& size);
@@ -109,6 +127,7 @@ class CompanionReader {
   size_t pos_ = 0, end_ = 0;
   uint64_t left_ = 0;  // entry bytes not yet read from the file
   bool positioned_ = false;
+  uint64_t start_ = kCompanionHeaderBytes;
   EntryHashing hashing_;
   StreamHash read_;
   std::string path_;  // the last entry's path

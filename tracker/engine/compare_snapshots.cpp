@@ -57,6 +57,8 @@ class CompareSide {
   // The current file as this side knows it.
   ComparedFile File() const { return {record_, HasPaths(), Path(), reader_.Size()}; }
   bool AtEnd() const { return IsEndMarker(record_); }
+  // After the end: the companion checked while it was read proved sound.
+  bool Confirmed() const { return !reader_.IsOpen() || reader_.Confirmed(); }
   void Close() {
     if (reader_.IsOpen()) reader_.Close();
   }
@@ -205,6 +207,10 @@ class RunListeners : public ChangeListener {
     summary_.FileChanged(change);
     if (caller_ != nullptr) caller_->FileChanged(change);
   }
+  void CompareRestarted() override {
+    summary_.CompareRestarted();
+    if (caller_ != nullptr) caller_->CompareRestarted();
+  }
 
  private:
   DirectorySummary& summary_;
@@ -226,8 +232,13 @@ std::string GroupDirectory(const SnapshotRecord& r) {
   return dir;
 }
 
-void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
-                      RunValues& run) {
+namespace {
+
+// One merge pass over both snapshots, the previous one's companion checked as oldCheck
+// says. False when it was checked while read (CompanionCheck::Streamed) and proved unsound:
+// what the pass wrote and found is then not to be used.
+bool CompareOnce(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous, RunValues& run,
+                 CompanionCheck oldCheck) {
   const DosDateTime now = ctx.Sys.Time.Now();
   run.RunDate = FormatDate(now.Month, now.Day, now.Year);
   run.RunTime = FormatTime(now.Hour, now.Minute);
@@ -235,7 +246,7 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
 
   CompareSide old(ctx.Progress), fresh(ctx.Progress);
   run.FirstRun = !old.Open(ctx, DataFilePath(d, PreviousSnapshotName(ctx.Sys.Drives, d)), CompareSide::Missing::Allowed,
-                           CompanionCheck::Whole);
+                           oldCheck);
   const std::string header = run.FirstRun ? "Initial Run: " + run.RunDate + " " + run.RunTime
                                           : previous.PreviousDate + " " + previous.PreviousTime + " thru " +
                                                 run.RunDate + " " + run.RunTime;
@@ -281,12 +292,29 @@ void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const P
   }
 
   if (run.FirstRun) add.Line(kInitialRunLine);
+  const bool confirmed = old.Confirmed();
   old.Close();
   fresh.Close();
   chg.Close();
   del.Close();
   add.Close();
-  WriteDirectorySummary(ctx, d, header, directories);
+  // A pass whose findings are void leaves the summary to the pass after it.
+  if (confirmed) WriteDirectorySummary(ctx, d, header, directories);
+  return confirmed;
+}
+
+}  // namespace
+
+void CompareSnapshots(EngineContext& ctx, const SnapshotState& snapshot, const PreviousValues& previous,
+                      RunValues& run) {
+  // The previous snapshot is read once: its companion is checked while it is compared.
+  const RunValues before = run;
+  if (CompareOnce(ctx, snapshot, previous, run, CompanionCheck::Streamed)) return;
+  // It proved unsound (damaged, stale, planted): the compare again by the records alone,
+  // as a snapshot without a companion is compared.
+  run = before;
+  if (ctx.Changes != nullptr) ctx.Changes->CompareRestarted();
+  CompareOnce(ctx, snapshot, previous, run, CompanionCheck::Ignored);
 }
 
 }  // namespace spw

@@ -32,6 +32,7 @@ struct DirectoryChange {
 class DirectorySummary : public ChangeListener {
  public:
   void FileChanged(const FileChange& change) override;
+  void CompareRestarted() override { byDirectory_.clear(); }
   // One entry per directory with any change, largest net growth first (then by name).
   std::vector<DirectoryChange> Ordered() const;
 

@@ -25,6 +25,9 @@ class ChangeListener {
  public:
   virtual ~ChangeListener() = default;
   virtual void FileChanged(const FileChange& change) = 0;
+  // The compare starts again from its first file (the previous snapshot's companion, checked
+  // while it was read, proved unsound): every change heard so far is void.
+  virtual void CompareRestarted() = 0;
 };
 
 }  // namespace spw

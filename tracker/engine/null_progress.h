@@ -7,6 +7,7 @@ namespace spw {
 // drawn or written anywhere.
 class NullProgress : public RunProgress {
  public:
+  bool ShowsWalk() const override { return false; }
   void SnapshotStarting() override {}
   bool MayCreateDataDirectory() override { return true; }
   void DataDirectoryRefused() override {}

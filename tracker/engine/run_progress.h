@@ -22,6 +22,10 @@ class RunProgress {
   // The run ends after it.
   virtual void DataDirectoryRefused() = 0;
 
+  // False when nothing of the walk is shown (no terminal): the walk then runs once, without
+  // the counting pass, and no single file is told (the counts come with RecordingDone).
+  virtual bool ShowsWalk() const { return true; }
+
   // The walk over the drive: first the frame (before SPWX.TMP is created), then the
   // counting pass, then the recording pass.
   virtual void WalkStarting() = 0;

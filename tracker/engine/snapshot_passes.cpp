@@ -1,8 +1,7 @@
 #include "tracker/engine/snapshot_passes.h"
 
-#include "platform/dos/dos_file.h"
-#include "tracker/engine/companion_file.h"
-#include "tracker/engine/io_failure.h"
+#include "common/saturating_sum.h"
+#include "tracker/engine/sorted_runs.h"
 
 namespace spw {
 
@@ -11,8 +10,8 @@ void CountPass::File(const DirEntry&) {
   progress_.FileCounted(state_);
 }
 
-RecordPass::RecordPass(RunProgress& progress, SnapshotState& state, DosFile& walkFile, CompanionWriter& companion)
-    : progress_(progress), state_(state), walkFile_(walkFile), companion_(companion), buffer_(kWalkBufferRecords) {}
+RecordPass::RecordPass(RunProgress& progress, SnapshotState& state, SortedRuns& runs)
+    : progress_(progress), state_(state), runs_(runs) {}
 
 void RecordPass::EnterDirectory(const std::string& dosDir, const std::string& hostPath) {
   open_.emplace_back(dosDir);
@@ -40,22 +39,23 @@ void RecordPass::File(const DirEntry& e) {
   MakeFileRecord(open_.back(), e.Name, e.Size, e.Date, e.Time, record);
   path_.clear();
   AppendFilePath(openHost_.back(), e, path_);
-  Recorded(record, path_, e.Size);
+  Recorded(0, record, path_, e.Size);
 }
 
-void RecordPass::Recorded(const SnapshotRecord& record, std::string_view path, uint64_t size) {
-  state_.SpaceInUse += static_cast<int64_t>(size);
+void RecordPass::Recorded(int lane, const SnapshotRecord& record, std::string_view path, uint64_t size) {
+  state_.SpaceInUse = SaturatingAdd(state_.SpaceInUse, SaturatedSize(size));
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);
-  companion_.Put(record, path, size);
   state_.PathBytes += static_cast<int64_t>(path.size());
-  AppendRecord(record);
+  runs_.Add(lane, record, path, size);
 }
 
-void RecordPass::AppendRecord(const SnapshotRecord& r) {
-  buffer_[fill_++] = r;
-  if (fill_ == buffer_.size()) FlushRecords();
+void RecordPass::Tally(int64_t files, int64_t bytes, int64_t pathBytes) {
+  state_.SpaceInUse += bytes;
+  state_.FilesRecorded += files;
+  state_.FilesProcessed += files;
+  state_.PathBytes += pathBytes;
 }
 
 void ParallelCountPass::Directory(const std::string&, const std::string&, const std::vector<DirEntry>& entries,
@@ -87,19 +87,32 @@ void ParallelRecordPass::Directory(const std::string& dosDir, const std::string&
     made.PathEnds.push_back(made.Paths.size());
   }
   if (made.Records.empty()) return;
+  if (!shown_) {
+    size_t start = 0;
+    for (size_t i = 0; i < made.Records.size(); ++i) {
+      const std::string_view path(made.Paths.data() + start, made.PathEnds[i] - start);
+      record_.Runs().Add(worker, made.Records[i], path, made.Sizes[i]);
+      made.Bytes += static_cast<int64_t>(made.Sizes[i]);
+      start = made.PathEnds[i];
+    }
+    made.Files += static_cast<int64_t>(made.Records.size());
+    made.PathBytes += static_cast<int64_t>(made.Paths.size());
+    return;
+  }
   std::lock_guard<std::mutex> guard(mutex_);
   size_t start = 0;
   for (size_t i = 0; i < made.Records.size(); ++i) {
     const std::string_view path(made.Paths.data() + start, made.PathEnds[i] - start);
-    record_.Recorded(made.Records[i], path, made.Sizes[i]);
+    record_.Recorded(worker, made.Records[i], path, made.Sizes[i]);
     start = made.PathEnds[i];
   }
 }
 
-void RecordPass::FlushRecords() {
-  if (fill_ == 0) return;
-  CheckIoOn(walkFile_, walkFile_.Write(buffer_.data(), fill_ * kRecordBytes));
-  fill_ = 0;
+void ParallelRecordPass::Done() {
+  for (Made& made : scratch_) {
+    record_.Tally(made.Files, made.Bytes, made.PathBytes);
+    made.Files = made.Bytes = made.PathBytes = 0;
+  }
 }
 
 }  // namespace spw

@@ -11,8 +11,10 @@ namespace spw {
 
 // How far a snapshot file's companion is checked before it is used.
 enum class CompanionCheck {
-  Whole,  // a snapshot kept from an earlier run: every entry, count and hash (CompanionMatches)
-  Frame,  // a work file this run wrote itself: header, trailer and count
+  Whole,     // a snapshot kept from an earlier run: every entry, count and hash (CompanionMatches)
+  Streamed,  // the same, checked while the snapshot is read once: Confirmed() after its end
+  Frame,     // a work file this run wrote itself: header, trailer and count
+  Ignored,   // the records alone
 };
 
 // A snapshot file read record by record with, when it has a usable companion, each
@@ -31,6 +33,10 @@ class SnapshotReader {
   // The path and size of the last entry read.
   const std::string& Path() const { return entries_->Path(); }
   uint64_t Size() const { return size_; }
+  // With CompanionCheck::Streamed, once Next has returned false: true when the companion
+  // proved as sound as CompanionMatches would have found it (every entry acceptable, the
+  // counts and both hashes right). False means the paths read are not to be used.
+  bool Confirmed() const;
   void Close();
 
  private:
@@ -38,6 +44,9 @@ class SnapshotReader {
   std::unique_ptr<RecordReader> records_;
   std::unique_ptr<CompanionReader> entries_;
   uint64_t size_ = 0;
+  bool streamed_ = false, unsound_ = false, ended_ = false;
+  CompanionFacts facts_;
+  StreamHash recordHash_;
 };
 
 }  // namespace spw

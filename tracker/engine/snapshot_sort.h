@@ -1,13 +1,30 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+
 #include "tracker/engine/engine_context.h"
 
 namespace spw {
 
-// Turns SPWX.TMP into the sorted new snapshot SPWXN.DAT: chunks of at most ChunkRecords
-// records are sorted in memory and each merged with what was sorted before (SPWX1X.TMP,
-// through SPWX2X.TMP); Progress.Sorting every 700 records read. A walk file with its
-// companion is sorted with it (the companion order) and the snapshot gets one too. Ends the program (exit code 0) with a
-// message when SPWX.TMP is missing.
+class SortedRuns;
+
+// The sort's memory: at most ChunkRecords records (never more than records, the most the
+// drive has when known), in the bytes those records alone take (kStreamBufferBytes at
+// least), their paths included.
+std::unique_ptr<SortedRuns> MakeSortedRuns(EngineContext& ctx, const std::string& runPath,
+                                           const std::string& sparePath, uint64_t records, bool withPaths,
+                                           int lanes = 1);
+
+// Turns SPWX.TMP, records in walk order, into the sorted new snapshot SPWXN.DAT: chunks of
+// at most ChunkRecords records are sorted in memory and written as runs (SPWX1X.TMP, with
+// SPWX2X.TMP between passes of a merge of very many), which are merged once at the end;
+// Progress.Sorting every 700 records read. A walk file with its companion is sorted with it
+// (the companion order) and the snapshot gets one too. Ends the program (exit code 0) with
+// a message when SPWX.TMP is missing.
 void SortSnapshot(EngineContext& ctx, SnapshotState& state);
+
+// The same for records the walk handed straight to runs (their runs in SPWX.TMP): merged
+// into SPWXN.DAT, with Progress.Sorting every 700 records as the sort of SPWX.TMP tells it.
+void FinishSnapshotSort(EngineContext& ctx, SnapshotState& state, SortedRuns& runs);
 
 }  // namespace spw

@@ -10,31 +10,28 @@ namespace spw {
 
 namespace {
 
-// The path length the chunk's memory is shared out for when the walk did not tell; longer
-// paths just fill the path block sooner.
-constexpr size_t kTypicalPathBytes = 48;
 constexpr size_t kEntryBytes = kRecordBytes + sizeof(SortChunk::Entry);
-
-size_t RecordCapacity(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath) {
-  const size_t path = typicalPath > 0 ? typicalPath : kTypicalPathBytes;
-  const size_t fit = withPaths ? budgetBytes / (kEntryBytes + path) : maxRecords;
-  return std::max<size_t>(1, std::min(maxRecords, fit));
-}
 
 }  // namespace
 
-SortChunk::SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath)
-    : withPaths_(withPaths), records_(RecordCapacity(maxRecords, budgetBytes, withPaths, typicalPath)) {
-  if (!withPaths_) return;
-  entries_.resize(records_.size());
-  const size_t used = records_.size() * kEntryBytes;
-  const size_t rest = budgetBytes > used ? budgetBytes - used : 0;
-  // Path offsets are 32-bit.
-  paths_.resize(std::min<size_t>(UINT32_MAX, std::max(kMaxCompanionPath, rest)));
+SortChunk::SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths)
+    : withPaths_(withPaths), budget_(budgetBytes) {
+  if (!withPaths_) {
+    capacity_ = std::max<size_t>(1, maxRecords);
+    records_.resize(capacity_);
+    return;
+  }
+  // Path offsets are 32-bit; the longest path fits beside one record.
+  budget_ = std::min<size_t>(UINT32_MAX, std::max(budgetBytes, kEntryBytes + kMaxCompanionPath));
+  capacity_ = std::max<size_t>(1, std::min(maxRecords, budget_ / kEntryBytes));
+  records_.reserve(capacity_);
+  entries_.reserve(capacity_);
+  paths_.reserve(budget_);
 }
 
 bool SortChunk::Fits(size_t pathLength) const {
-  return count_ < records_.size() && (!withPaths_ || pathLength <= paths_.size() - pathsUsed_);
+  if (count_ >= capacity_) return false;
+  return !withPaths_ || (count_ + 1) * kEntryBytes + pathsUsed_ + pathLength <= budget_;
 }
 
 void SortChunk::Clear() {
@@ -42,14 +39,35 @@ void SortChunk::Clear() {
   pathsUsed_ = 0;
 }
 
+size_t SortChunk::BytesUsed() const {
+  return withPaths_ ? count_ * kEntryBytes + pathsUsed_ : count_ * kRecordBytes;
+}
+
+void SortChunk::Release() {
+  Clear();
+  capacity_ = 0;
+  std::vector<SnapshotRecord>().swap(records_);
+  std::vector<Entry>().swap(entries_);
+  std::vector<char>().swap(paths_);
+}
+
 void SortChunk::Add(const SnapshotRecord& r, std::string_view path, uint64_t size) {
-  records_[count_] = r;
-  if (withPaths_) {
-    if (!path.empty()) std::memcpy(paths_.data() + pathsUsed_, path.data(), path.size());
-    entries_[count_] = Entry{static_cast<uint32_t>(count_), static_cast<uint32_t>(pathsUsed_),
-                             static_cast<uint32_t>(path.size()), size};
-    pathsUsed_ += path.size();
+  if (!withPaths_) {
+    records_[count_++] = r;
+    return;
   }
+  if (count_ == records_.size()) {
+    records_.push_back(r);
+    entries_.emplace_back();
+  } else {
+    records_[count_] = r;
+  }
+  // Within the reserved block: no path moves.
+  if (paths_.size() < pathsUsed_ + path.size()) paths_.resize(pathsUsed_ + path.size());
+  if (!path.empty()) std::memcpy(paths_.data() + pathsUsed_, path.data(), path.size());
+  entries_[count_] = Entry{static_cast<uint32_t>(count_), static_cast<uint32_t>(pathsUsed_),
+                           static_cast<uint32_t>(path.size()), size};
+  pathsUsed_ += path.size();
   ++count_;
 }
 

@@ -10,7 +10,8 @@ namespace spw {
 // The part of the snapshot the sort holds in memory at a time: records and, when the walk
 // file has a companion, an entry per record with its full path (kept in one block of path
 // bytes) and exact size. The whole chunk lives in a fixed number of bytes, so that carrying
-// the paths costs no memory beyond what the records alone took.
+// the paths costs no memory beyond what the records alone took; records and path bytes
+// share those bytes as the paths need (memory is taken as it is filled).
 class SortChunk {
  public:
   struct Entry {
@@ -20,17 +21,20 @@ class SortChunk {
     uint64_t Size = 0;
   };
 
-  // At most maxRecords records; with paths, in budgetBytes of memory shared out for paths
-  // of typicalPath bytes (0: a guess); at least one record and one path of the longest
-  // kind always fit.
-  SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths, size_t typicalPath);
+  // At most maxRecords records; with paths, in budgetBytes of memory with their entries
+  // and paths; at least one record and one path of the longest kind always fit.
+  SortChunk(size_t maxRecords, size_t budgetBytes, bool withPaths);
 
   bool WithPaths() const { return withPaths_; }
   size_t Count() const { return count_; }
-  size_t Capacity() const { return records_.size(); }
+  size_t Capacity() const { return capacity_; }
   // True when one more record with a path of pathLength bytes fits.
   bool Fits(size_t pathLength) const;
   void Clear();
+  // The memory the records, entries and paths held take.
+  size_t BytesUsed() const;
+  // Gives the chunk's memory back; the chunk holds nothing after it.
+  void Release();
 
   // The record array for reading records straight in (without paths); SetCount after.
   SnapshotRecord* RecordSlots() { return records_.data(); }
@@ -56,6 +60,7 @@ class SortChunk {
   std::vector<SnapshotRecord> records_;
   std::vector<Entry> entries_;
   std::vector<char> paths_;
+  size_t capacity_ = 0, budget_ = 0;
   size_t count_ = 0, pathsUsed_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "tracker/engine/snapshot_passes.h"
 #include "tracker/engine/snapshot_sort.h"
 #include "tracker/engine/snapshot_walk.h"
+#include "tracker/engine/sorted_runs.h"
 
 namespace spw {
 
@@ -36,13 +37,16 @@ void DeleteWorkFiles(DriveSystem& drives, char drive) {
   }
 }
 
-// The passes one after the other on the calling thread, in the order of the entries.
+// The passes one after the other on the calling thread, in the order of the entries. The
+// counting pass only when the walk is shown.
 void WalkInOrder(EngineContext& ctx, SnapshotState& state, RecordPass& record, const std::string& rootDos,
                  const std::string& hostRoot) {
   SnapshotWalker walker(ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter));
-  CountPass count(ctx.Progress, state);
-  walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
-  ctx.Progress.CountingDone(state);
+  if (ctx.Progress.ShowsWalk()) {
+    CountPass count(ctx.Progress, state);
+    walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, count);
+    ctx.Progress.CountingDone(state);
+  }
   walker.Walk(rootDos, hostRoot, DirKind::DriveRoot, record);
 }
 
@@ -51,33 +55,33 @@ void WalkOnThreads(EngineContext& ctx, SnapshotState& state, RecordPass& record,
                    const std::string& hostRoot, int threads) {
   const ParallelWalk walk{ctx.Sys.Drives, ctx.Sys.Drives.DataDirectoryHost(state.DriveLetter), threads,
                           kWalkTickInterval, {}};
-  ParallelCountPass count(ctx.Progress, state);
-  walk.Walk(rootDos, hostRoot, count);
-  ctx.Progress.CountingDone(state);
+  if (ctx.Progress.ShowsWalk()) {
+    ParallelCountPass count(ctx.Progress, state);
+    walk.Walk(rootDos, hostRoot, count);
+    ctx.Progress.CountingDone(state);
+  }
   ParallelRecordPass parallelRecord(record, threads);
   walk.Walk(rootDos, hostRoot, parallelRecord);
+  parallelRecord.Done();
 }
 
-// The counting pass, then the recording pass into walkFile and its companion, which are
-// closed afterwards.
-void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot) {
+// The counting pass, then the recording pass straight into the sort's runs (written to
+// SPWX.TMP, which walkFile holds, when they outgrow the chunk).
+void WalkDrive(EngineContext& ctx, SnapshotState& state, DosFile& walkFile, const std::string& hostRoot,
+               SortedRuns& runs) {
   RunProgress& progress = ctx.Progress;
-  DosFile companionFile;
-  CheckIo(companionFile.Create(ctx.Sys.Drives, ctx.Sys.Time, CompanionName(DataFilePath(state.DriveLetter, kWalkFile))));
-  CompanionWriter companion(companionFile);
+  CheckIoOn(walkFile, walkFile.Close());
   const std::string rootDos = std::string(1, state.DriveLetter) + ":\\";
-  RecordPass record(progress, state, walkFile, companion);
+  RecordPass record(progress, state, runs);
   const int threads = PoolThreads(ctx.Options.Threads);
   if (threads == 1) {
     WalkInOrder(ctx, state, record, rootDos, hostRoot);
   } else {
     WalkOnThreads(ctx, state, record, rootDos, hostRoot, threads);
   }
+  // Without the counting pass, the files counted are the files recorded.
+  if (!progress.ShowsWalk()) state.FilesCounted = state.FilesProcessed;
   progress.RecordingDone(state);
-  record.FlushRecords();
-  companion.Finish();
-  CheckIoOn(walkFile, walkFile.Close());
-  CheckIoOn(companionFile, companionFile.Close());
   progress.WalkDone();
 }
 
@@ -116,9 +120,12 @@ bool TakeSnapshot(EngineContext& ctx, SnapshotState& state) {
   if (!PrepareSnapshot(ctx, state, walkFile)) return false;
   const DriveEntry* drive = ctx.Sys.Drives.Find(state.DriveLetter);
   if (drive == nullptr) FailIo(kDosPathNotFound);
-  WalkDrive(ctx, state, walkFile, drive->Root);
+  const char d = state.DriveLetter;
+  std::unique_ptr<SortedRuns> runs = MakeSortedRuns(ctx, DataFilePath(d, kWalkFile), DataFilePath(d, kSortedFile),
+                                                    UINT64_MAX, true, PoolThreads(ctx.Options.Threads));
+  WalkDrive(ctx, state, walkFile, drive->Root, *runs);
   StepReached(ctx, kStepWalk);
-  SortSnapshot(ctx, state);
+  FinishSnapshotSort(ctx, state, *runs);
   StepReached(ctx, kStepSnapshot);
   return true;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -68,6 +69,38 @@ TEST(Clock, CachedLocalTimeAgreesWithLocaltime) {
     EXPECT_EQ(PackDosDate(a), PackDosDate(b)) << t;
     EXPECT_EQ(PackDosTime(a), PackDosTime(b)) << t;
     EXPECT_EQ(a.DayOfWeek, b.DayOfWeek) << t;
+  }
+}
+
+// In zones with summer time, half-hour offsets and changes of rule over the years, every
+// time stamp from 1902 to 2040 converts as localtime_r converts it, the seconds on both
+// sides of each change included. Each zone in a process of its own (the offsets are learnt
+// once per process).
+TEST(Clock, CachedLocalTimeAgreesWithLocaltimeInEveryZone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* zone : {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "Asia/Kathmandu"}) {
+    const auto sweep = [zone] {
+      setenv("TZ", zone, 1);
+      const auto same = [](int64_t t) {
+        const DosDateTime a = LocalFromEpoch(t), b = LocalFromEpochCached(t);
+        return PackDosDate(a) == PackDosDate(b) && PackDosTime(a) == PackDosTime(b) && a.DayOfWeek == b.DayOfWeek;
+      };
+      long previous = 0;
+      for (int64_t t = -2145916800LL; t < 2208988800LL; t += 10007) {
+        if (!same(t)) _exit(1);
+        const DosDateTime a = LocalFromEpoch(t);
+        const long inDay = a.Hour * 3600L + a.Minute * 60L + a.Second;
+        const long offset = ((inDay - (t % 86400 + 86400) % 86400) % 86400 + 86400 + 43200) % 86400;
+        if (offset != previous) {
+          for (int64_t u = t - 10007; u <= t; u += 1) {
+            if (!same(u)) _exit(2);
+          }
+        }
+        previous = offset;
+      }
+      _exit(0);
+    };
+    EXPECT_EXIT(sweep(), ::testing::ExitedWithCode(0), "") << zone;
   }
 }
 

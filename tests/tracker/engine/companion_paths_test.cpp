@@ -5,6 +5,7 @@
 #include "platform/dos/dos_file.h"
 #include "tests/tracker/engine/engine_fixture.h"
 #include "tracker/engine/companion_file.h"
+#include "tracker/engine/snapshot_reader.h"
 
 namespace spw::test {
 namespace {
@@ -47,6 +48,14 @@ TEST(CompanionPaths, OnlyPlainRelativePathsAndSizesBelow2To63AreTaken) {
     ASSERT_EQ(companion.Close(), 0);
     CompanionFacts facts;
     EXPECT_EQ(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", "C:\\SPWK\\SPWX.DAL", facts), c.Taken);
+    // Checked while read, as the compare reads the previous snapshot: the same verdict.
+    SnapshotReader reader;
+    ASSERT_EQ(reader.Open(*f.Drives, f.Time, "C:\\SPWK\\SPWX.DAT", CompanionCheck::Streamed), 0);
+    SnapshotRecord read;
+    while (reader.Next(read)) {
+    }
+    EXPECT_EQ(reader.HasPaths() && reader.Confirmed(), c.Taken);
+    reader.Close();
   }
 }
 

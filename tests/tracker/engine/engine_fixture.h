@@ -34,6 +34,7 @@ class RecordingBackend : public HeadlessBackend {
 class ScriptedProgress : public NullProgress {
  public:
   explicit ScriptedProgress(bool answer) : answer_(answer) {}
+  bool ShowsWalk() const override { return true; }
   bool MayCreateDataDirectory() override { ++asked; return answer_; }
   void DataDirectoryRefused() override { ++refused; }
   void SnapshotStarting() override { Events.push_back("snapshot"); }

@@ -34,7 +34,7 @@ struct SortCase {
 
 TEST(SortSnapshot, ChunkedSortEqualsOneInMemorySort) {
   for (const SortCase c : {SortCase{0, 7}, SortCase{1, 7}, SortCase{7, 7}, SortCase{50, 7}, SortCase{1500, 64},
-                           SortCase{1500, kDefaultChunkRecords}}) {
+                           SortCase{1500, 5}, SortCase{1500, kDefaultChunkRecords}}) {
     EngineFixture f(true, c.Chunk);
     std::vector<SnapshotRecord> records = RandomRecords(c.Records, 11);
     f.WriteRecords("SPWK/SPWX.TMP", records);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "tests/tracker/engine/engine_fixture.h"
+#include "tracker/engine/companion_file.h"
+#include "tracker/engine/null_progress.h"
 #include "tracker/engine/take_snapshot.h"
 
 namespace spw::test {
@@ -81,6 +83,38 @@ TEST(TakeSnapshot, CutSizeDigitsSurviveTheSort) {
   EXPECT_EQ(cut, (std::vector<int>{2, 0, 2, 3}));
   EXPECT_EQ(sizes, (std::vector<int64_t>{4294967200, 999999999, 1000000000, 12345678000}));
   EXPECT_EQ(state.SpaceInUse, 4294967296 + 999999999 + 1000000000 + 12345678901);
+}
+
+// The walk's records go into runs when they outgrow the chunk (chunks of 3: 134 runs, a
+// merge of two passes), on one thread and on several, with the walk shown (a lock per
+// directory) and unseen (a lane per thread, no lock): the snapshot and its companion come
+// out as from one sort in memory.
+TEST(TakeSnapshot, RunsMergeToTheSnapshotOfOneChunk) {
+  const auto snapshot = [](uint32_t chunk, int threads, bool unseen) {
+    EngineFixture f(true, chunk);
+    NullProgress quiet;
+    EngineContext ctx{*f.Sys, unseen ? static_cast<RunProgress&>(quiet) : f.Progress, {chunk, threads}};
+    for (int i = 0; i < 400; ++i) {
+      f.MakeFile("D" + std::to_string(i % 7) + "/sub" + std::to_string(i % 3) + "/f" + std::to_string(i * 37 % 400) +
+                     "_a_rather_long_name.txt",
+                 static_cast<uint64_t>(i) * 1000);
+    }
+    SnapshotState state;
+    EXPECT_TRUE(TakeSnapshot(ctx, state));
+    EXPECT_EQ(state.FilesCounted, 400);
+    EXPECT_EQ(state.FilesProcessed, 400);
+    EXPECT_FALSE(f.Exists("SPWK/SPWX.TMP") || f.Exists("SPWK/SPWX1X.TMP") || f.Exists("SPWK/SPWX2X.TMP"));
+    CompanionFacts facts;
+    EXPECT_TRUE(CompanionMatches(*f.Drives, f.Time, "C:\\SPWK\\SPWXN.DAT", "C:\\SPWK\\SPWXN.DAL", facts));
+    return ReadHostFile(f.Host("SPWK/SPWXN.DAT")) + ReadHostFile(f.Host("SPWK/SPWXN.DAL"));
+  };
+  const std::string whole = snapshot(kDefaultChunkRecords, 1, false);
+  EXPECT_EQ(snapshot(3, 1, false), whole);
+  EXPECT_EQ(snapshot(3, 4, false), whole);
+  EXPECT_EQ(snapshot(64, 4, false), whole);
+  EXPECT_EQ(snapshot(3, 1, true), whole);
+  EXPECT_EQ(snapshot(3, 4, true), whole);
+  EXPECT_EQ(snapshot(kDefaultChunkRecords, 4, true), whole);
 }
 
 // One call per counted and per recorded file with the counts already including it; the
