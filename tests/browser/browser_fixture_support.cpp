@@ -12,6 +12,7 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
+#include "tests/support/attr_hex.h"
 
 namespace fs = std::filesystem;
 
@@ -99,13 +100,10 @@ std::string BrowserFixture::ScreenText() const {
 }
 
 std::string BrowserFixture::ScreenAttrs() const {
-  static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= Con.Screen().Columns(); ++col) {
-      uint8_t a = Con.Screen().CellAt(col, row).Attr;
-      out += hex[a >> 4];
-      out += hex[a & 15];
+      AppendAttrHex(out, Con.Screen().CellAt(col, row).Attr);
     }
     out += "\n";
   }
