@@ -13,6 +13,9 @@
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
 #include "tests/support/attr_hex.h"
+#include "tree/build_progress.h"
+#include "tree/tree_builder.h"
+#include "tree/tree_map_file.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +70,14 @@ void BrowserFixture::WriteRawTreeMap(const std::string& bytes) {
   ASSERT_EQ(f.Create(*Drives, Time, "C:\\SPWK\\SPW32.TRE"), 0);
   ASSERT_EQ(f.Write(bytes.data(), bytes.size()), 0);
   ASSERT_EQ(f.Close(), 0);
+}
+
+void BrowserFixture::BuildTreeMapOfDrive() {
+  TreeMapFile tree(*Sys);
+  tree.SetName(DataDirTreeMapName('C'));
+  NullBuildProgress quiet;
+  BuildTreeMap(*Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
+  tree.Close();
 }
 
 void BrowserFixture::WriteTreeMap(const std::vector<TreeRecord>& records) {
