@@ -31,6 +31,7 @@
 #include "platform/console/type_ahead.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/folder_drive.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
@@ -44,18 +45,19 @@ namespace {
 
 const spw::CommandLineRules kRules{
     "spwk",
-    "usage: spwk [D: | 1-5 | PRINT]\n"
-    "       spwk --build [D:]\n"
+    "usage: spwk [D: | DIR | 1-5 | PRINT]\n"
+    "       spwk --build [D: | DIR]\n"
     "       spwk --export FILE [D:]\n"
     "       spwk --import FILE\n"
     "       spwk --shell-init bash|zsh\n"
     "       spwk --drives\n"
     "       spwk --help | --version\n",
     "\n"
-    "  D:                 show the tree of drive D: (default: the current drive)\n"
+    "  D: | DIR           show the tree of drive D: or of the folder DIR (default: the\n"
+    "                     current drive)\n"
     "  1-5                show it in colour scheme 1 to 5\n"
     "  PRINT              print the tree report of the current drive\n"
-    "  --build [D:]       regenerate the drive's tree-map without screens\n"
+    "  --build [D: | DIR] regenerate the drive's (or the folder's) tree-map without screens\n"
     "  --export FILE [D:] write the drive's files and folders to FILE (- for standard output)\n"
     "                     in the JSON export format other disk-usage tools read\n"
     "  --import FILE      show such an export (made here or by another tool) on the tree\n"
@@ -187,14 +189,18 @@ int RunImport(const std::string& file) {
 int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
-  const std::optional<SpwkRequest> request = ParseArguments(args);
+  std::optional<SpwkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
   if (request->Run == SpwkRequest::Mode::ShellInit) return RunShellInit(*request->Operand, std::cout, std::cerr);
   const bool batch = request->Run == SpwkRequest::Mode::Build;
 
   if (request->Run == SpwkRequest::Mode::Import) return RunImport(request->File);
-  HostServices host(kDataFolder);
+  // "spwk DIR", "spwk --build DIR": the drive of that folder (one is made for it when no
+  // drive's root is the folder).
+  const bool folderGiven = request->Operand && NamesFolder(*request->Operand);
+  HostServices host(kDataFolder, folderGiven ? *request->Operand : std::string());
   if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  if (folderGiven) request->Operand = std::string(1, host.FolderLetter()) + ":";
   DriveSystem& drives = host.Drives();
   const Environment& env = host.Env();
   if (request->Run == SpwkRequest::Mode::Drives) {

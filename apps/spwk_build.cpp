@@ -19,8 +19,13 @@ int RunBuildCommand(System& sys, const std::string& driveArg, std::ostream& out,
   char drive = sys.Drives.CurrentDrive();
   if (!driveArg.empty()) {
     drive = DriveArgument(driveArg);
-    if (drive == 0 || sys.Drives.Find(drive) == nullptr) {
-      err << kPrefix << driveArg << " is not a drive of the drive table\n";
+    // An unknown letter is named as the tree screen names it; anything else is no drive.
+    if (drive != 0 && sys.Drives.Find(drive) == nullptr) {
+      err << "spwk: there is no drive " << drive << ":\n";
+      return kBadDriveExitCode;
+    }
+    if (drive == 0) {
+      err << kPrefix << driveArg << " is neither a drive nor a folder\n";
       return kBadDriveExitCode;
     }
   }

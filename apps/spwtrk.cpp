@@ -25,6 +25,7 @@
 #include "platform/dos/available_memory.h"
 #include "platform/dos/code_page.h"
 #include "platform/dos/drive_system.h"
+#include "platform/dos/folder_drive.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/program_failure.h"
 #include "platform/graphics/graphics.h"
@@ -51,13 +52,14 @@ constexpr int kRefusedExitCode = 1;
 
 const spw::CommandLineRules kRules{
     "spwtrk",
-    "usage: spwtrk [D:]\n"
-    "       spwtrk --new-stats [--ask] [D:]\n"
-    "       spwtrk --new-stats --json [D:]\n"
+    "usage: spwtrk [D: | DIR]\n"
+    "       spwtrk --new-stats [--ask] [D: | DIR]\n"
+    "       spwtrk --new-stats --json [D: | DIR]\n"
     "       spwtrk --drives\n"
     "       spwtrk --help | --version\n",
     "\n"
-    "  [D:]               the windowed tracker: menus, report windows, printing\n"
+    "  [D: | DIR]         the windowed tracker on drive D: or on the folder DIR: menus,\n"
+    "                     report windows, printing\n"
     "  --new-stats [D:]   take a new snapshot of the drive (default: the current drive),\n"
     "                     compare it with the last one, write the reports, print the summary\n"
     "  --ask              ask before creating a missing data directory (on a terminal)\n"
@@ -77,6 +79,7 @@ struct SpwtrkRequest {
   bool Ask = false;
   bool Json = false;
   char Drive = 0;  // 0: the current drive
+  std::string Folder;  // a host folder named in place of a drive ("spwtrk DIR")
 };
 
 // The request of the arguments; nothing when they are not a command line of SPWTRK.
@@ -96,9 +99,15 @@ std::optional<SpwtrkRequest> ParseArguments(const std::vector<std::string>& args
       request.Json = true;
       continue;
     }
-    const char letter = request.Drive == 0 ? spw::DriveArgument(args[i]) : 0;
-    if (letter == 0) return std::nullopt;
-    request.Drive = letter;
+    const bool first = request.Drive == 0 && request.Folder.empty();
+    const char letter = first ? spw::DriveArgument(args[i]) : 0;
+    if (letter != 0) {
+      request.Drive = letter;
+    } else if (first && spw::NamesFolder(args[i])) {
+      request.Folder = args[i];
+    } else {
+      return std::nullopt;
+    }
   }
   return request;
 }
@@ -146,14 +155,15 @@ int RunJsonNewStatistics(spw::HostServices& host, const spw::EngineOptions& opti
 int RunProgram(const std::vector<std::string>& args) {
   using namespace spw;
   if (std::optional<int> answered = AnswerStandardOptions(kRules, args, std::cout, std::cerr)) return *answered;
-  const std::optional<SpwtrkRequest> request = ParseArguments(args);
+  std::optional<SpwtrkRequest> request = ParseArguments(args);
   if (!request) return UsageError(kRules, std::cerr);
   if (request->Ask && !HostHasTerminal()) return CommandLineError(kRules, "--ask needs a terminal", std::cerr);
   const bool ask = request->Ask;
 
   ShareHeapPools();
-  HostServices host(kDataFolder);
+  HostServices host(kDataFolder, request->Folder);
   if (!host.DriveError().empty()) return CommandLineError(kRules, host.DriveError(), std::cerr);
+  if (!request->Folder.empty()) request->Drive = host.FolderLetter();
   DriveSystem& drives = host.Drives();
   const Environment& env = host.Env();
   if (request->DriveList) {

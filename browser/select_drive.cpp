@@ -30,6 +30,24 @@ void WaitForEnteredLine(Console& con) {
   }
 }
 
+// Under the prompt, each letter's host folder, one per row ("C:  /", "D:  /home"), so that the
+// user sees what a letter stands for; rows as far as the screen has them.
+void ShowDriveRoots(Console& con, const DriveSystem& drives, const std::string& list) {
+  const int lastRow = kScreenRows - 1;
+  int row = 2;
+  for (size_t i = 0; i < list.size() && row <= lastRow; i += 2, ++row) {
+    const DriveEntry* drive = drives.Find(list[i]);
+    if (!drive) continue;
+    std::string line = std::string("  ") + list[i] + ":  " + DosNameFromHost(drive->Root);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';  // the text window would act on them
+    if (line.size() > static_cast<size_t>(con.Screen().Columns())) line.resize(static_cast<size_t>(con.Screen().Columns()));
+    con.Screen().GotoCell(1, row);
+    con.Screen().ClearToLineEnd();
+    con.Screen().Write(line);
+  }
+}
+
 }  // namespace
 
 std::string ProbeDriveList(DriveSystem& drives) {
@@ -51,6 +69,7 @@ void SelectDrive(Console& con, DriveSystem& drives, char& treeDrive, bool& drive
   saved.Save(con.Screen());
   const std::string list = ProbeDriveList(drives);
   const int count = static_cast<int>(list.size() / 2);
+  ShowDriveRoots(con, drives, list);
   int selected = 1;
   char choice = 0;
   for (;;) {

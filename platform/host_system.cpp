@@ -1,14 +1,18 @@
 #include "platform/host_system.h"
 
+#include "platform/dos/folder_drive.h"
+
 #include <utility>
 
 #include "platform/dos/drive_table.h"
 
 namespace spw {
 
-HostServices::HostServices(const DataFolderNames& dataFolder) : clock_(env_.EnvValue("SPW_CLOCK")) {
+HostServices::HostServices(const DataFolderNames& dataFolder, const std::string& folder)
+    : clock_(env_.EnvValue("SPW_CLOCK")) {
   DriveTable table = HostDriveTable(env_.EnvValue("SPW_DRIVES"));
   driveError_ = table.Error;
+  if (driveError_.empty() && !folder.empty()) folderLetter_ = FolderDrive(table.Drives, folder, driveError_);
   if (driveError_.empty()) drives_.emplace(std::move(table.Drives), env_, dataFolder);
 }
 

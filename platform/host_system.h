@@ -17,7 +17,9 @@ namespace spw {
 // With joins the two into the System the programs are given.
 class HostServices {
  public:
-  explicit HostServices(const DataFolderNames& dataFolder);
+  // folder: a host folder named on the command line; its drive (the one whose root it is,
+  // else one added for it) is FolderLetter().
+  explicit HostServices(const DataFolderNames& dataFolder, const std::string& folder = std::string());
   // The same on the given drives in place of SPW_DRIVES.
   HostServices(const DataFolderNames& dataFolder, std::vector<DriveEntry> drives);
   HostServices(const HostServices&) = delete;
@@ -26,6 +28,7 @@ class HostServices {
   // Why the drives could not be set up (a bad SPW_DRIVES); "" when they are there.
   const std::string& DriveError() const { return driveError_; }
   DriveSystem& Drives() { return *drives_; }
+  char FolderLetter() const { return folderLetter_; }
   const Environment& Env() const { return env_; }
   const Clock& Time() const { return clock_; }
   System With(Console& con) { return System{con, *drives_, clock_, env_, exec_}; }
@@ -34,6 +37,7 @@ class HostServices {
   HostEnvironment env_;
   std::string driveError_;
   std::optional<DriveSystem> drives_;  // absent when driveError_ says why
+  char folderLetter_ = 0;
   HostClock clock_;
   HostLauncher exec_;
 };

@@ -36,10 +36,15 @@ TEST(RunBuildCommand, BuildsTheNamedOrCurrentDriveAndRefusesOthers) {
   EXPECT_EQ(fx.Records("SPWK/SPW32.TRE").size(), 5u);
   EXPECT_FALSE(fx.Exists("SPW32.TRE"));
 
-  for (const char* bad : {"Q:", "nonsense", "1:", "c"}) {
+  for (const auto& [bad, said] : std::vector<std::pair<std::string, std::string>>{
+           {"Q:", "spwk: there is no drive Q:\n"},  // as "spwk Q:" says it
+           {"q:", "spwk: there is no drive Q:\n"},
+           {"nonsense", "spwk --build: nonsense is neither a drive nor a folder\n"},
+           {"1:", "spwk --build: 1: is neither a drive nor a folder\n"},
+           {"c", "spwk --build: c is neither a drive nor a folder\n"}}) {
     const Outcome refused = Build(fx, bad);
     EXPECT_EQ(refused.Code, 2) << bad;
-    EXPECT_EQ(refused.Err, std::string("spwk --build: ") + bad + " is not a drive of the drive table\n");
+    EXPECT_EQ(refused.Err, said);
     EXPECT_EQ(refused.Out, "");
   }
 }

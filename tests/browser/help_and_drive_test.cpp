@@ -1,6 +1,8 @@
 // The help screen and the drive selection with the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <functional>
 
 #include "browser/help_screen.h"
@@ -97,6 +99,28 @@ TEST(SelectDriveTest, ListClicksArrowsAndLetters) {
     EXPECT_EQ(fx.Backend.Pending(), 0u) << i;
     ++i;
   }
+}
+
+// Under the prompt each letter shows the host folder it stands for; the tree screen comes
+// back as it was.
+TEST(SelectDriveTest, EachLetterShowsItsHostFolder) {
+  BrowserFixture fx;
+  fx.Mount({'D'});
+  std::string shown;
+  fx.Backend.OnWait = [&] { shown = fx.ScreenText(); };
+  fx.Backend.PushText("\x1b");
+  char treeDrive = 'C';
+  bool reload = true;
+  SelectDrive(fx.Con, *fx.Drives, treeDrive, reload);
+  std::istringstream rows(shown);
+  std::string row1, row2, row3;
+  std::getline(rows, row1);
+  std::getline(rows, row2);
+  std::getline(rows, row3);
+  EXPECT_EQ(row1.substr(0, 18), "Select Drive: C D ");
+  const auto padded = [](std::string text) { return text + std::string(80 - text.size(), ' '); };
+  EXPECT_EQ(row2, padded("  C:  " + fx.Drives->Find('C')->Root));
+  EXPECT_EQ(row3, padded("  D:  " + fx.Drives->Find('D')->Root));
 }
 
 // Both screens wait for the user (a timed wait for the next event) instead of polling in a

@@ -46,24 +46,25 @@ run() {
 export SPW_DRIVES="C=$DRIVE"
 version=$(sed -n 's/^#define SPW_PROGRAM_VERSION "\(.*\)"$/\1/p' "$BIN/generated/spw_version.h")
 [ -n "$version" ] || fail "the build holds no version"
-run 0 "usage: spwk [D: | 1-5 | PRINT]" "" "$BIN/spwk" --help
+run 0 "usage: spwk [D: | DIR | 1-5 | PRINT]" "" "$BIN/spwk" --help
 run 0 "spwk --shell-init bash|zsh" "" "$BIN/spwk" -h
 run 0 "spwk $version" "" "$BIN/spwk" --version
-run 0 "       spwtrk --new-stats [--ask] [D:]" "" "$BIN/spwtrk" --help
+run 0 "       spwtrk --new-stats [--ask] [D: | DIR]" "" "$BIN/spwtrk" --help
 run 0 "spwtrk $version" "" "$BIN/spwtrk" --version
 run 0 "C:  $DRIVE" "" "$BIN/spwk" --drives
 run 0 "C:  $DRIVE" "" "$BIN/spwtrk" --drives
 run 2 "" "usage: spwk" "$BIN/spwk" --drives C:
 run 0 "usage: spwtrk" "" "$BIN/spwtrk" --new-stats --bogus --help
 run 2 "" "spwk: unknown option --bogus" "$BIN/spwk" --bogus
-run 2 "" "usage: spwk [D: | 1-5 | PRINT]" "$BIN/spwk" --build -x
+run 2 "" "usage: spwk [D: | DIR | 1-5 | PRINT]" "$BIN/spwk" --build -x
 run 2 "" "spwtrk: unknown option --nwe-stats" "$BIN/spwtrk" --nwe-stats
-run 2 "" "       spwtrk --new-stats [--ask] [D:]" "$BIN/spwtrk" --new-stats --ask --ask
+run 2 "" "       spwtrk --new-stats [--ask] [D: | DIR]" "$BIN/spwtrk" --new-stats --ask --ask
 run 2 "" "usage: spwk" "$BIN/spwk" C: 3
 run 2 "" "spwk: there is no drive Q:" "$BIN/spwk" Q:
+run 2 "" "spwk: there is no drive Q:" "$BIN/spwk" --build Q:  # one wording for an unknown drive
 run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" --new-stats q:
 run 2 "" "spwtrk: there is no drive Q:" "$BIN/spwtrk" q:
-run 2 "" "usage: spwtrk [D:]" "$BIN/spwtrk" --ask
+run 2 "" "usage: spwtrk [D: | DIR]" "$BIN/spwtrk" --ask
 run 1 "" "spwtrk: needs a terminal" "$BIN/spwtrk"
 for threads in 0 33 x 1x; do
   SPW_THREADS=$threads run 2 "" "spwtrk: SPW_THREADS: \"$threads\" is not a whole number from 1 to 32" \
@@ -76,6 +77,8 @@ bad_settings=(
   "C:$DRIVE|SPW_DRIVES: \"C:$DRIVE\" is not L=PATH"
   "C=$DRIVE,dat=$WORK/d|unknown option \"dat\""
   "C=$DRIVE,size=12k|size=\"12k\" is not a number of bytes"
+  "C=$DRIVE,size=18446744073709551615|size=\"18446744073709551615\" is not a number of bytes"
+  "C=$DRIVE,free=9223372036854775808|free=\"9223372036854775808\" is not a number of bytes"
   "C=$DRIVE;C=/tmp|drive C: is given twice"
   "C=$DRIVE/none|SPW_DRIVES: C: $DRIVE/none: No such file or directory"
   "C=$DRIVE;D=$DRIVE/DOS/a.exe|SPW_DRIVES: D: $DRIVE/DOS/a.exe: Not a directory"
@@ -150,6 +153,18 @@ if [ "$(id -u)" -eq 0 ] && id nobody > /dev/null 2>&1; then
   done
   [ -z "$(ls -A "$WORK/foreign/SPWK")" ] || fail "another user's data folder was written"
 fi
+
+export SPW_DRIVES="C=$DRIVE" XDG_STATE_HOME=$WORK/state
+# A folder in place of a drive ("spwk DIR", as "du DIR"): the drive whose root it is, else
+# one made for it (the first free letter), its data in the fall-back folder of that root.
+mkdir -p "$WORK/any/sub"
+run 0 "" "" "$BIN/spwk" --build "$WORK/any"
+[ -f "$(ls -d "$XDG_STATE_HOME"/spwk/D-* 2>/dev/null)/SPW32.TRE" ] || fail "spwk --build DIR: no map in D:'s fall-back folder: $(find "$XDG_STATE_HOME")"
+[ -z "$(ls -A "$WORK/any/sub")" ] && [ ! -e "$WORK/any/SPWK" ] || fail "spwk --build DIR wrote into the folder"
+run 0 "" "" "$BIN/spwk" --build "$DRIVE"  # C:'s own root: C:
+run 0 "Drive D" "" "$BIN/spwtrk" --new-stats "$WORK/any/../any"
+run 2 "" "spwk: $WORK/none: No such file or directory" "$BIN/spwk" --build "$WORK/none"
+run 2 "" "spwtrk: $WORK/none/x: No such file or directory" "$BIN/spwtrk" --new-stats "$WORK/none/x"
 
 if [ "$failures" -ne 0 ]; then
   echo "command_line.sh: $failures failures"

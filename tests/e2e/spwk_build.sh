@@ -83,7 +83,7 @@ PY
 out=$(SPW_DRIVES="C=$DRIVE" "$SPWK" --build Q: 2>&1)
 rc=$?
 [ "$rc" -eq 2 ] || fail "--build Q: exit code $rc (want 2)"
-echo "$out" | grep -qF "Q: is not a drive of the drive table" || fail "--build Q: said \"$out\""
+[ "$out" = "spwk: there is no drive Q:" ] || fail "--build Q: said \"$out\" (as \"spwk Q:\" says it)"
 
 COMPANION=$DRIVE/SPWK/SPW32.TRL
 [ -s "$COMPANION" ] || fail "no companion file beside the tree-map"
