@@ -94,23 +94,23 @@ int DirHandle::Take(int fd) {
   return kDosOk;
 }
 
-int DirHandle::OpenRoot(const std::string& hostDir) {
+DosError DirHandle::OpenRoot(const std::string& hostDir) {
   Close();
   return Take(open(hostDir.c_str(), kDirFlags));
 }
 
-int DirHandle::OpenChild(const DirHandle& parent, const std::string& hostName) {
+DosError DirHandle::OpenChild(const DirHandle& parent, const std::string& hostName) {
   Close();
   if (!parent.IsOpen()) return kDosBadHandle;
   return Take(openat(parent.fd_, hostName.c_str(), kDirFlags | O_NOFOLLOW));
 }
 
-int DirHandle::OpenBelow(const std::string& hostRoot, const std::string& relative) {
+DosError DirHandle::OpenBelow(const std::string& hostRoot, const std::string& relative) {
   Close();
   return Take(OpenComponentsBelow(open(hostRoot.c_str(), kDirFlags), "/" + relative, 0, kDirFlags));
 }
 
-int DirHandle::OpenSame(const DirHandle& other) {
+DosError DirHandle::OpenSame(const DirHandle& other) {
   Close();
   if (!other.IsOpen()) return kDosBadHandle;
   return Take(openat(other.fd_, ".", kDirFlags));

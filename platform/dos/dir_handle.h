@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos/dos_error.h"
+
 namespace spw {
 
 // Opens a directory by a host path of any length, as open(2) with the flags would: a path
@@ -21,18 +23,18 @@ class DirHandle {
   ~DirHandle() { Close(); }
 
   // The root of a walk (a link there is followed). 0 or the DOS error (3 missing, 5 denied).
-  int OpenRoot(const std::string& hostDir);
+  DosError OpenRoot(const std::string& hostDir);
   // The directory hostName inside parent, never through a link.
-  int OpenChild(const DirHandle& parent, const std::string& hostName);
+  DosError OpenChild(const DirHandle& parent, const std::string& hostName);
   // This directory again, as the parent of child, after it was closed: true when ".." of
   // child is the very directory this handle held (not moved or replaced meanwhile).
   bool ReopenAsParentOf(const DirHandle& child);
   // The directory at a host path relative to a root ("" for the root itself, "/" between
   // components), opened component by component below the root without following a link
   // (a link in the way gives 3) and without a limit on the length.
-  int OpenBelow(const std::string& hostRoot, const std::string& relative);
+  DosError OpenBelow(const std::string& hostRoot, const std::string& relative);
   // The directory another handle holds, afresh (its own position, read from the start).
-  int OpenSame(const DirHandle& other);
+  DosError OpenSame(const DirHandle& other);
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }

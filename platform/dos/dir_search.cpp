@@ -219,20 +219,20 @@ int ReadPathInto(const DriveSystem& drives, const std::string& hostDirGiven, Dir
 
 bool MaskAllows(uint8_t mask, uint8_t attr) { return (attr & kSpecialBits & ~mask) == 0; }
 
-int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   EntrySink sink(out);
   return ReadPathInto(drives, hostDir, kind, pattern, mask, sink);
 }
 
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   if (const DirectoryReader* reader = drives.Reader())
     return reader->Read(drives, nullptr, TrimmedHostDir(hostDir), kind, pattern, mask, out);
   return ReadDiskDirectory(drives, hostDir, kind, pattern, mask, out);
 }
 
-int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                    const std::string& pattern, uint8_t mask, const EntryVisitor& visit) {
   if (const DirectoryReader* reader = drives.Reader()) {
     std::vector<DirEntry> entries;
@@ -244,14 +244,14 @@ int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKin
   return ReadPathInto(drives, hostDir, kind, pattern, mask, sink);
 }
 
-int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
+DosError ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   if (const DirectoryReader* reader = drives.Reader())
     return reader->Read(drives, &dir, TrimmedHostDir(hostDir), kind, pattern, mask, out);
   return ReadDiskDirectory(drives, dir, hostDir, kind, pattern, mask, out);
 }
 
-int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven,
+DosError ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDirGiven,
                       DirKind kind, const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) {
   const std::string hostDir = TrimmedHostDir(hostDirGiven);
   if (!dir.IsOpen()) {
@@ -339,7 +339,7 @@ int ReadOpenDirectory(const DriveSystem& drives, int fd, const std::string& host
 
 }  // namespace
 
-int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
+DosError DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask) {
   entries_.clear();
   index_ = 0;
   size_t cut = dosPattern.find_last_of("\\/");
@@ -375,7 +375,7 @@ int DirSearch::FindFirst(const DriveSystem& drives, const std::string& dosPatter
   return entries_.empty() ? kDosNoMoreFiles : kDosOk;
 }
 
-int DirSearch::FindNext() {
+DosError DirSearch::FindNext() {
   if (index_ + 1 >= entries_.size()) return kDosNoMoreFiles;
   ++index_;
   return kDosOk;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dos/dir_kind.h"
+#include "platform/dos/dos_error.h"
 
 namespace spw {
 
@@ -52,28 +53,28 @@ inline bool IsDirectoryAttr(uint8_t attr) { return (attr & 0xD8) == kAttrDirecto
 // vector per depth (and does not clear it) allocates almost nothing per entry.
 // hostDir may end in "/"; a DriveRoot leaves out "." and ".." and may be reached through a
 // link.
-int ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError ReadDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // The same over a directory already open, read from where its handle stands (a handle
 // just opened reads every entry, once); hostDir is its host path,
 // which names it for the drive's rules (and a test volume) and is never opened itself, so its
 // length does not matter.
-int ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
+DosError ReadDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                   const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // The reads above go through the drive system's DirectoryReader when it has one. These read
 // the disk itself, whatever is installed: what such a reader builds on.
-int ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError ReadDiskDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
-int ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
+DosError ReadDiskDirectory(const DriveSystem& drives, const DirHandle& dir, const std::string& hostDir, DirKind kind,
                       const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out);
 
 // ReadDirectory that hands each entry to the visitor as it is read instead of keeping
 // them: memory stays the same however large the directory. The entry handed over is
 // reused for the next one. A read error after some entries were visited returns its code.
 using EntryVisitor = std::function<void(const DirEntry&)>;
-int VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+DosError VisitDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                    const std::string& pattern, uint8_t mask, const EntryVisitor& visit);
 
 // True when the DOS name matches the DOS wildcard pattern.
@@ -87,8 +88,8 @@ bool MaskAllows(uint8_t mask, uint8_t attr);
 // or 3/5 for the directory. FindNext returns 0 or 18.
 class DirSearch {
  public:
-  int FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask);
-  int FindNext();
+  DosError FindFirst(const DriveSystem& drives, const std::string& dosPattern, uint8_t mask);
+  DosError FindNext();
   const DirEntry& Current() const { return entries_[index_]; }
   const std::string& HostDirectory() const { return hostDir_; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos/dir_kind.h"
+#include "platform/dos/dos_error.h"
 
 namespace spw {
 
@@ -21,7 +22,7 @@ class DirectoryReader {
   virtual ~DirectoryReader() = default;
   // As ReadDirectory: through the handle when dir is given, else by the host path; hostDir
   // has no trailing "/".
-  virtual int Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir, DirKind kind,
+  virtual DosError Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir, DirKind kind,
                    const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) const = 0;
   // The attribute byte the entry at the host path has in place of the host's, if any.
   virtual std::optional<uint8_t> AttributeOf(const std::string& hostPath) const = 0;

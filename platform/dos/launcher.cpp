@@ -70,12 +70,12 @@ class InterruptsIgnored {
 
 }  // namespace
 
-int HostLauncher::Run(const std::string& program, const std::vector<std::string>& args,
+DosError HostLauncher::Run(const std::string& program, const std::vector<std::string>& args,
                       int& exitCode) {
   return RunIn(-1, program, args, exitCode);
 }
 
-int HostLauncher::RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args,
+DosError HostLauncher::RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args,
                         int& exitCode) {
   std::string path;
   if (int err = FindProgram(program, path)) return err;

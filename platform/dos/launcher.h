@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/dos_error.h"
+
 namespace spw {
 
 // Starts a program with fork/exec and an argument vector (never through a shell) in the
@@ -10,9 +12,10 @@ namespace spw {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  virtual int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) = 0;
+  virtual DosError Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) = 0;
   // The same with the open directory dirFd as the program's working directory.
-  virtual int RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args, int& exitCode) {
+  virtual DosError RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args,
+                         int& exitCode) {
     (void)dirFd;
     return Run(program, args, exitCode);
   }
@@ -20,8 +23,9 @@ class Launcher {
 
 class HostLauncher : public Launcher {
  public:
-  int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
-  int RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
+  DosError Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
+  DosError RunIn(int dirFd, const std::string& program, const std::vector<std::string>& args,
+                 int& exitCode) override;
 };
 
 }  // namespace spw

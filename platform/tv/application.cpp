@@ -282,7 +282,7 @@ void Application::DosShell() {
   std::string shell = sys_.Env.EnvValue("SHELL");
   if (shell.empty()) shell = "/bin/sh";
   int exitCode = 0;
-  sys_.Exec.Run(shell, {}, exitCode);
+  (void)sys_.Exec.Run(shell, {}, exitCode);  // a shell that cannot start gives the screen straight back
   con.Resume();
   Invalidate();
   Paint();

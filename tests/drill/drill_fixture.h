@@ -27,7 +27,7 @@ class RecordingLauncher : public Launcher {
     std::string Program;
     std::vector<std::string> Args;
   };
-  int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
+  DosError Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override;
   std::vector<Call> Calls;
   std::vector<int> Results;
   std::function<void()> OnRun;

@@ -7,7 +7,7 @@
 
 namespace spw::test {
 
-int RecordingLauncher::Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) {
+DosError RecordingLauncher::Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) {
   if (OnRun) OnRun();
   Calls.push_back(Call{program, args});
   exitCode = 0;

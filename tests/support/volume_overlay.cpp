@@ -6,7 +6,7 @@
 
 namespace spw {
 
-int VolumeOverlay::Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir,
+DosError VolumeOverlay::Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir,
                         DirKind kind, const std::string& pattern, uint8_t mask,
                         std::vector<DirEntry>& out) const {
   if (auto failing = FailingDirs.find(hostDir); failing != FailingDirs.end()) {

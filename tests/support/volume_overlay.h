@@ -36,7 +36,7 @@ struct VolumeOverlay : DirectoryReader {
   std::map<std::string, std::vector<ExtraEntry>> Extras;    // by host path of the directory
   std::map<std::string, int> FailingDirs;                   // host dir -> DOS error on search
 
-  int Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir, DirKind kind,
+  DosError Read(const DriveSystem& drives, const DirHandle* dir, const std::string& hostDir, DirKind kind,
            const std::string& pattern, uint8_t mask, std::vector<DirEntry>& out) const override;
   std::optional<uint8_t> AttributeOf(const std::string& hostPath) const override;
 };

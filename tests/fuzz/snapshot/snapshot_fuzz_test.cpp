@@ -1,8 +1,8 @@
 // The tracker's snapshot (SPWX.DAT), its companion (SPWX.DAL) and the summaries (SPWX.SUM and
 // the generations' SPWX<n>.SUM), damaged case by case from a fixed seed, through the real
 // readers: the month statistics and both month graphs, the trend graph's summary reading
-// and picture, and a whole run against the damaged previous snapshot (then the readers
-// again on what it left). A damaged file may give a message or lose its exact figures; it
+// and picture, the windowed tracker (graphs, report sets, directory summary), and a whole
+// run against the damaged previous snapshot (then the readers again on what it left). A damaged file may give a message or lose its exact figures; it
 // may not crash, trip a sanitizer, hang or allocate without bound.
 #include <gtest/gtest.h>
 
@@ -12,8 +12,11 @@
 #include <map>
 #include <memory>
 
+#include "platform/dos/available_memory.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/presenter.h"
+#include "platform/printer/memory_printer.h"
+#include "platform/tv/key_codes.h"
 #include "platform/dos/program_failure.h"
 #include "tests/fuzz/fuzz_run.h"
 #include "tests/tracker/engine/engine_fixture.h"
@@ -24,6 +27,10 @@
 #include "tracker/graphs/month_picture.h"
 #include "tracker/engine/month_statistics.h"
 #include "tracker/graphs/month_view.h"
+#include "tracker/graphs/screen_graphs.h"
+#include "tracker/shell/tracker_app.h"
+#include "tracker/shell/tracker_services.h"
+#include "tracker/ui/random_source.h"
 #include "tracker/graphs/trend_picture.h"
 
 namespace spw::test {
@@ -31,7 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCases = 300;
-constexpr int kShards = 3;  // slices that run side by side
+constexpr int kShards = 6;  // slices that run side by side
 constexpr int kHangSeconds = 60;
 const MonthYear kNow{3, 2026};  // the fixture's clock
 
@@ -176,6 +183,7 @@ void DamageSummary(FuzzRandom& r, std::string& sum) {
 struct SnapshotCase {
   EngineFixture F;
   DataFiles Files = BuiltData();
+  bool Windowed = false;  // one case in three also runs the windowed tracker
 };
 
 // The mutators: each damages the data folder's files and names itself.
@@ -281,6 +289,38 @@ void ReadGraphs(EngineFixture& f, Graphics& graphics) {
   }
 }
 
+class FixedRandom : public RandomSource {
+ public:
+  int Below(int) override { return 0; }
+};
+
+// The windowed tracker on the damaged files, its graphs drawn into a surface that shows
+// nothing: the trend graph, the month graphs with a listing, the current set's windows, the
+// directory summary and a generation's set, then the keys run out.
+void RunWindowed(EngineFixture& f, Graphics& graphics) {
+  namespace kb = tv::kb;
+  f.Backend.PaceInput();
+  for (uint16_t key : {kb::F(9), uint16_t{0x2D78}, kb::ShiftF(9), uint16_t{0x0231}, uint16_t{0x2D78}, kb::kEsc,
+                       kb::F(4), kb::kEnter, kb::kPgDn, kb::kEnd, kb::ShiftF(4), kb::F(4), kb::kDown, kb::kDown,
+                       kb::kEnter, kb::kPgDn})
+    f.Backend.PushKey(static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>(key >> 8));
+  MemoryPrinter lpt1;
+  FixedMemoryGauge memory{123456789};
+  FixedRandom random;
+  ScreenGraphs graphs(*f.Sys, graphics);
+  TrackerServices services{*f.Sys, lpt1, memory, random, graphs, ServiceColors{}};
+  int64_t millis = 0;
+  tv::Application::Options options;
+  options.Millis = [&millis] { return millis += 1000; };
+  try {
+    TrackerApp app(services, options);
+    app.Run();
+  } catch (const InputExhausted&) {
+  } catch (const IoFailure&) {
+  } catch (const Fatal&) {
+  }
+}
+
 FuzzCase MakeSnapshotCase() {
   auto c = std::make_shared<SnapshotCase>();
   return FuzzCase{
@@ -288,7 +328,8 @@ FuzzCase MakeSnapshotCase() {
         MakeTree(c->F, 4);
         const std::string mutator = Mutate(r, c->Files);
         for (const auto& [name, bytes] : c->Files) c->F.WriteHost("SPWK/" + name, bytes);
-        return mutator;
+        c->Windowed = r.OneIn(3);
+        return mutator + (c->Windowed ? ", windowed" : "");
       },
       [c] {
         EngineFixture& f = c->F;
@@ -296,6 +337,7 @@ FuzzCase MakeSnapshotCase() {
         Graphics graphics(f.Env, shown);
         if (graphics.OpenGraphics() <= 0) return std::string("graphics did not open");
         ReadGraphs(f, graphics);
+        if (c->Windowed) RunWindowed(f, graphics);
         f.Time.Set(DosDateTime{2026, 3, 9, 8, 0, 0});
         try {
           // Chunks of a few records: the sort merges several of them.

@@ -5,14 +5,18 @@
 // crash, trip a sanitizer, hang or allocate without bound.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "browser/spwk_program.h"
 #include "charts/chart_command.h"
 #include "drill/drill_down.h"
+#include "drill/drilled_directory.h"
 #include "platform/console/pc_keys.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/presenter.h"
@@ -29,6 +33,7 @@
 #include "tree/tree_builder.h"
 
 namespace spw::test {
+namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCases = 300;
@@ -119,7 +124,7 @@ std::string Mutate(FuzzRandom& r, std::string& map, std::string& trl) {
   Companion c = Companion::Parse(trl);
   const auto entry = [&]() -> CompanionEntry& { return c.Entries[r.Below(c.Entries.size())]; };
   const uint64_t edge = r.Pick(EdgeValues());
-  switch (r.Below(11)) {
+  switch (r.Below(12)) {
     case 0: {
       CompanionEntry& e = entry();
       uint64_t* wide[] = {&e.OwnSize, &e.BranchTotal, &e.FileCount, &e.BranchDirCount, &e.PathOffset,
@@ -190,6 +195,19 @@ std::string Mutate(FuzzRandom& r, std::string& map, std::string& trl) {
       if (r.OneIn(2)) trl = c.Encode(map);
       return "map bytes damaged";
     case 9: DamageBytes(r, trl); return "companion bytes damaged";
+    case 10: {
+      // A record's own path leading out of the drive; the companion, if kept, is stale then.
+      static const char* paths[] = {"C:\\..\\..\\..\\etc", "C:\\..", "C:\\docs\\..\\..\\..", "C:/etc",
+                                    "C:\\\\..\\etc", "D:\\", "C:\\docs\\.\\.."};
+      TreeRecord rec;
+      const size_t record = r.Below(map.size() / kTreeRecordSize);
+      auto* at = reinterpret_cast<uint8_t*>(map.data()) + record * kTreeRecordSize;
+      DecodeTreeRecord(at, rec);
+      rec.Path = paths[r.Below(std::size(paths))];
+      EncodeTreeRecord(rec, at);
+      if (r.OneIn(2)) trl = c.Encode(map);
+      return "record path " + rec.Path;
+    }
     default: {
       CompanionEntry& e = entry();
       e.Depth = static_cast<uint32_t>(edge);
@@ -229,6 +247,7 @@ class FuzzCommands : public TreeCommands {
       case TreeCommand::DrillDown:
         if (input.Directory == nullptr) return {};
         ++counts_.DrillDowns;
+        CheckEveryDirectory(input.Tree);
         DrillDown(*fx_.Sys, services, keys, input.Directory->Facts, input.DrillColors);
         return {};
       case TreeCommand::PrintReport:
@@ -244,6 +263,30 @@ class FuzzCommands : public TreeCommands {
   Graphics& graphics_;
   CommandCounts& counts_;
   MemoryPrinter printer_;
+
+ public:
+  // Where a drill-down would list: outside the drive's folder, or through a link, is a finding.
+  void CheckInsideDrive(const DirectoryFacts& facts) {
+    DrilledDirectory dir;
+    if (DrilledDirectoryOf(*fx_.Drives, facts, dir) != 0 || !dir.Handle || !dir.Handle->IsOpen()) return;
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(dir.Handle->Fd());
+    const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+    if (n <= 0) return;
+    const std::string real(target, static_cast<size_t>(n));
+    const std::string root = fs::canonical(fx_.Root()).string();
+    if (real != root && real.rfind(root + "/", 0) != 0) Outside = real + " (from " + facts.DosPath + ")";
+  }
+  // The same for every directory of the tree, as Enter on each would take it.
+  void CheckEveryDirectory(OpenTree& tree) {
+    for (int64_t n = 0; n < tree.Facts.Count() && Outside.empty(); ++n) {
+      TreeRecord rec;
+      DirectoryFacts facts;
+      tree.Facts.Read(n, rec, facts);
+      CheckInsideDrive(facts);
+    }
+  }
+  std::string Outside;  // the first folder outside the drive a drill-down would list
 };
 
 void PushKey(BrowserFixture& fx, uint8_t ascii, uint8_t scanCode) { fx.Backend.PushKey(ascii, scanCode); }
@@ -304,7 +347,7 @@ FuzzCase MakeTreeMapCase(CommandCounts& counts) {
         RunProgram(fx, commands, std::string(kPrintParameter));
         PushVisit(fx);
         RunProgram(fx, commands, std::nullopt);
-        return std::string();
+        return commands.Outside.empty() ? std::string() : "the drill-down would list " + commands.Outside;
       }};
 }
 

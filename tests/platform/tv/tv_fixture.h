@@ -22,7 +22,7 @@ namespace spw::test {
 
 // Records the programs it is asked to start instead of starting them.
 struct RecordingLauncher : Launcher {
-  int Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override {
+  DosError Run(const std::string& program, const std::vector<std::string>& args, int& exitCode) override {
     Runs.push_back(program);
     (void)args;
     exitCode = 0;
