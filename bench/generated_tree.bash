@@ -4,7 +4,8 @@
 # small (20,000 files in 2,000 directories, made in seconds, to try a script out) or huge
 # (1,000,000 files in 100,000 directories, to see how the time grows) or 3m (3,000,000 files in
 # 300,000 directories, where a sort that is not linear shows).
-# Before sourcing set REPO (the checkout). Sets SHARED, TREE_NAME and make_tree.
+# Before sourcing set REPO (the checkout). Sets SHARED, TREE_NAME, make_tree, change_tree and
+# undo_changes.
 # A worktree finds it beside the main checkout.
 if [ -z "${SPW_BENCH_TOOLS:-}" ] && [ ! -d "$REPO/../shared/bench" ]; then
   main_checkout=$(cd "$(git -C "$REPO" rev-parse --git-common-dir 2>/dev/null || echo "$REPO")/.." && pwd)
@@ -29,6 +30,21 @@ make_tree() {
   [ -f "$1/manifest.txt" ] && return 0
   mkdir -p "$(dirname "$1")"
   python3 "$SHARED/gentree.py" --out "$1" "${TREE_ARGS[@]}"
+}
+
+# change_tree DIR: changes about 1% of DIR/root (the same files every time), journaled beside
+# the tree so that undo_changes puts it back, also after an interrupted run.
+change_tree() {
+  python3 "$SHARED/mutate.py" apply "$1/root" --frac 0.01 --seed 5 --journal "$1/mutate-journal.jsonl" >/dev/null
+}
+
+# undo_changes DIR: puts back what change_tree changed in DIR/root, if anything.
+undo_changes() {
+  local journal=$1/mutate-journal.jsonl
+  if [ -f "$journal" ]; then
+    python3 "$SHARED/mutate.py" undo "$1/root" --journal "$journal" >/dev/null
+    rm -f "$journal"
+  fi
 }
 
 # bench_packages PROGRAM...: installs the Debian packages of the programs that are missing

@@ -46,17 +46,17 @@ def main():
     ap.add_argument("--json")
     ap.add_argument("commands", nargs="+")
     a = ap.parse_args()
-    spec = []
+    tools = []
     for c in a.commands:
         name, _, command = c.partition("=")
         prepare, sep, timed = command.partition(";;")
         if not sep:
             prepare, timed = "", command
-        spec.append((name, prepare.strip(), timed.strip()))
-    samples = {name: [] for name, _, _ in spec}
+        tools.append((name, prepare.strip(), timed.strip()))
+    samples = {name: [] for name, _, _ in tools}
     load_before = load()
     for r in range(a.warmup + a.runs):
-        for name, prepare, timed in spec:
+        for name, prepare, timed in tools:
             if prepare:
                 subprocess.run(["bash", "-c", prepare], check=True)
             result = run_once(timed)
@@ -64,7 +64,7 @@ def main():
                 samples[name].append(result)
     load_after = load()
     out = {"load_before": load_before, "load_after": load_after, "runs": a.runs, "results": {}}
-    for name, _, _ in spec:
+    for name, _, _ in tools:
         s = samples[name]
         out["results"][name] = {
             "wall": statistics.median(x[0] for x in s),
@@ -77,7 +77,7 @@ def main():
             json.dump(out, f, indent=1)
     print(f"medians of {a.runs} interleaved rounds; load average before {load_before}, after {load_after}")
     print(f"{'':14s} {'wall s':>8s} {'cpu s':>8s} {'written MB':>11s}")
-    for name, _, _ in spec:
+    for name, _, _ in tools:
         r = out["results"][name]
         print(f"{name:14s} {r['wall']:8.3f} {r['cpu']:8.3f} {r['written'] / 1e6:11.1f}")
 

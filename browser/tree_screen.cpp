@@ -5,6 +5,7 @@
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
 #include "platform/console/console.h"
+#include "platform/dos/display_text.h"
 #include "textui/screen_frame.h"
 #include "tree/tree_records.h"
 #include "tree/tree_row_text.h"
@@ -150,11 +151,13 @@ void DrawTreeRows(Console& con, const ColorScheme& scheme, TreeRecords& records,
       records.Read(view.TopIndex + row - 1, rec, facts);
       // Rows fill the whole list area, so a redraw also takes away an arrow or the end of a
       // longer row written before, and never run past it.
-      std::string text = growth == nullptr ? TreeRowText(rec, facts, diskSize, static_cast<size_t>(width))
-                                           : GrowthRowText(rec, facts, growth->Find(facts), diskSize,
-                                                           static_cast<size_t>(width));
-      text.resize(static_cast<size_t>(width), ' ');
-      WriteText(con.Screen(), kListLeft, static_cast<int>(row) + kListTop - 1, text, scheme.MainFg, scheme.MainBg);
+      const size_t columns = static_cast<size_t>(width);
+      const std::string text = FitToColumns(
+          growth == nullptr ? TreeRowText(rec, facts, diskSize, columns, RowEncoding::Utf8)
+                            : GrowthRowText(rec, facts, growth->Find(facts), diskSize, columns, RowEncoding::Utf8),
+          columns);
+      con.Screen().WriteAttrUtf8(kListLeft, static_cast<int>(row) + kListTop - 1, text, width, scheme.MainFg,
+                                 scheme.MainBg);
       if (row == view.CursorRow) PaintHighlight(con.Screen(), scheme, row);
     }
   }

@@ -23,9 +23,9 @@ namespace {
 const char* const kDefaultBrowser = "less";
 const char* const kSwapBaseName = "swapfile";
 
-// Host text (a path, a name) as code page 437 glyphs.
+// Host text (a path, a name) as its glyphs in any script.
 void WriteHostLine(TextScreen& screen, const std::string& text) {
-  screen.WriteGlyphs(DosNameFromHost(text));
+  screen.WriteUtf8(text);
   screen.WriteLine();
 }
 

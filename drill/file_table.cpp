@@ -1,5 +1,7 @@
 #include "drill/file_table.h"
 
+#include "platform/dos/display_text.h"
+
 #include <cstdint>
 #include <numeric>
 
@@ -33,7 +35,9 @@ FileEntry MakeFileEntry(const std::string& dosName, const std::string& hostName,
   text.resize(kFileNameColumns, ' ');
   text += NumberText(static_cast<int64_t>(size), kSizeWidth);
   text.resize(kFileEntryWidth, ' ');
-  return FileEntry{text, dosName, hostName, size, attr, inode};
+  std::string shown = FitToColumns(hostName, kFileNameColumns) + NumberText(static_cast<int64_t>(size), kSizeWidth);
+  shown = FitToColumns(shown, kFileEntryWidth);
+  return FileEntry{text, shown, dosName, hostName, size, attr, inode};
 }
 
 bool FileTable::Add(FileEntry entry) {
@@ -59,9 +63,7 @@ std::vector<std::string> FileLines(const FileTable& table) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<size_t>(table.Count()));
   for (int i = 1; i <= table.Count(); ++i) {
-    std::string line = " " + table.Entry(i).Text;
-    line.resize(kDisplayLineMax, ' ');
-    lines.push_back(line);
+    lines.push_back(FitToColumns(" " + table.Entry(i).Shown, kDisplayLineMax));
   }
   return lines;
 }

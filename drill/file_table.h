@@ -16,6 +16,7 @@ inline constexpr size_t kFileNameColumns = 13;
 // it uses.
 struct FileEntry {
   std::string Text;
+  std::string Shown;     // the same in UTF-8 with the host's own name in display columns
   std::string DosName;   // code page 437, as shown
   std::string HostName;  // the host's own name
   uint64_t Size = 0;

@@ -61,7 +61,11 @@ bool LaunchOrBrowse(DrillSession& s, int selected) {
 
 int VisibleRows(const DrillSession& s) { return VisibleRows(kPlace, s.Files.Count()); }
 
-PickListLayout Layout(const DrillSession& s) { return LayoutOf(kPlace, VisibleRows(s), s.Colors); }
+PickListLayout Layout(const DrillSession& s) {
+  PickListLayout layout = LayoutOf(kPlace, VisibleRows(s), s.Colors);
+  layout.Lines = LineText::Utf8;  // the host's own names
+  return layout;
+}
 
 void BlankListArea(DrillSession& s) { BlankListArea(s.Sys.Con.Screen(), kPlace, VisibleRows(s)); }
 

@@ -4,7 +4,7 @@
 # screens as PNG files in OUT-FOLDER (default docs/pictures): the text screens drawn with the
 # programs' 8 x 16 code page 437 font in the 16 standard colours (tests/tools/screen_picture),
 # the charts and graphs as the frames the programs save. The same build and tree give the
-# same bytes. Usage: scripts/pictures.sh [OUT-FOLDER] (after scripts/setup.sh; BIN names
+# same bytes on the same file system. Usage: scripts/pictures.sh [OUT-FOLDER] (after scripts/setup.sh; BIN names
 # another build folder).
 set -u
 REPO=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,7 +22,7 @@ mkdir -p "$DATA" "$FRAMES"
 python3 "$REPO/scripts/demo_tree.py" "$TREE" || exit 1
 drives="C=$TREE,size=250000000000,free=96000000000,data=$DATA"
 settings() {
-  echo "TZ=UTC LANG=C.UTF-8 SPW_DRIVES='$drives' SPW_CLOCK='$1' SPW_NOMOUSE=1 SPW_SIZES=apparent" \
+  echo "TZ=UTC LANG=C.UTF-8 SPW_DRIVES='$drives' SPW_CLOCK='$1' SPW_NOMOUSE=1" \
        "SPW_PNG_DIR='$FRAMES' PATH='$BIN':\$PATH"
 }
 

@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 # The graphics surface builds on libpng, libsixel and libchafa (with glib) found by pkg-config and
 # reads its fonts from console-data, console-setup-linux and hershey-fonts-data at run time.
 # The Debian package (scripts/package.sh) and its test use dpkg-dev, lintian and man-db.
-# ncdu loads the JSON exports in the export test.
-packages=(g++ cmake make libgtest-dev tmux python3 cups cups-client pkg-config libpng-dev libsixel-dev libchafa-dev
+# ncdu loads the JSON exports in the export test. libunistring gives the display widths,
+# combining marks and case folding of names in every script.
+packages=(g++ cmake make libgtest-dev tmux python3 cups cups-client pkg-config libpng-dev libsixel-dev libchafa-dev libunistring-dev
           libglib2.0-dev console-data console-setup-linux hershey-fonts-data
           dpkg-dev lintian man-db ncdu)
 missing=()

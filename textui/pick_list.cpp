@@ -1,5 +1,7 @@
 #include "textui/pick_list.h"
 
+#include "platform/dos/display_text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -123,8 +125,13 @@ class OpenPickList {
     const int line = pos_.First + k - 1;
     const std::string& text = line >= 1 && line <= count_ ? lines_[static_cast<size_t>(line - 1)] : std::string();
     const bool bar = k == pos_.Cursor;
-    Paint(lay_.Left, lay_.Top + k - 1, Padded(text, static_cast<size_t>(lay_.Width)), bar ? lay_.BarFg : lay_.TextFg,
-          bar ? lay_.BarBg : lay_.TextBg);
+    const int fore = bar ? lay_.BarFg : lay_.TextFg, back = bar ? lay_.BarBg : lay_.TextBg;
+    if (lay_.Lines == LineText::Utf8) {
+      con_.Screen().WriteAttrUtf8(lay_.Left, lay_.Top + k - 1, FitToColumns(text, static_cast<size_t>(lay_.Width)),
+                                  lay_.Width, fore, back & 7);
+      return;
+    }
+    Paint(lay_.Left, lay_.Top + k - 1, Padded(text, static_cast<size_t>(lay_.Width)), fore, back);
   }
 
   // One poll of the keyboard and the mouse; acted tells whether anything happened.

@@ -17,6 +17,10 @@ struct ListPosition {
 };
 
 // One call of the pick list: the lines (Lines[0] is line 1), where it stands and its colours.
+// How the lines of a pick list are written: code page 437 characters, or UTF-8 (host names
+// in any script, cut and padded in display columns).
+enum class LineText { CodePage437, Utf8 };
+
 struct PickListLayout {
   std::string Title;     // cut to 40 characters
   int Top = 1;           // screen row of the first list row
@@ -25,6 +29,7 @@ struct PickListLayout {
   int Width = 1;         // characters of each line shown
   int TextFg = 7, TextBg = 0;
   int BarFg = 0, BarBg = 7;
+  LineText Lines = LineText::CodePage437;
 };
 
 inline constexpr int kPickListMaxLines = 1000;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace spw {
+#include "platform/console/text_screen.h"
 
-class TextScreen;
+namespace spw {
 
 // The whole text screen (every cell of its columns and 25 rows) as it was when saved: a box
 // or a screen drawn over it puts it back with Restore, as often as it needs. Saving again
@@ -15,10 +15,10 @@ class SavedTextScreen {
   explicit SavedTextScreen(const TextScreen& screen) { Save(screen); }
   void Save(const TextScreen& screen);
   void Restore(TextScreen& screen) const;
-  const std::vector<uint8_t>& Cells() const { return cells_; }
+  const SavedCells& Cells() const { return cells_; }
 
  private:
-  std::vector<uint8_t> cells_;  // (character, attribute) pairs, row by row
+  SavedCells cells_;  // row by row
 };
 
 }  // namespace spw

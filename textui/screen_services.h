@@ -10,7 +10,7 @@ namespace spw {
 class Console;
 class TextScreen;
 
-inline constexpr int kScreenBufferBytes = 4000;  // 80 x 25 (character, attribute) pairs
+inline constexpr int kScreenBufferCells = 2000;  // 80 x 25 cells
 inline constexpr int kScreenRows = 25;
 
 // Moves to (col, row) of the current window, writes in the highlight pair, then leaves

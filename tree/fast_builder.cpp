@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/saturating_sum.h"
 #include "platform/dos/drive_system.h"
 #include "platform/system.h"
 #include "tree/build_steps.h"
@@ -70,7 +71,7 @@ BranchFigures SumBranches(const std::vector<FlatDir>& flat) {
   for (size_t i = 0; i < flat.size(); ++i) b.Total[i] = flat[i].Own;
   for (size_t i = flat.size(); i-- > 1;) {
     b.Total[static_cast<size_t>(flat[i].Parent)] += b.Total[i];
-    b.Count[static_cast<size_t>(flat[i].Parent)] += b.Count[i];
+    b.Count[static_cast<size_t>(flat[i].Parent)] = SaturatingAdd(b.Count[static_cast<size_t>(flat[i].Parent)], b.Count[i]);
   }
   return b;
 }

@@ -17,4 +17,10 @@ inline constexpr size_t kLeastNameShown = 8;
 // directory's own connector ("12" C3h C4h), so that the name stays in sight.
 std::string ShownName(const TreeRecord& rec, const DirectoryFacts& facts);
 
+// The same in UTF-8 for the screen, with the host's own name (from the companion's path;
+// without a companion the record's name) counted in display columns: names in every script.
+std::string ShownNameUtf8(const TreeRecord& rec, const DirectoryFacts& facts);
+// A directory's own name as the host has it, in UTF-8 (the root "\ (ROOT)").
+std::string HostDisplayName(const DirectoryFacts& facts);
+
 }  // namespace spw

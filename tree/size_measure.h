@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/saturating_sum.h"
+
 namespace spw {
 
 class Environment;
@@ -16,8 +18,8 @@ struct SizePair {
   uint64_t Length = 0;
 
   SizePair& operator+=(const SizePair& other) {
-    Usage += other.Usage;
-    Length += other.Length;
+    Usage = SaturatingAdd(Usage, other.Usage);
+    Length = SaturatingAdd(Length, other.Length);
     return *this;
   }
   uint64_t Of(SizeMeasure measure) const { return measure == SizeMeasure::Usage ? Usage : Length; }

@@ -35,7 +35,8 @@ std::string DosPathOfHost(char drive, const std::string& host) {
 bool SizesFit(const CompanionEntry& entry) {
   constexpr uint64_t kLimit = uint64_t{1} << 63;
   return entry.OwnSize < kLimit && entry.BranchTotal < kLimit && entry.FileCount < kLimit &&
-         entry.BranchDirCount < kLimit;
+         entry.BranchDirCount < kLimit && entry.Own.Usage < kLimit && entry.Own.Length < kLimit &&
+         entry.Branch.Usage < kLimit && entry.Branch.Length < kLimit;
 }
 
 }  // namespace

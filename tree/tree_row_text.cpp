@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/display_text.h"
 #include "tree/shown_name.h"
 
 namespace spw {
@@ -71,7 +72,7 @@ namespace {
 // A row from its parts: the lead column (a blank, or the growth view's new mark), the name
 // and its mark, the three figure columns as given, the percent and the directory count.
 std::string ComposeRow(char lead, const std::string& rowName, const std::string& figures, const DirectoryFacts& facts,
-                       int64_t diskSize, size_t width) {
+                       int64_t diskSize, size_t width, RowEncoding encoding) {
   const std::string percent = PercentText(facts.OwnSize, diskSize) + "%";
   const bool hasDirs = facts.BranchDirCount > 1;
   const std::string dirs = hasDirs ? NumberText(facts.BranchDirCount, kDirsWidth) : std::string(kDirsWidth, ' ');
@@ -90,17 +91,32 @@ std::string ComposeRow(char lead, const std::string& rowName, const std::string&
   }
   nameColumns -= std::min(overflow, nameColumns);
   std::string name = rowName;
-  name.resize(nameColumns, ' ');
+  if (encoding == RowEncoding::Utf8) {
+    name = FitToColumns(name, nameColumns);
+  } else {
+    name.resize(nameColumns, ' ');
+  }
   return std::string(1, lead) + name + figures + std::string(percentGap, ' ') + percent + std::string(dirsGap, ' ') +
          dirs;
 }
 
+// The name part in the encoding asked for: code page 437 as stored, or the host's own name.
+std::string RowNameIn(const TreeRecord& rec, const DirectoryFacts& facts, RowEncoding encoding) {
+  if (encoding == RowEncoding::Utf8) return ShownNameUtf8(rec, facts) + AttributeMark(rec.AttrChar);
+  return RowName(rec, facts);
+}
+
 }  // namespace
 
-std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width,
+                        RowEncoding encoding) {
   const std::string figures = NumberText(facts.OwnSize, kSizeWidth) + " " + CumulativeSizeText(rec, facts) + " " +
                               NumberText(facts.FileCount, kFilesWidth);
-  return ComposeRow(' ', RowName(rec, facts), figures, facts, diskSize, width);
+  return ComposeRow(' ', RowNameIn(rec, facts, encoding), figures, facts, diskSize, width, encoding);
+}
+
+std::string TreeRowUtf8(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width) {
+  return TreeRowText(rec, facts, diskSize, width, RowEncoding::Utf8);
 }
 
 std::string SignedNumberText(int64_t value, int width) {
@@ -110,13 +126,14 @@ std::string SignedNumberText(int64_t value, int width) {
 }
 
 std::string GrowthRowText(const TreeRecord& rec, const DirectoryFacts& facts, const PreviousFigures* before,
-                          int64_t diskSize, size_t width) {
+                          int64_t diskSize, size_t width, RowEncoding encoding) {
   const PreviousFigures none;
   const PreviousFigures& was = before != nullptr ? *before : none;
   const std::string figures = SignedNumberText(facts.OwnSize - was.Own, kSizeWidth) + " " +
                               SignedNumberText(facts.BranchTotal - was.Branch, kSizeWidth) + " " +
                               SignedNumberText(facts.FileCount - was.Files, kFilesWidth);
-  return ComposeRow(before == nullptr ? kNewDirectoryMark : ' ', RowName(rec, facts), figures, facts, diskSize, width);
+  return ComposeRow(before == nullptr ? kNewDirectoryMark : ' ', RowNameIn(rec, facts, encoding), figures, facts,
+                    diskSize, width, encoding);
 }
 
 std::string GrowthTotalsLine(int64_t bytes, int64_t files, int64_t newDirs, int64_t removedDirs) {

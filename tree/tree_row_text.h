@@ -34,7 +34,15 @@ std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int6
 // up the blanks before the percent, then those after "%" (one blank stays in each), then
 // the name part gives up columns (down to none); digits are never cut. Only a row still
 // too long after that runs past the width (the caller cuts it there).
-std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
+// The name part of a row: code page 437 as the tree-map stores it (the printed report), or
+// UTF-8 with the host's own name (ShownNameUtf8) in display columns, cut between characters
+// and padded to its columns (the screen).
+enum class RowEncoding { CodePage437, Utf8 };
+std::string TreeRowText(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width,
+                        RowEncoding encoding = RowEncoding::CodePage437);
+// The same row in UTF-8 for the screen: the name part is the host's own name
+// (ShownNameUtf8) in display columns, cut between characters and padded to its columns.
+std::string TreeRowUtf8(const TreeRecord& rec, const DirectoryFacts& facts, int64_t diskSize, size_t width);
 // The row of a record by itself (its facts are the record's own fields).
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize);
 std::string TreeRowText(const TreeRecord& rec, int64_t diskSize, size_t width);
@@ -49,7 +57,7 @@ std::string SignedNumberText(int64_t value, int width);
 // figures are then all new, and whose first column shows kNewDirectoryMark); the name,
 // percent and directory count as in the map's row, the same closing up for a width.
 std::string GrowthRowText(const TreeRecord& rec, const DirectoryFacts& facts, const PreviousFigures* before,
-                          int64_t diskSize, size_t width);
+                          int64_t diskSize, size_t width, RowEncoding encoding = RowEncoding::CodePage437);
 // The growth view's totals line: the drive's change in bytes and files since the previous
 // map and the directories new and removed, with a blank either side, in at most 74 columns
 // ("Change +1,234" alone when the whole does not fit).

@@ -19,22 +19,15 @@ SPWTRK=$BUILD/spwtrk
 source "$HERE/../generated_tree.bash"
 TREE=$REPO/bench/trees/$TREE_NAME
 ROOT=$TREE/root
-JOURNAL=$TREE/mutate-journal.jsonl   # beside the tree: an interrupted run is undone next time
 WORK=$(mktemp -d /tmp/spwtrk-bench-XXXXXX)
 export TZ=UTC LC_ALL=C
-undo() {
-  if [ -f "$JOURNAL" ]; then
-    python3 "$SHARED/mutate.py" undo "$ROOT" --journal "$JOURNAL" >/dev/null
-    rm -f "$JOURNAL"
-  fi
-}
-trap 'undo; rm -rf "$WORK"' EXIT
+trap 'undo_changes "$TREE"; rm -rf "$WORK"' EXIT
 
 [ -x "$SPWTRK" ] || { echo "no $SPWTRK: build first" >&2; exit 1; }
 bench_packages gcc bc
 build_floor "$WORK"
 make_tree "$TREE"
-undo
+undo_changes "$TREE"
 
 export SPW_DRIVES="C=$ROOT,data=$WORK/data"
 SPW="$SPWTRK --new-stats C: >/dev/null"
@@ -56,7 +49,7 @@ first_cmds+=("find|sort=$FIND > '$WORK/new.txt'" "floor=$WORK/floor '$ROOT' 15 >
 python3 "$HERE/../interleave.py" --runs "$RUNS" --json "$WORK/first.json" "${first_cmds[@]}"
 snapshot_bytes=$(( $(stat -c %s "$WORK/data/SPWX.DAT") + $(stat -c %s "$WORK/data/SPWX.DAL") ))
 
-python3 "$SHARED/mutate.py" apply "$ROOT" --frac 0.01 --seed 5 --journal "$JOURNAL" >/dev/null
+change_tree "$TREE"
 second_prepare="rm -rf '$WORK/data' && cp -a '$WORK/after-first' '$WORK/data'"
 second_cmds=("spwtrk=$second_prepare ;; $SPW")
 [ -n "${BASE:-}" ] && second_cmds+=("base=$second_prepare ;; $BASE --new-stats C: >/dev/null")

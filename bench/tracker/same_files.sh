@@ -11,18 +11,11 @@ NEW=${2:-$REPO/build/spwtrk}
 source "$HERE/../generated_tree.bash"
 TREE=$REPO/bench/trees/$TREE_NAME
 ROOT=$TREE/root
-JOURNAL=$TREE/mutate-journal.jsonl
 WORK=$(mktemp -d /tmp/spwtrk-same-XXXXXX)
 export TZ=UTC LC_ALL=C
-undo() {
-  if [ -f "$JOURNAL" ]; then
-    python3 "$SHARED/mutate.py" undo "$ROOT" --journal "$JOURNAL" >/dev/null
-    rm -f "$JOURNAL"
-  fi
-}
-trap 'undo; rm -rf "$WORK"' EXIT
+trap 'undo_changes "$TREE"; rm -rf "$WORK"' EXIT
 make_tree "$TREE"
-undo
+undo_changes "$TREE"
 
 run() {  # build data-folder clock
   SPW_DRIVES="C=$ROOT,data=$WORK/$2" SPW_CLOCK="$3" "$1" --new-stats C: > "$WORK/$2.out"
@@ -40,7 +33,7 @@ run "$OLD" old "2026-03-05 10:00:00"
 run "$NEW" new "2026-03-05 10:00:00"
 echo "first run: $(( $(stat -c %s "$WORK/new/SPWX.DAT") / 81 )) records"
 compare
-python3 "$SHARED/mutate.py" apply "$ROOT" --frac 0.01 --seed 5 --journal "$JOURNAL" >/dev/null
+change_tree "$TREE"
 run "$OLD" old "2026-03-06 10:00:00"
 run "$NEW" new "2026-03-06 10:00:00"
 compare

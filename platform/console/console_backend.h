@@ -5,13 +5,18 @@
 
 namespace spw {
 
-// One text cell: a code page 437 character and a PC attribute (bits 0-3 foreground,
-// 4-6 background, 7 blink).
+// One text cell: a Unicode character (the programs' own texts are code page 437, whose
+// characters all have one), a PC attribute (bits 0-3 foreground, 4-6 background, 7 blink)
+// and the combining marks that stay with the character. A wide character takes two cells:
+// the second holds kWideRight. (The windowing framework's own images keep code page 437
+// codes in Ch.)
 struct Cell {
-  uint8_t Ch = ' ';
+  char32_t Ch = ' ';
   uint8_t Attr = 0x07;
+  char32_t Marks[2] = {0, 0};
   bool operator==(const Cell&) const = default;
 };
+inline constexpr char32_t kWideRight = 0xFFFFFFFF;
 
 enum class CursorShape { Hidden, Underline, Block };
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/console/row_fold.h"
+#include "platform/dos/display_text.h"
 #include "platform/dos/code_page.h"
 
 namespace spw {
@@ -20,8 +21,13 @@ std::string Utf8Of(char32_t u) {
   } else if (u < 0x800) {
     s.push_back(static_cast<char>(0xC0 | (u >> 6)));
     s.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
+  } else if (u < 0x10000) {
     s.push_back(static_cast<char>(0xE0 | (u >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xF0 | (u >> 18)));
+    s.push_back(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
     s.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
     s.push_back(static_cast<char>(0x80 | (u & 0x3F)));
   }
@@ -38,11 +44,30 @@ std::array<std::string, 256> BuildGlyphs() {
   return glyphs;
 }
 
+// A character that takes two terminal columns (the code page 437 glyphs, all below U+1100 or
+// among the box and block characters, never do).
+bool IsWide(char32_t u) {
+  if (u < 0x1100 || (u >= 0x2500 && u < 0x2600) || u == kWideRight) return false;
+  return CharColumns(u) == 2;
+}
+
 std::string MoveTo(int row, int col) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
 }
 
 }  // namespace
+
+void AppendGlyph(std::string& out, const Cell& cell) {
+  const char32_t u = cell.Ch;
+  // Nothing of the data is ever a control: the cells hold glyphs; a stray half or code is a blank.
+  if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) {
+    out += ' ';
+    return;
+  }
+  out += Utf8Of(u);
+  for (char32_t m : cell.Marks)
+    if (m >= 0x300 && m <= 0x10FFFF) out += Utf8Of(m);
+}
 
 const std::string& GlyphOf437(uint8_t ch) {
   static const std::array<std::string, 256> glyphs = BuildGlyphs();
@@ -160,19 +185,27 @@ void FrameRenderer::RenderCells(const ScreenFrame& frame, std::string& out) {
       size_t i = static_cast<size_t>((r - 1) * frame.Columns + c - 1);
       Cell cell = frame.Cells[i];
       if (frame.PointerVisible && r == frame.PointerRow && c == frame.PointerCol) cell.Attr ^= kPointerXor;
-      if (!whole && cell == shown_[i]) continue;
+      // The right half of a wide character comes with its left half.
+      // A half left alone (a screen written cell by cell) is a blank.
+      const bool pairedRight = c < frame.Columns && frame.Cells[i + 1].Ch == kWideRight;
+      const bool wide = pairedRight && IsWide(cell.Ch);
+      if (cell.Ch == kWideRight && c > 1 && IsWide(frame.Cells[i - 1].Ch)) continue;
+      if (!wide && IsWide(cell.Ch)) cell.Ch = ' ';
+      if (!whole && cell == shown_[i] && !(wide && frame.Cells[i + 1] != shown_[i + 1])) continue;
       int termCol = (c - 1) * scale + 1;
-      if (termCol + scale - 1 > termCols_) continue;
+      const int columns = (wide ? 2 : 1) * scale;
+      if (termCol + columns - 1 > termCols_) continue;
       shown_[i] = cell;
+      if (wide) shown_[i + 1] = frame.Cells[i + 1];
       if (rowNow_ != termRow || colNow_ != termCol) out += MoveTo(termRow, termCol);
       if (attrNow_ != cell.Attr) {
         out += SgrOfAttribute(cell.Attr);
         attrNow_ = cell.Attr;
       }
-      out += GlyphOf437(cell.Ch);
-      if (scale == 2) out += ' ';
+      AppendGlyph(out, cell);
+      if (scale == 2) out += wide ? "  " : " ";
       rowNow_ = termRow;
-      colNow_ = termCol + scale;
+      colNow_ = termCol + columns;
       if (colNow_ > termCols_) rowNow_ = colNow_ = -1;  // pending wrap: position unknown
     }
   }

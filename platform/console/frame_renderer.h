@@ -14,9 +14,10 @@ inline constexpr int kWholeScreenRows = 25;
 
 // Turns console frames into the bytes a VT-style terminal (xterm, VTE, tmux, the Linux
 // console) needs to show them at its top-left corner, sending only the cells that changed
-// since the last frame. Characters are code page 437 shown as their Unicode glyphs (the
-// control range as its symbols, 00h a blank), so no byte of the screen's data ever reaches
-// the terminal as a control. Attributes become the 16 colours (SGR 30-37/90-97 on 40-47),
+// since the last frame. Cells hold Unicode characters (the programs' code page 437 texts as
+// their glyphs, the control range as its symbols, 00h a blank), sent as UTF-8; a wide
+// character takes two terminal columns; no byte of the screen's data ever reaches the
+// terminal as a control. Attributes become the 16 colours (SGR 30-37/90-97 on 40-47),
 // bit 7 blinks (SGR 5). In 40-column mode every cell takes two terminal columns (the glyph
 // and a blank). The mouse pointer is the cell under it with its colours inverted (attribute
 // XOR 77h, as the DOS driver's text pointer). The cursor is positioned, shaped (DECSCUSR
@@ -63,5 +64,7 @@ std::vector<std::string> TooSmallNoticeLines(int cols, int rows);
 std::string SgrOfAttribute(uint8_t attr);
 // The UTF-8 glyph of a code page 437 character (never a control).
 const std::string& GlyphOf437(uint8_t ch);
+// Appends the UTF-8 of a cell's character and marks (never a control: a blank instead).
+void AppendGlyph(std::string& out, const Cell& cell);
 
 }  // namespace spw

@@ -1,6 +1,9 @@
 #include "platform/console/headless_backend.h"
 
 #include "platform/console/terminal_answers.h"
+#include "platform/console/text_screen.h"
+
+#include <algorithm>
 
 #include "platform/console/mouse_cells.h"
 #include "platform/console/pc_keys.h"
@@ -30,7 +33,9 @@ void HeadlessBackend::PushWheel(InputEvent::Kind direction, int col, int row) {
 }
 
 void HeadlessBackend::Present(const ScreenFrame& frame) {
-  screen_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
+  unicode_.assign(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
+  screen_.resize(unicode_.size());
+  std::transform(unicode_.begin(), unicode_.end(), screen_.begin(), CodePage437Cell);
   frame_ = frame;
   frame_.Cells = screen_.data();
   ++presents_;

@@ -59,7 +59,10 @@ class HeadlessBackend : public ConsoleBackend {
   // A stop and continue as the terminal backend tells it (Continues).
   void Continue() { ++continues_; }
 
+  // The screen shown last in its code page 437 view (text_screen.h's CodePage437Cell), as
+  // the tests compare it, and as it was sent.
   const std::vector<Cell>& Screen() const { return screen_; }
+  const std::vector<Cell>& UnicodeScreen() const { return unicode_; }
   const ScreenFrame& LastFrame() const { return frame_; }
   int Bells() const { return bells_; }
   long long ElapsedMs() const { return elapsedMs_; }
@@ -95,7 +98,7 @@ class HeadlessBackend : public ConsoleBackend {
   int quietPolls_ = 0;   // polls the next event has been held back for
   long idlePolls_ = 0;   // empty polls in a row
   int lastButtons_ = 0;  // buttons after the last mouse event delivered
-  std::vector<Cell> screen_;
+  std::vector<Cell> screen_, unicode_;
   ScreenFrame frame_;
   int bells_ = 0;
   long long elapsedMs_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/console/row_fold.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace spw {
@@ -8,11 +9,11 @@ namespace {
 
 // How many cells of the row are its most common (character, attribute).
 int PatternCells(const ScreenFrame& frame, int row) {
-  std::map<int, int> counts;
+  std::map<uint64_t, int> counts;
   int most = 0;
   const Cell* cells = frame.Cells + static_cast<size_t>((row - 1) * frame.Columns);
   for (int c = 0; c < frame.Columns; ++c) {
-    int& n = counts[cells[c].Ch << 8 | cells[c].Attr];
+    int& n = counts[static_cast<uint64_t>(cells[c].Ch) << 8 | cells[c].Attr];
     most = std::max(most, ++n);
   }
   return most;

@@ -5,8 +5,16 @@
 #include <vector>
 
 #include "platform/console/console_backend.h"
+#include "platform/dos/display_text.h"
 
 namespace spw {
+
+// A saved region of the screen, cell by cell, row by row.
+using SavedCells = std::vector<Cell>;
+
+// A cell with its code page 437 character in Ch ("?" for a character it has not, for either
+// half of a wide one and for a character with marks), without marks.
+Cell CodePage437Cell(Cell cell);
 
 // The 80 x 25 (40 x 25) cell screen: cells, text window, cursor, colours and display mode. A
 // program that fills the terminal (the windowed tracker) resizes it in 80-column mode.
@@ -36,8 +44,12 @@ class TextScreen {
   void Write(const std::string& text);              // code page 437; CR, LF, BS, BEL act
   void WriteLine(const std::string& text = "");
   // Writes every byte as its code page 437 glyph (control codes included, no bell, no
-  // line movement): the form for data such as file names.
+  // line movement): the form for code page 437 data.
   void WriteGlyphs(const std::string& text);
+  // Writes a UTF-8 text (a host name) as its glyphs (display_text.h): a wide character takes
+  // two cells (one left at a window's last column goes on to the next line), combining
+  // marks stay with their letter, nothing is a control.
+  void WriteUtf8(const std::string& text);
   void SetForeground(int color);                    // 0-15, +128 blinks
   void SetBackground(int color);                    // 0-7 (higher values use their low 3 bits)
   // Foreground() gives the colour with the blink bit (+128); Background() 0-7.
@@ -49,10 +61,13 @@ class TextScreen {
   // bit); ReadCellAtCursor splits it the same way (fore 0-15, back 0-15). WriteAttrText
   // writes the first count characters of text, running on into the next rows like
   // PaintAttributes and stopping at the screen's end.
-  void SaveRegion(int left, int top, int right, int bottom, std::vector<uint8_t>& buffer) const;
-  void RestoreRegion(int left, int top, int right, int bottom, const std::vector<uint8_t>& buffer);
+  void SaveRegion(int left, int top, int right, int bottom, SavedCells& buffer) const;
+  void RestoreRegion(int left, int top, int right, int bottom, const SavedCells& buffer);
   void PaintAttributes(int col, int row, int count, int fore, int back);
   void WriteAttrText(int col, int row, const std::string& text, int count, int fore, int back);
+  // A UTF-8 text in at most `columns` columns of that row from col (a wide character that
+  // does not fit whole is left out, as are the characters after it).
+  void WriteAttrUtf8(int col, int row, const std::string& text, int columns, int fore, int back);
   void ReadCellAtCursor(uint8_t& ch, int& fore, int& back) const;
 
   // Cursor.
@@ -76,9 +91,14 @@ class TextScreen {
   // pattern (0: the console chooses, row_fold.h).
   void SetFoldRow(int row) { foldRow_ = row; }
 
-  // Whole-screen access for tests and for the console.
-  const Cell& CellAt(int col, int row) const;  // screen coordinates
-  std::string RowText(int row) const;          // code page 437 characters of one row
+  // Whole-screen access for tests and for the console (screen coordinates). CellAt and
+  // RowText give the code page 437 view: each cell's code page 437 character ("?" for one
+  // it has not, both halves of a wide one, a character with marks); CharCellAt the cell
+  // itself, RowUtf8 the row's text as shown.
+  Cell CellAt(int col, int row) const;
+  const Cell& CharCellAt(int col, int row) const;
+  std::string RowText(int row) const;
+  std::string RowUtf8(int row) const;
   // The frame to present (without the pointer, which is the mouse's).
   ScreenFrame Frame() const;
 
@@ -87,6 +107,10 @@ class TextScreen {
   const Cell& At(int col, int row) const {
     return cells_[static_cast<size_t>((row - 1) * Columns() + col - 1)];
   }
+  size_t Index(int col, int row) const { return static_cast<size_t>((row - 1) * Columns() + col - 1); }
+  static Cell CellOf(const Glyph& g, uint8_t attr);
+  void Put(size_t index, const Cell& cell);  // keeps wide characters whole or gone
+  void PutCell(const Cell& cell);            // at the cursor, moving on
   void PutChar(uint8_t ch);
   void PutGlyph(uint8_t ch);
   void LineFeed();

@@ -80,6 +80,8 @@ const ReverseTable& Reverse() {
   return table;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t u) {
   if (u < 0x80) {
     out += static_cast<char>(u);
@@ -119,8 +121,6 @@ bool DecodeUtf8(const std::string& text, size_t& i, char32_t& u) {
   i += extra + 1;
   return true;
 }
-
-}  // namespace
 
 char32_t UnicodeOf437(uint8_t ch) { return kGlyphs[ch]; }
 

@@ -14,4 +14,10 @@ std::string Utf8From437(const std::string& text);
 // Code page 437 of a UTF-8 text; characters without a glyph (and invalid bytes) become "?".
 std::string Text437FromUtf8(const std::string& utf8);
 
+// UTF-8 of one character.
+void AppendUtf8(std::string& out, char32_t u);
+// Decodes one UTF-8 character at text[i] and advances i; false for an invalid, overlong or
+// cut sequence (i then steps over one byte).
+bool DecodeUtf8(const std::string& text, size_t& i, char32_t& u);
+
 }  // namespace spw

@@ -44,6 +44,7 @@ bool ParseBytes(const std::string& text, uint64_t& value) {
     if (v > (UINT64_MAX - digit) / 10) return false;
     v = v * 10 + digit;
   }
+  if (v >> 63 != 0) return false;  // no file system holds 2^63 bytes: a figure of a typo
   value = v;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/console/console.h"
+#include "platform/dos/code_page.h"
 #include "platform/dos/environment.h"
 #include "platform/dos/launcher.h"
 #include "platform/tv/commands.h"
@@ -239,16 +240,15 @@ void Application::DisableCommands(std::initializer_list<int> commands) {
 void Application::Paint() {
   Canvas c(image_, Point{}, GetExtent());
   Draw(c);
-  std::vector<uint8_t> pairs;
-  pairs.reserve(image_.Cells.size() * 2);
-  for (const Cell& cell : image_.Cells) {
-    pairs.push_back(cell.Ch);
-    pairs.push_back(cell.Attr);
-  }
+  // The image holds code page 437 codes; the screen their characters.
+  SavedCells cells;
+  cells.reserve(image_.Cells.size());
+  for (const Cell& cell : image_.Cells)
+    cells.push_back(Cell{cell.Ch == 0 ? 0 : UnicodeOf437(static_cast<uint8_t>(cell.Ch)), cell.Attr});
   Console& con = sys_.Con;
   // Screens drawn over the application (with their own text window) leave it as it was.
   con.Screen().SetWindow(1, 1, image_.Columns, image_.Rows);
-  con.Screen().RestoreRegion(1, 1, image_.Columns, image_.Rows, pairs);
+  con.Screen().RestoreRegion(1, 1, image_.Columns, image_.Rows, cells);
   PlaceCursor();
   dirty_ = false;
   eventsSincePaint_ = false;

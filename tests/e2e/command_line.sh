@@ -77,6 +77,8 @@ bad_settings=(
   "C:$DRIVE|SPW_DRIVES: \"C:$DRIVE\" is not L=PATH"
   "C=$DRIVE,dat=$WORK/d|unknown option \"dat\""
   "C=$DRIVE,size=12k|size=\"12k\" is not a number of bytes"
+  "C=$DRIVE,size=18446744073709551615|size=\"18446744073709551615\" is not a number of bytes"
+  "C=$DRIVE,free=9223372036854775808|free=\"9223372036854775808\" is not a number of bytes"
   "C=$DRIVE;C=/tmp|drive C: is given twice"
   "C=$DRIVE/none|SPW_DRIVES: C: $DRIVE/none: No such file or directory"
   "C=$DRIVE;D=$DRIVE/DOS/a.exe|SPW_DRIVES: D: $DRIVE/DOS/a.exe: Not a directory"

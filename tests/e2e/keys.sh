@@ -13,9 +13,7 @@ ulimit -c 0  # the crash check must leave no core file
 SESSION=k WAIT_STEPS=50  # waits of up to 5 s
 source "$(dirname "$0")/tmux_session.bash"
 
-T -f /dev/null new-session -d -x 80 -y 25 -s k "env PS1='READY\$ ' sh" || exit 1
-T set-option -t k status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 echo "TERM inside tmux: $(T show-options -gv default-terminal)"
 
 # Start keyshow from the shell, recording its process id.

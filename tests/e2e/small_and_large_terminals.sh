@@ -32,10 +32,8 @@ head -c 5000 /dev/zero > "$DRIVE/DOS/a.exe"
 head -c 300 /dev/zero > "$DRIVE/DOS/b.txt"
 ENVS="TZ=UTC PATH='$BIN':\$PATH SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF'"
 
-T -f /dev/null new-session -d -x 80 -y 24 -s t "env PS1='READY\$ ' sh" || exit 1
-T set-option -t t status off
+start_shell 80 24
 T set-option -t t aggressive-resize off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
 
 # The disk map at 80 x 24: no notice, the screen without its shaded row under the title.
 T send-keys -t t "cd '$DRIVE/DOS' && env $ENVS spwk; echo EXIT=\$?" Enter

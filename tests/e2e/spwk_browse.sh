@@ -22,9 +22,7 @@ head -c 1200 /dev/zero > "$DRIVE/UTIL/z.com"
 HANDOFF=$WORK/handoff.sh
 ENVS="SPW_SIZES=apparent SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF'"
 
-T -f /dev/null new-session -d -x 80 -y 25 -s b "env PS1='READY\$ ' sh" || exit 1
-T set-option -t b status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 
 # First run in C:\DOS: no tree-map yet, so the drive is walked first.
 T send-keys -t b "cd '$DRIVE/DOS' && env $ENVS '$SPWK'; echo EXIT=\$?" Enter

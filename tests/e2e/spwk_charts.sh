@@ -21,9 +21,7 @@ for d in DOS/BIN Games/chess UTIL docs photos music src/lib src/app; do
 done
 ENVS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_PNG_DIR='$FRAMES'"
 
-T -f /dev/null new-session -d -x 80 -y 25 -s c "env PS1='READY\$ ' sh" || exit 1
-T set-option -t c status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 T send-keys -t c "env $ENVS '$SPWK' C:; echo EXIT=\$?" Enter
 expect "Hit any key or click to continue"
 T send-keys -t c x

@@ -32,9 +32,7 @@ chmod +x "$WORK/bin/br"
 HANDOFF=$WORK/handoff.sh
 ENVS="SPW_SIZES=apparent SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05 10:00:00' SPW_TYPEAHEAD='$HANDOFF' SPWBR=br PATH='$WORK/bin':\"\$PATH\""
 
-T -f /dev/null new-session -d -x 80 -y 25 -s d "env PS1='READY\$ ' sh" || exit 1
-T set-option -t d status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 T send-keys -t d "cd '$DRIVE' && env $ENVS '$SPWK'; echo EXIT=\$?" Enter
 expect "Hit any key or click to continue"
 keys x

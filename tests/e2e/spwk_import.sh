@@ -35,9 +35,7 @@ FRAMES=$WORK/frames
 mkdir -p "$FRAMES"
 PRN=$WORK/lpt1.prn
 
-T -f /dev/null new-session -d -x 80 -y 25 -s i "env PS1='READY\$ ' sh" || exit 1
-T set-option -t i status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 T send-keys -t i "cd '$START' && SPW_SIZES=apparent TMPDIR='$TMPS' SPW_PNG_DIR='$FRAMES' SPW_LPT1='$PRN' '$SPWK' --import '$EXPORT'; echo EXIT=\$? PWD=\$PWD" Enter
 expect "Esc=Exit  F1=Help  F2=Drv"
 expect "  Directory  (AO 03/05/24)    Size    Cum. Size  Files   % of Disk   Dirs  "

@@ -17,14 +17,6 @@ command -v cupsd > /dev/null || { echo "cupsd is not installed (scripts/setup.sh
 SESSION=p
 source "$(dirname "$0")/tmux_session.bash"
 trap 'cups_stop; cleanup' EXIT
-# Waits until the text has left the screen; false when it stays.
-wait_gone() {
-  for _ in $(seq "${WAIT_STEPS:-100}"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Printing from the tree screen has ended (lp has taken the job) when the cancel hint is gone.
 wait_printed() {
   wait_gone 'Enter MACHINE NAME' && wait_gone 'Hit "Q" to cancel' || fail "printing from the tree screen does not end"
@@ -84,9 +76,7 @@ cmp "$WORK/plain.prn" "$OUT" || fail "the queue's file differs from the unattend
 cmp "$WORK/plain.prn" "$WORK/lpt1.prn" || fail "LPT1's file differs from the unattended report"
 
 # From the tree screen: F8, online, line characters kept, a machine id.
-T -f /dev/null new-session -d -x 80 -y 25 -s p "env PS1='READY\$ ' sh" || exit 1
-T set-option -t p status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 rm -f "$OUT"
 T send-keys -t p "cd '$DRIVE' && SPW_LPT1='$QUEUE' '$SPWK'; echo EXIT=\$?" Enter
 expect "Esc=Exit  F1=Help"

@@ -35,10 +35,8 @@ SETTINGS="SPW_DRIVES='C=$DRIVE,size=10000000,free=4000000' SPW_CLOCK='2024-03-05
 SPWK_STARTED="Hit any key or click to continue"
 TREE_SCREEN="Esc=Exit  F1=Help  F2=Drv"
 
-T -f /dev/null new-session -d -x 80 -y 23 -s s "env PS1='READY\$ ' sh" || exit 1
-T set-option -t s status off
+start_shell 80 23
 T set-option -t s aggressive-resize off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
 
 # 80 x 23: the notice names both sizes and the fix; 80 x 24 brings the screen at once.
 T send-keys -t s "env $SETTINGS '$SPWK' C:; echo exit=\$?" Enter

@@ -88,6 +88,13 @@ wait_frame() {
   fail "no frame $f"
   return 1
 }
+# Starts the session $SESSION, COLUMNS x ROWS (default 80 x 25), running a plain shell whose
+# prompt is "READY$ ", with tmux's status line off; ends the test when no prompt shows.
+start_shell() {
+  T -f /dev/null new-session -d -x "${1:-80}" -y "${2:-25}" -s "$SESSION" "env PS1='READY\$ ' sh" || exit 1
+  T set-option -t "$SESSION" status off
+  wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+}
 # A failure, with the screen, when the text does not show.
 expect() { wait_for "$1" || { fail "screen lacks \"$1\""; screen; }; }
 # A failure when the settled screen still shows the text.

@@ -24,9 +24,7 @@ head -c 1234 /dev/zero > "$DRIVE/DOS/COMMAND.COM"
 head -c 50 /dev/zero > "$DRIVE/GAMES/CHESS.EXE"
 ENVS="TZ=UTC PATH='$BIN':\$PATH SPW_DRIVES='C=$DRIVE,data=$DATA' SPW_CLOCK='2026-03-04 10:20:00' SPW_LPT1='$LPT1'"
 
-T -f /dev/null new-session -d -x 80 -y 25 -s a "env PS1='READY\$ ' sh" || exit 1
-T set-option -t a status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 T send-keys -t a "cd '$DRIVE' && env $ENVS spwtrk; echo EXIT=\$?" Enter
 
 # No statistics yet: the run is offered without a key; Ok runs it.

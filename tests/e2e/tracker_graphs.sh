@@ -29,9 +29,7 @@ touch -d '2026-03-03 09:00' "$DRIVE/GAMES/MAPS.DAT"
   fail "the second run failed"
 ENVS="TZ=UTC SPW_DRIVES='$DRIVES' SPW_CLOCK='2026-03-05 11:00:00' SPW_PNG_DIR='$FRAMES'"
 
-T -f /dev/null new-session -d -x 80 -y 25 -s g "env PS1='READY\$ ' sh" || exit 1
-T set-option -t g status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 T send-keys -t g "cd '$DRIVE' && env $ENVS '$BIN/spwtrk'; echo EXIT=\$?" Enter
 shows "AltX End  F1 Hlp"
 before=$(T capture-pane -p -t g)

@@ -15,9 +15,7 @@ source "$(dirname "$0")/tmux_session.bash"
 
 mkdir -p "$WORK/drive/SUB"
 echo hello > "$WORK/drive/NOTES.TXT"
-T -f /dev/null new-session -d -x 80 -y 25 -s tv "env PS1='READY\$ ' sh" || exit 1
-T set-option -t tv status off
-wait_for 'READY$' || { echo "no shell prompt"; exit 1; }
+start_shell
 
 # An SGR mouse click (press and release) at a 1-based terminal cell.
 click() {

@@ -102,12 +102,13 @@ TEST(SavedTextScreen, RestoresEveryCellExactly) {
   for (int row = 1; row <= 25; ++row) {
     s.Con.Screen().WriteAttrText(1, row, std::string(80, static_cast<char>('0' + row % 10)), 80, row % 16, row % 8);
   }
+  s.Con.Screen().WriteAttrUtf8(1, 3, "日本語 д", 80, 7, 0);  // wide and Cyrillic characters too
   SavedTextScreen saved;
   saved.Save(s.Con.Screen());
-  ASSERT_EQ(saved.Cells().size(), static_cast<size_t>(kScreenBufferBytes));
-  EXPECT_EQ(saved.Cells()[0], '1');
-  EXPECT_EQ(saved.Cells()[1], AttrOf(1, 1));
-  EXPECT_EQ(saved.Cells()[3998], '5');
+  ASSERT_EQ(saved.Cells().size(), static_cast<size_t>(kScreenBufferCells));
+  EXPECT_EQ(saved.Cells()[0], (Cell{'1', AttrOf(1, 1)}));
+  EXPECT_EQ(saved.Cells()[1999].Ch, U'5');
+  const std::string third = s.Con.Screen().RowUtf8(3);
   std::vector<Cell> before;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) before.push_back(s.Con.Screen().CellAt(col, row));
@@ -117,6 +118,7 @@ TEST(SavedTextScreen, RestoresEveryCellExactly) {
   size_t k = 0;
   for (int row = 1; row <= 25; ++row)
     for (int col = 1; col <= 80; ++col) ASSERT_EQ(s.Con.Screen().CellAt(col, row), before[k++]) << col << "," << row;
+  EXPECT_EQ(s.Con.Screen().RowUtf8(3), third);
 }
 
 TEST(Beep, RingsOnceAndWaits) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/saturating_sum.h"
 #include "common/number_text.h"
 #include "common/saturating_sum.h"
 #include "platform/dos/dos_file.h"

@@ -1,5 +1,6 @@
 #include "tracker/engine/snapshot_passes.h"
 
+#include "common/saturating_sum.h"
 #include "tracker/engine/sorted_runs.h"
 
 namespace spw {
@@ -42,7 +43,7 @@ void RecordPass::File(const DirEntry& e) {
 }
 
 void RecordPass::Recorded(int lane, const SnapshotRecord& record, std::string_view path, uint64_t size) {
-  state_.SpaceInUse += static_cast<int64_t>(size);
+  state_.SpaceInUse = SaturatingAdd(state_.SpaceInUse, SaturatedSize(size));
   ++state_.FilesRecorded;
   ++state_.FilesProcessed;
   progress_.FileRecorded(state_, record);

@@ -61,6 +61,19 @@ void ReportViewer::Draw(tv::Canvas& c) {
   }
 }
 
+void ReportViewer::HandleEvent(tv::Event& e) {
+  if (e.What == tv::ev::kMouseDown) {
+    const tv::Point at = MakeLocal(e.Mouse.Where);
+    if (at.Y >= 0 && at.Y < Size().Y) clicked_ = static_cast<int64_t>(Delta.Y) + at.Y;
+  }
+  tv::Scroller::HandleEvent(e);
+}
+
+size_t ReportViewer::ChosenLine() const {
+  const bool inView = clicked_ >= Delta.Y && clicked_ < static_cast<int64_t>(Delta.Y) + Size().Y;
+  return static_cast<size_t>(inView ? clicked_ : Delta.Y);
+}
+
 ReportWindow::ReportWindow(const tv::Rect& bounds, const std::string& path, int number, ReportLines lines,
                            TrackerServices& services)
     : tv::Window(bounds, path, number), path_(path), services_(services) {

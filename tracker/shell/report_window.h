@@ -16,10 +16,15 @@ class ReportViewer : public tv::Scroller {
  public:
   ReportViewer(const tv::Rect& bounds, tv::ScrollBar* h, tv::ScrollBar* v, ReportLines lines);
   void Draw(tv::Canvas& c) override;
+  void HandleEvent(tv::Event& e) override;
   const ReportLines& Lines() const { return lines_; }
+  // The line a left click chose last (0-based), while it is still in view; else the top
+  // line shown.
+  size_t ChosenLine() const;
 
  private:
   ReportLines lines_;
+  int64_t clicked_ = -1;
 };
 
 // A tileable window titled with the path of its report file, showing the file's lines.

@@ -33,7 +33,8 @@ std::string HelpBlock1() {
 
 std::string HelpBlock2() {
   return Lines({Centred("F9       = View Graph of the last 11 Snapshots (Trend)          "),
-                Centred("Shift+F9 = View Graph of File Sizes and Counts by Month         "), Centred(""),
+                Centred("Shift+F9 = View Graph of File Sizes and Counts by Month         "),
+                Centred("Shift+F5 = SPWK on the directory of the report line chosen      "),
                 Centred("Alt Key  + 1st Letter to access Pull Down Menu                  ")});
 }
 
@@ -58,6 +59,15 @@ std::string NoStatisticsText() {
 }
 
 std::string CannotOpenText(const std::string& path) { return "Cannot open file " + path + "."; }
+
+std::string NoReportDirectoryText() {
+  return Lines({Centred("Click a directory's line or one"), Centred("of its files in a report window"),
+                Centred("(or scroll it to the top), then Shift+F5.")});
+}
+
+std::string DirectoryGoneText(const std::string& directory) {
+  return Lines({Centred("The directory is not on the drive:"), Centred(directory)});
+}
 
 std::string DataDirectoryBusyText(const std::string& folder) {
   return Lines({Centred("Another run holds " + folder + "."), Centred("Try again when it has ended.")});

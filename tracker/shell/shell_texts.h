@@ -18,6 +18,10 @@ std::string MemoryText(uint64_t availableBytes);
 std::string NoHistoryText();
 std::string NoStatisticsText();
 std::string CannotOpenText(const std::string& path);
+// Shift+F5 without a report line of a directory at the top of the front report window.
+std::string NoReportDirectoryText();
+// Shift+F5 on a directory the drive no longer has.
+std::string DirectoryGoneText(const std::string& directory);
 std::string DataDirectoryBusyText(const std::string& folder);
 inline constexpr const char* kMoveAdvice = "Move window with the Arrow Keys. Remember to Hit Enter after Moving";
 

@@ -2,6 +2,9 @@
 
 #include "platform/dos/program_failure.h"
 
+#include "tracker/shell/report_directory.h"
+#include "tracker/shell/report_window.h"
+
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -83,6 +86,7 @@ bool TrackerApp::Dispatch(int command) {
     case trk::kPrint: PrintFrontReport(); return true;
     case trk::kFrontEnd: ChainTo(kKlnProgram); return true;
     case trk::kSurvey: ChainTo(kSurveyProgram); return true;
+    case trk::kSurveyHere: SurveyReportDirectory(); return true;
     case trk::kMonthGraph: ShowMonthGraph(); return true;
     case trk::kQueryList: ViewQueryFile(); return true;
     case trk::kHelp: ShowHelp(); return true;
@@ -243,6 +247,28 @@ void TrackerApp::ShowMonthGraph() {
 }
 
 void TrackerApp::ViewQueryFile() { OpenReportWindow(DataDirectoryFile(kQueryFile)); }
+
+void TrackerApp::SurveyReportDirectory() {
+  ReportWindow* front = nullptr;
+  Desk().FirstThat([&front](tv::View* v) {
+    front = dynamic_cast<ReportWindow*>(v);
+    return front != nullptr;
+  });
+  const std::string directory =
+      front == nullptr ? std::string()
+                       : ReportLineDirectory(front->Viewer().Lines(), front->Viewer().ChosenLine());
+  if (directory.empty()) {
+    tv::MessageBox(*this, NoReportDirectoryText(), tv::mf::kInformation | tv::mf::kOKButton);
+    return;
+  }
+  DriveSystem& drives = Sys().Drives;
+  const std::string dosPath = directory.size() == 2 ? directory + "\\" : directory;
+  if (drives.SetCurrentDrive(dosPath[0]) != 0 || drives.ChangeDirectory(dosPath) != 0) {
+    tv::MessageBox(*this, DirectoryGoneText(directory), tv::mf::kError | tv::mf::kOKButton);
+    return;
+  }
+  ChainTo(kSurveyProgram);
+}
 
 void TrackerApp::ChainTo(const std::string& program) {
   Con().Keys().StuffKeys(program + "\r");

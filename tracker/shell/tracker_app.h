@@ -35,6 +35,11 @@ class TrackerApp : public tv::Application {
   void ShowMonthGraph();
   void ViewQueryFile();
   void ChainTo(const std::string& program);
+  // Ends into SPWK with the directory named by the front report window's chosen line (the
+  // one last clicked, else its top line: its group's, or a directory summary line's) as the
+  // current one; says why not when there is
+  // no such line or the directory is not there any more.
+  void SurveyReportDirectory();
   void CloseReports();
   void PrintFrontReport();
 

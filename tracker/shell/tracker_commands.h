@@ -18,6 +18,7 @@ inline constexpr int kMonthGraph = 110;
 inline constexpr int kQueryList = 111;
 inline constexpr int kHelp = 112;
 inline constexpr int kDirectorySummary = 113;  // the directory summary of the set shown
+inline constexpr int kSurveyHere = 114;        // SPWK on the directory of the front report's top line
 inline constexpr int kAbout = 1002;
 inline constexpr int kCalendar = 1004;
 inline constexpr int kCalculator = 1006;

@@ -41,7 +41,8 @@ std::unique_ptr<tv::MenuBar> MakeTrackerMenuBar(const tv::Rect& bounds) {
           SubMenu("~G~raphs", {Item("File ~C~hanges", trk::kTrendGraph, kb::F(9), "F9"),
                                Item("File Counts/Sizes by ~M~onth", trk::kMonthGraph, kb::ShiftF(9), "Sh+F9")}),
           SubMenu("KL~N~", {Item("Spwk Front ~E~nd", trk::kFrontEnd, kb::ShiftF(2), "Sh+F2")}),
-          SubMenu("~S~PWK", {Item("~S~panwicke-Survey (SPWK)", trk::kSurvey, kb::ShiftF(3), "Sh+F3")}),
+          SubMenu("~S~PWK", {Item("~S~panwicke-Survey (SPWK)", trk::kSurvey, kb::ShiftF(3), "Sh+F3"),
+                             Item("SPWK on the report's ~D~irectory", trk::kSurveyHere, kb::ShiftF(5), "Sh+F5")}),
       });
 }
 

@@ -67,17 +67,17 @@ TEST_F(ConsoleFixture, SaveAndRestoreRegionClampToTheScreen) {
   EXPECT_EQ(con.Screen().RowText(1).substr(78), "AB");
   EXPECT_EQ(con.Screen().RowText(2).substr(0, 2), "C ");
   EXPECT_EQ(con.Screen().CursorCol(), 1);
-  std::vector<uint8_t> buf;
+  SavedCells buf;
   con.Screen().SaveRegion(80, 0, 85, 2, buf);  // clamped to column 80 of rows 1-2
-  ASSERT_EQ(buf, (std::vector<uint8_t>{'B', 0x4F, ' ', 0x07}));
+  ASSERT_EQ(buf, (SavedCells{Cell{'B', 0x4F}, Cell{' ', 0x07}}));
   con.Screen().SaveRegion(1, 1, 80, 25, buf);
-  EXPECT_EQ(buf.size(), 4000u);
+  EXPECT_EQ(buf.size(), 2000u);
   con.Screen().SaveRegion(5, 5, 4, 5, buf);
   EXPECT_TRUE(buf.empty());
-  con.Screen().RestoreRegion(-1, 10, 2, 10, std::vector<uint8_t>{'x', 0x1F, 'y', 0x2F, 'z', 0x3F});
+  con.Screen().RestoreRegion(-1, 10, 2, 10, SavedCells{Cell{'x', 0x1F}, Cell{'y', 0x2F}, Cell{'z', 0x3F}});
   EXPECT_EQ(con.Screen().RowText(10).substr(0, 3), "xy ");  // columns 1-2 only
   EXPECT_EQ(con.Screen().CellAt(2, 10).Attr, 0x2F);
-  con.Screen().RestoreRegion(1, 11, 4, 11, std::vector<uint8_t>{'s', 0x70, 'h'});  // a short buffer
+  con.Screen().RestoreRegion(1, 11, 4, 11, SavedCells{Cell{'s', 0x70}});  // a short buffer
   EXPECT_EQ(con.Screen().RowText(11).substr(0, 2), "s ");
   // The pointer is drawn by the backend, never in the cells.
   int buttons = 0;
@@ -85,7 +85,7 @@ TEST_F(ConsoleFixture, SaveAndRestoreRegionClampToTheScreen) {
   con.Mouse().PlacePointer(1, 10);
   con.Mouse().ShowPointer();
   con.Screen().SaveRegion(1, 10, 1, 10, buf);
-  EXPECT_EQ(buf, (std::vector<uint8_t>{'x', 0x1F}));
+  EXPECT_EQ(buf, (SavedCells{Cell{'x', 0x1F}}));
   con.Flush();
   EXPECT_TRUE(backend.LastFrame().PointerVisible);
   EXPECT_EQ(backend.Screen()[9 * 80].Attr, 0x1F);

@@ -1,5 +1,6 @@
 #include "platform/console/frame_renderer.h"
 #include "platform/console/row_fold.h"
+#include "platform/dos/code_page.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ std::string TextOnly(const std::string& out) {
 
 TEST(FrameRenderer, CodePage437GlyphsAndNoControlBytesFromData) {
   Screen s;
-  for (int c = 0; c < 256; ++c) s.At(c % 80 + 1, c / 80 + 1).Ch = static_cast<uint8_t>(c);
+  for (int c = 0; c < 256; ++c) s.At(c % 80 + 1, c / 80 + 1).Ch = c == 0 ? 0 : UnicodeOf437(static_cast<uint8_t>(c));
   FrameRenderer r;
   std::string out = r.Render(s.Frame());
   std::string text = TextOnly(out);
@@ -69,7 +70,7 @@ TEST(FrameRenderer, SendsOnlyTheCellsThatChanged) {
   EXPECT_EQ(r.Render(s.Frame()), "");  // nothing changed: nothing sent
   s.At(5, 3) = Cell{'A', 0x1E};
   s.At(6, 3) = Cell{'B', 0x1E};
-  s.At(80, 25) = Cell{0xDB, 0x07};
+  s.At(80, 25) = Cell{U'\u2588', 0x07};
   EXPECT_EQ(r.Render(s.Frame()), "\x1b[3;5H\x1b[0;93;44mAB\x1b[25;80H\x1b[0;37;40m\u2588");
   // The cursor is placed, shaped and shown; the pointer cell inverted; both only as they change.
   ScreenFrame f = s.Frame(CursorShape::Block);
@@ -139,14 +140,32 @@ TEST(FrameRenderer, TooSmallTerminalIsToldSoThenRedrawnWhenLarger) {
   EXPECT_NE(TextOnly(r.Render(s.Frame())).find('Q'), std::string::npos);
 }
 
+// Names in any script: a wide character takes two terminal columns and is sent once, marks
+// follow their letter, and a half left alone shows as a blank.
+TEST(FrameRenderer, WideCharactersAndCombiningMarks) {
+  Screen s;
+  s.At(1, 1) = Cell{U'日', 0x07};
+  s.At(2, 1) = Cell{kWideRight, 0x07};
+  s.At(3, 1) = Cell{U'e', 0x07, {U'\u0301', 0}};
+  s.At(4, 1) = Cell{kWideRight, 0x07};  // a right half without its left
+  s.At(5, 1) = Cell{U'本', 0x07};        // a left half without its right
+  s.At(6, 1) = Cell{U'\x9B', 0x07};      // a C1 control never reaches the terminal
+  FrameRenderer r;
+  const std::string text = TextOnly(r.Render(s.Frame()));
+  EXPECT_EQ(text.substr(0, 9), "日e\u0301   ");
+  EXPECT_EQ(text.find('\x9B'), std::string::npos);
+  s.At(1, 1) = Cell{U'本', 0x07};
+  EXPECT_EQ(r.Render(s.Frame()), "\x1b[1;1H本");
+}
+
 // An 80 x 24 terminal shows the 25-row screen without one pattern row: the rows below it
 // move up one, and mouse rows map back.
 TEST(FrameRenderer, TwentyFourRowsLeaveOutOnePatternRow) {
   Screen s;
   for (int row = 1; row <= 25; ++row)
-    for (int col = 1; col <= 80; ++col) s.At(col, row) = Cell{static_cast<uint8_t>(col == 40 ? 'A' + row : 0xB1), 0x1B};
-  for (int col = 1; col <= 80; ++col) s.At(col, 2) = Cell{0xB1, 0x1B};   // pattern only
-  for (int col = 1; col <= 80; ++col) s.At(col, 24) = Cell{0xB1, 0x1B};  // pattern only
+    for (int col = 1; col <= 80; ++col) s.At(col, row) = Cell{col == 40 ? static_cast<char32_t>('A' + row) : U'\u2592', 0x1B};
+  for (int col = 1; col <= 80; ++col) s.At(col, 2) = Cell{U'\u2592', 0x1B};   // pattern only
+  for (int col = 1; col <= 80; ++col) s.At(col, 24) = Cell{U'\u2592', 0x1B};  // pattern only
   FrameRenderer r;
   r.SetTerminalSize(80, 24);
   std::string out = r.Render(s.Frame());
@@ -175,7 +194,7 @@ TEST(FrameRenderer, TwentyFourRowsLeaveOutOnePatternRow) {
   // Without a pattern row, the most uniform one, the highest of equals.
   Screen busy;
   for (int row = 1; row <= 25; ++row)
-    for (int col = 1; col <= 80; ++col) busy.At(col, row) = Cell{static_cast<uint8_t>('a' + (col + row) % 3), 0x07};
+    for (int col = 1; col <= 80; ++col) busy.At(col, row) = Cell{static_cast<char32_t>('a' + (col + row) % 3), 0x07};
   for (int col = 1; col <= 60; ++col) busy.At(col, 7).Ch = '-';
   EXPECT_EQ(RowToLeaveOut(busy.Frame(), 0), 7);
   // A 25-row terminal shows every row.

@@ -14,7 +14,7 @@ using test::WriteHostFile;
 
 TEST(DriveTable, ParsesSpwDrives) {
   const DriveTable table = ParseDriveTable(
-      "c=/tmp/a/,size=1000,free=250;D=/srv,data=/var/spwk/;;H=/,free=18446744073709551615;");
+      "c=/tmp/a/,size=1000,free=250;D=/srv,data=/var/spwk/;;H=/,free=9223372036854775807;");
   EXPECT_EQ(table.Error, "");
   ASSERT_EQ(table.Drives.size(), 3u);
   EXPECT_EQ(table.Drives[0].Letter, 'C');
@@ -26,7 +26,7 @@ TEST(DriveTable, ParsesSpwDrives) {
   EXPECT_FALSE(table.Drives[1].Size.has_value());
   EXPECT_EQ(table.Drives[2].Letter, 'H');
   EXPECT_EQ(table.Drives[2].Root, "/");
-  EXPECT_EQ(table.Drives[2].Free, UINT64_MAX);
+  EXPECT_EQ(table.Drives[2].Free, uint64_t{9223372036854775807});  // the largest taken: 2^63 and more are refused
 }
 
 // A setting that is not a drive table is an error that names the entry and what is wrong

@@ -1,5 +1,7 @@
 #include "tests/tracker/engine/engine_fixture.h"
 
+#include "platform/console/text_screen.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,7 +24,7 @@ void RecordingBackend::Present(const ScreenFrame& frame) {
   std::vector<Cell> cells(frame.Cells, frame.Cells + frame.Columns * frame.Rows);
   for (int r = 0; r < frame.Rows; ++r) {
     std::string row;
-    for (int c = 0; c < frame.Columns; ++c) row += static_cast<char>(frame.Cells[r * frame.Columns + c].Ch);
+    for (int c = 0; c < frame.Columns; ++c) row += static_cast<char>(CodePage437Cell(frame.Cells[r * frame.Columns + c]).Ch);
     rows.push_back(row);
   }
   Frames.push_back(std::move(rows));

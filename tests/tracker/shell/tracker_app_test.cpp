@@ -1,3 +1,4 @@
+#include <filesystem>
 #include "tracker/shell/tracker_app.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,67 @@ TEST(TrackerAppTest, NewStatsClosesTheReportWindowsBeforeTheRunScreensAndOpensTh
   EXPECT_TRUE(walkSeen);
   EXPECT_EQ(fx.Windows(), kCurrentSet);
   EXPECT_TRUE(fx.Exists("SPWK/SPWX1.SUM")) << "the first run's set is generation 1";
+}
+
+}  // namespace
+}  // namespace spw::test
+
+namespace spw::test {
+namespace {
+
+// Shift+F5 on a report window's line of a group (or one of its files) scrolled to the top
+// ends into SPWK with that directory as the current one; a line of no directory says how
+// to choose one.
+TEST(TrackerAppTest, ShiftF5EndsIntoSpwkOnTheReportLinesDirectory) {
+  struct Case {
+    const char* name;
+    std::string file;  // opened with F2, as the front window
+    int downs;         // lines scrolled
+    std::string directory;
+  };
+  const std::vector<Case> cases = {
+      {"the group line", "SPWX.ADD", 3, "C:\\GAMES"},
+      {"a file of the group", "SPWX.ADD", 9, "C:\\GAMES"},
+      {"the heading", "SPWX.ADD", 0, ""},
+  };
+  for (const Case& c : cases) {
+    TrackerAppFixture fx;
+    fx.BatchRun();
+    fx.MakeDir("GAMES");
+    for (int i = 0; i < 40; ++i) fx.MakeFile("GAMES/G" + std::to_string(i) + ".SAV", 4000);  // more than a window
+    fx.BatchRun();
+    fx.Key(kb::F(2));
+    fx.Text(c.file + "\r");
+    for (int i = 0; i < c.downs; ++i) fx.Key(kb::kDown);
+    fx.Key(kb::ShiftF(5));
+    const int ended = fx.Run();
+    std::string typed;
+    for (const auto& [ch, scan] : fx.Con.Keys().TypeAhead()) typed += static_cast<char>(ch);
+    if (c.directory.empty()) {
+      EXPECT_NE(ended, tv::cm::kQuit) << c.name;
+      EXPECT_TRUE(fx.Showed("Click a directory's line")) << c.name << "\n" << fx.Screen();
+      EXPECT_EQ(typed, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(ended, tv::cm::kQuit) << c.name << "\n" << fx.Screen();
+    EXPECT_EQ(typed, "SPWK\r") << c.name;
+    EXPECT_EQ(fx.Drives->CurrentDirectory('C'), c.directory) << c.name;
+  }
+}
+
+TEST(TrackerAppTest, ShiftF5OnADirectoryGoneSaysSo) {
+  TrackerAppFixture fx;
+  fx.MakeDir("OLD");
+  for (int i = 0; i < 40; ++i) fx.MakeFile("OLD/X" + std::to_string(i) + ".TXT", 5);
+  fx.BatchRun();
+  std::filesystem::remove_all(fx.Host("OLD"));
+  fx.BatchRun();
+  fx.Key(kb::F(2));
+  fx.Text("SPWX.DEL\r");
+  for (int i = 0; i < 3; ++i) fx.Key(kb::kDown);  // "Files deleted from directory C:\OLD" on top
+  fx.Key(kb::ShiftF(5));
+  EXPECT_NE(fx.Run(), tv::cm::kQuit);
+  EXPECT_TRUE(fx.Showed("The directory is not on the drive:")) << fx.Screen();
 }
 
 }  // namespace
