@@ -14,11 +14,10 @@
 #include "platform/graphics/graphics.h"
 #include "textui/idle_wait.h"
 #include "textui/saved_text_screen.h"
+#include "textui/screen_services.h"
 
 namespace spw {
 namespace {
-
-constexpr int kTextRows = 25;
 
 std::string TitleOf(ChartMode mode, ChartRecords& records, int64_t highlighted) {
   switch (mode) {
@@ -30,7 +29,7 @@ std::string TitleOf(ChartMode mode, ChartRecords& records, int64_t highlighted) 
 }
 
 void ClearTextScreen(TextScreen& screen) {
-  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
   screen.ClearWindow();
 }
 

@@ -66,6 +66,9 @@ class BrowserFixture : public TempDrive, public HeadlessStack<> {
   // Writes the tree-map file C:\SPWK\SPW32.TRE from records (stamped with the clock).
   void WriteTreeMap(const std::vector<TreeRecord>& records);
   void WriteRawTreeMap(const std::string& bytes);
+  // Builds drive C's tree-map in the data folder from its folders, as a rebuild does,
+  // with sizes as file lengths.
+  void BuildTreeMapOfDrive();
   // The fixture drive's tree: root, DOS, BIN, Games, a name with a control character,
   // SPWK, UTIL with a bad attribute byte. Its folders exist on the drive.
   std::vector<TreeRecord> FixtureTree();

@@ -12,6 +12,10 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/dos_file.h"
+#include "tests/support/attr_hex.h"
+#include "tree/build_progress.h"
+#include "tree/tree_builder.h"
+#include "tree/tree_map_file.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +72,14 @@ void BrowserFixture::WriteRawTreeMap(const std::string& bytes) {
   ASSERT_EQ(f.Close(), 0);
 }
 
+void BrowserFixture::BuildTreeMapOfDrive() {
+  TreeMapFile tree(*Sys);
+  tree.SetName(DataDirTreeMapName('C'));
+  NullBuildProgress quiet;
+  BuildTreeMap(*Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
+  tree.Close();
+}
+
 void BrowserFixture::WriteTreeMap(const std::vector<TreeRecord>& records) {
   std::string bytes;
   for (const TreeRecord& r : records) {
@@ -99,13 +111,10 @@ std::string BrowserFixture::ScreenText() const {
 }
 
 std::string BrowserFixture::ScreenAttrs() const {
-  static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= Con.Screen().Columns(); ++col) {
-      uint8_t a = Con.Screen().CellAt(col, row).Attr;
-      out += hex[a >> 4];
-      out += hex[a & 15];
+      AppendAttrHex(out, Con.Screen().CellAt(col, row).Attr);
     }
     out += "\n";
   }

@@ -18,14 +18,6 @@ namespace {
 
 constexpr uint64_t kDisk = 4'000'000'000'000;
 
-void BuildMap(BrowserFixture& fx) {
-  TreeMapFile tree(*fx.Sys);
-  tree.SetName(DataDirTreeMapName('C'));
-  NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
-  tree.Close();
-}
-
 // A 5 GB file, a 1.5 TB branch of sparse files and a directory 200 characters deep: the
 // rows show the exact figures, the start places the bar on the deep directory (the current
 // one), Enter drills into its full path and Space ends in it.
@@ -38,7 +30,7 @@ TEST(ExactTreeScreen, LargeFiguresAndADeepDirectory) {
   fx.MakeFile("archive/a/part1", 750'000'000'000);
   fx.MakeFile("archive/b/part2", 750'000'000'000);
   ASSERT_GT(deep.size(), 160u);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   ASSERT_EQ(fx.Drives->ChangeHostDirectory('C', deep), 0);
 
   std::string screen;
@@ -67,7 +59,7 @@ TEST(ExactTreeScreen, SmallTreesLookAsTheirRecordsShowThem) {
   fx.MakeFile("DOS/BIN/b.com", 700);
   fx.MakeFile("GAMES/DOOM/WADS/doom.wad", 120000);
   fx.MakeFile("readme.txt", 11);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   const auto screenOf = [&fx] {
     std::string screen;
     fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText() + fx.ScreenAttrs(); };
@@ -101,7 +93,7 @@ TEST(ExactTreeScreen, SearchAndSpaceUseTheFullName) {
   const std::string second = std::string(70, 'q') + "B";
   fx.MakeDir(first);
   fx.MakeDir(second);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   for (char c : std::string(70, 'Q') + "B") fx.Backend.PushKey(static_cast<uint8_t>(c), 0);
   fx.Backend.PushKey(' ', scan::kSpace);
   ProgramEnd end = RunSpwk(*fx.Sys, fx.Commands, std::nullopt);

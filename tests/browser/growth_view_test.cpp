@@ -20,14 +20,6 @@ namespace {
 
 constexpr uint8_t kF6 = scan::kF1 + 5;
 
-void BuildMap(BrowserFixture& fx) {
-  TreeMapFile tree(*fx.Sys);
-  tree.SetName(DataDirTreeMapName('C'));
-  NullBuildProgress quiet;
-  BuildTreeMap(*fx.Sys, tree, BuildOptions{.Measure = SizeMeasure::Length}, quiet);
-  tree.Close();
-}
-
 TEST(GrowthView, ChangesSinceThePreviousMapAndBack) {
   BrowserFixture fx;
   fx.MakeDir("SPWK");
@@ -35,13 +27,13 @@ TEST(GrowthView, ChangesSinceThePreviousMapAndBack) {
   fx.MakeFile("DOS/BIN/b.com", 700);
   fx.MakeFile("UTIL/z.com", 1200);
   fx.MakeFile("GAMES/chess/c.dat", 40000);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   fx.Time.Set(DosDateTime{2026, 3, 6, 9, 0, 0});
   fx.MakeFile("DOS/b.exe", 3000);
   fx.MakeFile("DOS/BIN/b.com", 100);
   std::filesystem::remove_all(fx.Host("GAMES"));
   fx.MakeFile("NEW/n.dat", 777);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
 
   std::vector<std::string> screens;
   fx.Commands.OnDrill = [&](const CommandInput&) { screens.push_back(fx.ScreenText()); };
@@ -64,7 +56,7 @@ TEST(GrowthView, WithoutAPreviousMapItSaysSo) {
   BrowserFixture fx;
   fx.MakeDir("SPWK");
   fx.MakeFile("DOS/a.exe", 5000);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   std::string screen;
   fx.Commands.OnDrill = [&](const CommandInput&) { screen = fx.ScreenText(); };
   fx.Backend.PushKey(0, kF6);
@@ -83,13 +75,13 @@ void ChangedDrive(BrowserFixture& fx) {
   fx.MakeFile("UTIL/z.com", 1200);
   fx.MakeFile("GAMES/chess/c.dat", 40000);
   fx.MakeFile("GAMES/go/g.dat", 10);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
   fx.MakeFile("DOS/b.exe", 3000);
   fx.MakeFile("DOS/BIN/b.com", 100);
   fx.MakeFile("UTIL/z.com", 1000);
   std::filesystem::remove_all(fx.Host("GAMES"));
   fx.MakeFile("NEW/deeper/n.dat", 777);
-  BuildMap(fx);
+  fx.BuildTreeMapOfDrive();
 }
 
 TEST(TopGrowers, LargestGrowthFirstThenTheRemovedByTheirLoss) {

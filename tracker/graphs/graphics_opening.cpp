@@ -5,15 +5,14 @@
 #include "platform/graphics/adapter.h"
 #include "platform/graphics/graphics.h"
 #include "textui/idle_wait.h"
+#include "textui/screen_services.h"
 #include "tracker/graphs/graph_texts.h"
 
 namespace spw {
 namespace {
 
-constexpr int kTextRows = 25;
-
 void ClearTextScreen(TextScreen& screen) {
-  screen.SetWindow(1, 1, screen.Columns(), kTextRows);
+  screen.SetWindow(1, 1, screen.Columns(), kScreenRows);
   screen.ClearWindow();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/graphics/mouse_on_image.h"
 #include "platform/system.h"
 #include "textui/idle_wait.h"
+#include "textui/screen_services.h"
 #include "tracker/engine/data_paths.h"
 #include "tracker/engine/month_listing.h"
 #include "tracker/engine/month_statistics.h"
@@ -27,7 +28,6 @@
 namespace spw {
 namespace {
 
-constexpr int kTextRows = 25;
 constexpr int kListingFirstLine = 4, kListingLastLine = 40;
 
 MonthYear CurrentMonth(const Clock& clock) {
@@ -96,7 +96,7 @@ class MonthGraphsRun {
     const char drive = sys_.Drives.CurrentDrive();
     snapshotPath_ = DataFilePath(drive, kSnapshotFile);
     queryPath_ = DataFilePath(drive, kQueryFile);
-    con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kTextRows);
+    con_.Screen().SetWindow(1, 1, con_.Screen().Columns(), kScreenRows);
     con_.Screen().ClearWindow();
     (void)DeleteFile(sys_.Drives, queryPath_);  // a new query file; the old one may not be there
     if (!OpenGraphForDrawing(con_, g_, NoDriverWait::ForEnter)) return false;

@@ -4,6 +4,7 @@
 #include "platform/tv/desktop.h"
 #include "platform/tv/window.h"
 #include "platform/dos/code_page.h"
+#include "tests/support/attr_hex.h"
 #include "tests/support/golden_file.h"
 #include "tracker/engine/batch_run.h"
 
@@ -44,13 +45,10 @@ std::string TrackerAppFixture::Screen() const {
 }
 
 std::string TrackerAppFixture::ScreenAttrs() const {
-  static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (int y = 0; y < 25; ++y) {
     for (int x = 0; x < 80; ++x) {
-      const uint8_t a = Attr(x, y);
-      out += hex[a >> 4];
-      out += hex[a & 15];
+      AppendAttrHex(out, Attr(x, y));
     }
     out += "\n";
   }
