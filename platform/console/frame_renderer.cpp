@@ -79,8 +79,9 @@ std::string SgrOfAttribute(uint8_t attr) {
   int back = (attr >> 4) & 0x07;
   std::string s = "\x1b[0;";
   s += std::to_string((fore < 8 ? 30 : 90) + kAnsiOfPc[fore & 7]);
-  s += ";" + std::to_string(40 + kAnsiOfPc[back]);
-  if (attr & 0x80) s += ";5";
+  // The blink bit shows as a bright background, as a PC set to bright backgrounds showed it:
+  // terminals blink slowly, or not at all, or blink the whole cell black.
+  s += ";" + std::to_string((attr & 0x80 ? 100 : 40) + kAnsiOfPc[back]);
   return s + "m";
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kWholeScreenRows = 25;
 // their glyphs, the control range as its symbols, 00h a blank), sent as UTF-8; a wide
 // character takes two terminal columns; no byte of the screen's data ever reaches the
 // terminal as a control. Attributes become the 16 colours (SGR 30-37/90-97 on 40-47),
-// bit 7 blinks (SGR 5). In 40-column mode every cell takes two terminal columns (the glyph
+// bit 7 a bright background (SGR 100-107). In 40-column mode every cell takes two terminal columns (the glyph
 // and a blank). The mouse pointer is the cell under it with its colours inverted (attribute
 // XOR 77h, as the DOS driver's text pointer). The cursor is positioned, shaped (DECSCUSR
 // blinking block or underline) and shown or hidden (DECTCEM).

@@ -14,6 +14,7 @@ std::unique_ptr<ConsoleBackend> MakeHostBackend(const Environment& env) {
   options.Mouse = env.EnvValue("SPW_NOMOUSE").empty();
   const std::string term = env.EnvValue("TERM");
   options.Keys.LinuxConsole = term == "linux" || term.rfind("linux-", 0) == 0;
+  options.PointerShown = options.Keys.LinuxConsole ? TerminalOptions::Pointer::Drawn : TerminalOptions::Pointer::TerminalOwn;
   options.Keys.EightBitMeta =
       !env.EnvValue("XTERM_VERSION").empty() && env.EnvValue("TMUX").empty() && env.EnvValue("STY").empty();
   return std::make_unique<TerminalBackend>(options);

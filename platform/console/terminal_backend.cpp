@@ -232,7 +232,9 @@ void TerminalBackend::Present(const ScreenFrame& frame) {
   if (restored_) return;
   if (ResizePending()) TakeTerminalChanges();  // a program that draws without reading input too
   if (!graphics_ && !suspended_) {
-    std::string out = renderer_.Render(frame);
+    ScreenFrame shown = frame;
+    if (options_.PointerShown == TerminalOptions::Pointer::TerminalOwn) shown.PointerVisible = false;
+    std::string out = renderer_.Render(shown);
     if (!out.empty()) {
       WriteAll(kOutFd, kSyncBegin + out + kSyncEnd);  // one update, where the terminal supports it
       lastActivity_ = SteadyClock::now();

@@ -14,6 +14,9 @@ namespace spw {
 struct TerminalOptions {
   bool Mouse = true;          // SGR (1006) any-event (1003) mouse reporting
   KeyDecoderOptions Keys;     // the terminal family's key sequences
+  // The text-mode pointer (an inverted cell) is drawn only where the terminal shows no
+  // pointer of its own (the Linux console); a terminal emulator shows its own.
+  enum class Pointer { Drawn, TerminalOwn } PointerShown = Pointer::TerminalOwn;
 };
 
 // The console on the terminal of standard input and output (both must be a terminal):

@@ -59,7 +59,7 @@ TEST(FrameRenderer, ColoursAndBlink) {
   EXPECT_EQ(SgrOfAttribute(0x07), "\x1b[0;37;40m");
   EXPECT_EQ(SgrOfAttribute(0x1E), "\x1b[0;93;44m");  // yellow on blue
   EXPECT_EQ(SgrOfAttribute(0x4B), "\x1b[0;96;41m");  // light cyan on red
-  EXPECT_EQ(SgrOfAttribute(0xF6), "\x1b[0;33;47;5m");  // brown on light grey, blinking
+  EXPECT_EQ(SgrOfAttribute(0xF6), "\x1b[0;33;107m");  // brown on light grey, blinking: a bright background
 }
 
 TEST(FrameRenderer, SendsOnlyTheCellsThatChanged) {

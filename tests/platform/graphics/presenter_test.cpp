@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/console/headless_backend.h"
@@ -184,6 +186,32 @@ TEST(PngFrames, EachNewFrameIsAnIndexedPngWithTheStandardPalette) {
   EXPECT_EQ(first.At(30, 30), 0);
   EXPECT_EQ(second.At(30, 30), 14);
   EXPECT_EQ(FrameFileName("spwtrk", 12), "spwtrk-0012.png");
+}
+
+// Frames go on after the highest number the folder holds for the program, and two runs at
+// once each take the next free number: no frame is ever written over.
+TEST(PngFrames, NeverOverwriteAFrameOfAnotherRun) {
+  TempDir dir;
+  for (const char* name : {"spwk-0007.png", "spwtrk-0020.png", "spwk-12.png", "spwk-0003.png.tmp"})
+    std::fclose(std::fopen((dir.Path() + "/" + name).c_str(), "w"));
+  EXPECT_EQ(HighestFrameNumber(dir.Path(), "spwk"), 7);
+  EXPECT_EQ(FrameNumberOfName("spwk", "spwk-12345.png"), 12345);
+  EXPECT_EQ(FrameNumberOfName("spwk", "spwtrk-0001.png"), 0);
+  TerminalFixture first, second;
+  for (TerminalFixture* f : {&first, &second}) {
+    f->Env.Set("SPW_PNG_DIR", dir.Path());
+    f->Open();
+  }
+  first.G->FillBar(1, 1, 5, 5);
+  first.G->Present();   // 0008
+  second.G->Present();  // 0009: the folder holds 0008 now
+  first.G->FillBar(6, 6, 9, 9);
+  first.G->Present();   // 0009 is taken: 0010
+  PngImage image;
+  for (const char* name : {"spwk-0008.png", "spwk-0009.png", "spwk-0010.png"})
+    EXPECT_TRUE(ReadPng(dir.Path() + "/" + name, image)) << name;
+  EXPECT_FALSE(ReadPng(dir.Path() + "/spwk-0011.png", image));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path() + "/spwk-0007.png")) << "the earlier frame is untouched";
 }
 
 }  // namespace
