@@ -12,10 +12,11 @@ namespace {
 
 constexpr int kBadDriveExitCode = 2;
 constexpr char kPrefix[] = "spwk --build: ";
+constexpr int kNotWrittenExitCode = 1;
 
 }  // namespace
 
-int RunBuildCommand(System& sys, const std::string& driveArg, std::ostream& out, std::ostream& err) {
+int RunBuildCommand(System& sys, const std::string& driveArg, [[maybe_unused]] std::ostream& out, std::ostream& err) {
   char drive = sys.Drives.CurrentDrive();
   if (!driveArg.empty()) {
     drive = DriveArgument(driveArg);
@@ -34,9 +35,12 @@ int RunBuildCommand(System& sys, const std::string& driveArg, std::ostream& out,
   try {
     BuildDriveTreeMap(sys, drive, options);
   } catch (const TreeMapFailure& failure) {
+    // No map could be written: the message goes to standard error and the exit code says so
+    // (the interactive program keeps the scan in memory instead).
     const bool busy = failure.Message.Cause == FatalCause::FolderBusy;
-    for (const std::string& line : failure.Message.Lines) (busy ? err << kPrefix : out) << line << '\n';
-    return failure.ExitCode;
+    const bool notWritten = failure.Message.Cause == FatalCause::CreateFailed;
+    for (const std::string& line : failure.Message.Lines) (busy ? err << kPrefix : err) << line << '\n';
+    return notWritten ? kNotWrittenExitCode : failure.ExitCode;
   }
   return 0;
 }

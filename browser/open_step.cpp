@@ -1,5 +1,7 @@
 #include "browser/open_step.h"
 
+#include "browser/map_in_memory.h"
+
 #include "browser/browser_state.h"
 #include "browser/place_on_directory.h"
 #include "browser/tree_screen.h"
@@ -40,6 +42,7 @@ void DrawMapDateOf(BrowserState& s) {
   (void)GetFileTime(s.Sys.Drives, s.Tree.File.Name(), date, time);
   DrawMapDate(s.Sys.Con.Screen(), s.Colors, date);
   DrawSizeMeasure(s.Sys.Con.Screen(), s.Colors, s.Tree.Facts.Measure());
+  DrawNotSavedNotice(s.Sys.Con.Screen(), s.Colors, s.Tree.NotSaved);
 }
 
 void OpenStep(BrowserState& s) {
@@ -66,7 +69,8 @@ void OpenStep(BrowserState& s) {
   BuildOptions options;
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);
-  OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen);
+  s.Tree.NotSaved = WriteMapOrKeepInMemory(
+      s.Sys, s.Tree.Drive, [&] { OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen); });
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);

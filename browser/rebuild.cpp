@@ -1,5 +1,8 @@
 #include "browser/rebuild.h"
 
+#include "browser/map_in_memory.h"
+#include "platform/dos/drive_system.h"
+
 #include "browser/browser_state.h"
 #include "browser/growth_view.h"
 #include "browser/open_step.h"
@@ -28,7 +31,11 @@ void RebuildTree(BrowserState& s) {
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);
   s.Tree.Facts.Detach();
-  BuildTreeMap(s.Sys, s.Tree.File, options, screen);
+  const std::string notice = WriteMapOrKeepInMemory(s.Sys, s.Tree.Drive, [&] {
+    if (s.Sys.Drives.DataInMemory(s.Tree.Drive)) s.Tree.File.SetName(DataDirTreeMapName(s.Tree.Drive));
+    BuildTreeMap(s.Sys, s.Tree.File, options, screen);
+  });
+  if (!notice.empty() || !s.Sys.Drives.DataInMemory(s.Tree.Drive)) s.Tree.NotSaved = notice;
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   ResetView(s.Browse.View);

@@ -1,5 +1,7 @@
 #include "browser/tree_screen.h"
 
+#include <algorithm>
+
 #include "browser/scroll_bar.h"
 #include "browser/status_line.h"
 #include "platform/console/console.h"
@@ -70,6 +72,14 @@ void DrawTotalsLine(TextScreen& screen, const ColorScheme& scheme, const std::st
             scheme.MainFg, scheme.MainBg);
   const int col = (kScreenColumns - static_cast<int>(totalsLine.size())) / 2 + 1;
   WriteText(screen, col < 1 ? 1 : col, kFrameBottom, totalsLine, scheme.TitleFg, scheme.TitleBg);
+}
+
+void DrawNotSavedNotice(TextScreen& screen, const ColorScheme& scheme, const std::string& notice) {
+  constexpr int kNoticeRow = 2;
+  WriteText(screen, 1, kNoticeRow, std::string(kScreenColumns, kShadeChar), scheme.MainFg, scheme.MainBg);
+  if (notice.empty()) return;
+  const int col = std::max(1, (kScreenColumns - static_cast<int>(notice.size())) / 2 + 1);
+  WriteText(screen, col, kNoticeRow, notice.substr(0, kScreenColumns), scheme.TitleFg, scheme.TitleBg);
 }
 
 void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure) {

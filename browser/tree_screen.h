@@ -39,6 +39,8 @@ void DrawSinceDate(TextScreen& screen, const ColorScheme& scheme, uint16_t dosDa
 void DrawTotalsLine(TextScreen& screen, const ColorScheme& scheme, const std::string& totalsLine);
 // What the map's sizes measure, on the title row beside the drive's title (" Sizes: disk
 // usage "); nothing (the row's shade) when the map does not say.
+// The notice that the map is kept in memory only, on row 2 (the row's shade when there is none).
+void DrawNotSavedNotice(TextScreen& screen, const ColorScheme& scheme, const std::string& notice);
 void DrawSizeMeasure(TextScreen& screen, const ColorScheme& scheme, std::optional<SizeMeasure> measure);
 void DrawScrollBar(TextScreen& screen, const ViewState& view, int64_t recordCount);
 void DrawShadow(TextScreen& screen);

@@ -25,7 +25,8 @@ class HostServices {
   HostServices(const HostServices&) = delete;
   HostServices& operator=(const HostServices&) = delete;
 
-  // Why the drives could not be set up (a bad SPW_DRIVES); "" when they are there.
+  // Why the drives could not be set up (a bad SPW_DRIVES), or a bad SPW_CLOCK; "" when
+  // both are sound.
   const std::string& DriveError() const { return driveError_; }
   DriveSystem& Drives() { return *drives_; }
   char FolderLetter() const { return folderLetter_; }

@@ -31,6 +31,7 @@ struct OpenTree {
   TreeFacts Facts;  // the one reader of the records: exact figures and full paths
   TreeMapRecords Records;
   std::vector<uint8_t> ChartWorkArea;
+  std::string NotSaved;  // the notice when the map could only be kept in memory ("" when saved)
   // The growth view (F6): the previous map, read when the view is first asked for, and
   // whether the rows show the changes since it.
   PreviousMap Previous;

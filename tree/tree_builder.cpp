@@ -56,7 +56,8 @@ int RootReadable(System& sys, char drive) {
 void CreateWorkFiles(System& sys, TreeMapFile& tree, CompanionWriter& companion, const std::string& finalName) {
   int code = tree.Create();
   if (code == kDosOk) code = companion.Create(BuildWorkName(CompanionName(finalName)));
-  if (code == kDosOk) {
+  // A map kept in memory (the drive's disk could not take it) does not need the drive's room.
+  if (code == kDosOk && !sys.Drives.DataInMemory(tree.Drive())) {
     uint64_t free = 0;
     if (sys.Drives.DiskFree(tree.Drive(), free) != kDosOk || free < kLeastFreeBytes) code = kNoFreeSpaceCode;
   }

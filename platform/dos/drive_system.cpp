@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "platform/dos/data_folder_name.h"
@@ -150,6 +151,38 @@ void DriveSystem::TakeUserDataFolder(const DriveEntry& drive, DriveState& state)
   if (found.empty() || !IsMadeFolder(JoinHostPath(drive.Root, found))) return;
   state.DataHost = JoinHostPath(drive.Root, found);
   state.LookForUserFolder = false;
+}
+
+DriveSystem::~DriveSystem() {
+  for (const DriveState& state : state_) {
+    if (!state.InMemory) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(state.DataHost, ignored);
+  }
+}
+
+std::string DriveSystem::KeepDataInMemory(char letter) {
+  const int index = IndexOf(letter);
+  if (index < 0) return "";
+  DriveState& state = state_[static_cast<size_t>(index)];
+  if (state.InMemory) return state.DataHost;
+  std::vector<std::string> bases{"/dev/shm"};
+  if (const std::string runtime = env_.EnvValue("XDG_RUNTIME_DIR"); !runtime.empty()) bases.push_back(runtime);
+  for (const std::string& base : bases) {
+    std::string pattern = JoinHostPath(base, "spwk-XXXXXX");
+    if (!mkdtemp(pattern.data())) continue;  // made 0700
+    state.DataHost = pattern;
+    state.InMemory = true;
+    state.LookForUserFolder = false;
+    state.DataMadeWhenNeeded = false;
+    return state.DataHost;
+  }
+  return "";
+}
+
+bool DriveSystem::DataInMemory(char letter) const {
+  const int index = IndexOf(letter);
+  return index >= 0 && state_[static_cast<size_t>(index)].InMemory;
 }
 
 void DriveSystem::LookForDataFolders() {

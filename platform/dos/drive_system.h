@@ -26,6 +26,9 @@ class DriveSystem {
  public:
   DriveSystem(std::vector<DriveEntry> table, const Environment& env, DataFolderNames dataFolder,
               const DirectoryReader* reader = nullptr);
+  ~DriveSystem();  // removes the data folders kept in memory
+  DriveSystem(const DriveSystem&) = delete;
+  DriveSystem& operator=(const DriveSystem&) = delete;
 
   const std::vector<DriveEntry>& Drives() const { return table_; }
   const DriveEntry* Find(char letter) const;       // any case; nullptr when absent
@@ -73,6 +76,13 @@ class DriveSystem {
   // Takes root/SPWK for L:\SPWK on the drives where the user has made it since the start
   // (the programs' messages ask for "MD SPWK"); called before a build or a run.
   void LookForDataFolders();
+  // Moves the drive's data folder (L:\SPWK) into memory for the rest of the run: a private
+  // folder (0700) on the memory file system (/dev/shm, else $XDG_RUNTIME_DIR), removed with
+  // its files when the drive system ends. For a map the disk cannot take. Returns the
+  // folder, "" when none could be made.
+  std::string KeepDataInMemory(char letter);
+  // True when the drive's data folder is kept in memory.
+  bool DataInMemory(char letter) const;
   // True when the host path is a drive's data directory.
   bool IsDataDirectoryHost(const std::string& hostPath) const;
   // Makes the folders on the way to a data directory (mode 0700), so that it can be made.
@@ -107,6 +117,7 @@ class DriveSystem {
     bool InnerDrive = false;       // its root lies in another drive's tree
     std::string DataHost;          // host folder of L:\SPWK
     bool LookForUserFolder = false;  // root/SPWK may still be made by the user
+    bool InMemory = false;           // DataHost is a folder of KeepDataInMemory
     bool DataMadeWhenNeeded = false;  // data= or under $XDG_STATE_HOME
   };
   // A DOS path taken apart: its drive (index into the table) and its components from the

@@ -92,6 +92,8 @@ std::string ParseEntry(const std::string& text, DriveEntry& entry) {
       (key == "size" ? entry.Size : entry.Free) = bytes;
     }
   }
+  if (entry.Size && entry.Free && *entry.Free > *entry.Size)
+    return Quoted(text) + ": free=" + std::to_string(*entry.Free) + " is more than size=" + std::to_string(*entry.Size);
   return {};
 }
 

@@ -51,15 +51,17 @@ TEST(RunBuildCommand, BuildsTheNamedOrCurrentDriveAndRefusesOthers) {
 
 // A fatal message of the build goes to standard output as it is, with its exit code (a
 // folder held by another run, on standard error, is tested with the real program).
-TEST(RunBuildCommand, WritesAFatalMessageOnStandardOutput) {
+// When no map could be written the build says so on standard error and exits 1 (the
+// interactive program keeps the scan in memory instead).
+TEST(RunBuildCommand, NoMapWrittenIsAFailureOnStandardError) {
   TreeFixture fx;
   MakeTree(fx, {"SPWK/", "A/f:10"});
   fx.Mount(99'999);
   const Outcome full = Build(fx, "C:");
-  EXPECT_EQ(full.Code, 0);
-  EXPECT_NE(full.Out.find("\n\nFatal error trying to create TREE MAP FILE. Error code 150\n"), std::string::npos)
-      << full.Out;
-  EXPECT_EQ(full.Err, "");
+  EXPECT_EQ(full.Code, 1);
+  EXPECT_NE(full.Err.find("\n\nFatal error trying to create TREE MAP FILE. Error code 150\n"), std::string::npos)
+      << full.Err;
+  EXPECT_EQ(full.Out, "");
 }
 
 }  // namespace

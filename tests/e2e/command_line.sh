@@ -77,6 +77,7 @@ bad_settings=(
   "C:$DRIVE|SPW_DRIVES: \"C:$DRIVE\" is not L=PATH"
   "C=$DRIVE,dat=$WORK/d|unknown option \"dat\""
   "C=$DRIVE,size=12k|size=\"12k\" is not a number of bytes"
+  "C=$DRIVE,size=1000,free=2000|free=2000 is more than size=1000"
   "C=$DRIVE,size=18446744073709551615|size=\"18446744073709551615\" is not a number of bytes"
   "C=$DRIVE,free=9223372036854775808|free=\"9223372036854775808\" is not a number of bytes"
   "C=$DRIVE;C=/tmp|drive C: is given twice"
@@ -136,6 +137,11 @@ if [ "${rc:-0}" -ne 99 ]; then
   fi
 fi
 chmod 755 "$WORK/roots/usr" "$WORK/roots/srv"
+
+# A clock setting that is not a time is refused as the other settings are.
+for program in "spwk --build" "spwtrk --new-stats"; do
+  SPW_CLOCK='2024-13-45 99:00:00' run 2 "" "SPW_CLOCK: \"2024-13-45 99:00:00\" is not a time YYYY-MM-DD HH:MM:SS" $BIN/$program
+done
 
 # A data folder that is a symbolic link, or another user's, is refused before anything is
 # written: its target is never touched.

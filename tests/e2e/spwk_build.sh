@@ -97,9 +97,9 @@ unchanged() {
     fail "$1: the map or its companion changed"
 }
 
-out=$(SPW_DRIVES="C=$DRIVE,free=99999" "$SPWK" --build 2>/dev/null)
+out=$(SPW_DRIVES="C=$DRIVE,free=99999" "$SPWK" --build 2>&1 >/dev/null)
 rc=$?
-[ "$rc" -eq 0 ] || fail "--build with 99,999 bytes free: exit code $rc (want 0)"
+[ "$rc" -eq 1 ] || fail "--build with 99,999 bytes free: exit code $rc (want 1, its message on standard error)"
 echo "$out" | grep -qxF "Fatal error trying to create TREE MAP FILE. Error code 150" ||
   fail "--build with 99,999 bytes free printed \"$out\""
 unchanged "a build with 99,999 bytes free"

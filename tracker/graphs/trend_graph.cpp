@@ -33,6 +33,10 @@ void WaitForKeyOrLeftClick(Console& con, Graphics& g) {
     g.Present();
   }
   if (con.Keys().KeyWaiting()) con.Keys().ReadKeyChar();  // the second half of an extended key
+  // The click that ended the graph is the graph's: its press is not handed on to the
+  // windows (which would take it as a click on the report under the pointer).
+  ButtonEventStatus press;
+  con.Mouse().ButtonEvents(ButtonEventKind::Presses, kLeftButton, press);
 }
 
 }  // namespace

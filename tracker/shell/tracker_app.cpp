@@ -1,5 +1,7 @@
 #include "tracker/shell/tracker_app.h"
 
+#include "platform/dos/program_failure.h"
+
 #include "tracker/shell/report_directory.h"
 #include "tracker/shell/report_window.h"
 
@@ -124,6 +126,18 @@ bool TrackerApp::DataDirectoryBusy() {
   return true;
 }
 
+namespace {
+
+// The error box of a run that failed: the run-time error, the file and the host's reason
+// (the last complete run's files stay as they were).
+std::string FailedRunText(const IoFailure& failure) {
+  std::string text = "\x03New statistics failed: Runtime error " + std::to_string(failure.Code);
+  if (!failure.File.empty()) text += "\n\x03" + failure.File + (failure.Reason.empty() ? "" : ": " + failure.Reason);
+  return text;  // the last complete run's files stay as they were
+}
+
+}  // namespace
+
 void TrackerApp::ConfirmNewStatistics() {
   if (!ConfirmRun(*this)) return;
   // Another program's run holds the data directory: this one does not start. (The run takes
@@ -134,7 +148,16 @@ void TrackerApp::ConfirmNewStatistics() {
   AppDataDirectoryQuestion question(*this);
   RunScreen screen(Con(), services_.Colors, services_.Random, question);
   std::vector<std::string> summary;
-  const bool ran = RunBatchNewStatistics(Sys(), screen, summary);
+  bool ran = false;
+  try {
+    ran = RunBatchNewStatistics(Sys(), screen, summary);
+  } catch (const IoFailure& failure) {
+    // A failed run (a full disk, a folder gone) leaves the last complete run's files as they
+    // were; the tracker says so and goes on instead of ending.
+    Invalidate();
+    tv::MessageBox(*this, FailedRunText(failure), tv::mf::kError | tv::mf::kOKButton);
+    return;
+  }
   Invalidate();
   if (!ran) {
     PutEvent(tv::CommandEvent(cm::kQuit));

@@ -137,6 +137,9 @@ TEST(TrendGraph, LeftClickEndsAndTheNextGraphStartsBlack) {
   w.Backend.PushClick(10, 10);
   DrawTrendGraph(w.Con, w.G.G, ComputeTrendData(TrendSummaries{}));
   EXPECT_FALSE(w.G.G.IsOpen());
+  ButtonEventStatus presses;
+  w.Con.Mouse().ButtonEvents(ButtonEventKind::Presses, kLeftButton, presses);
+  EXPECT_EQ(presses.Count, 0) << "the ending click is consumed, not handed on to the windows";
   w.G.Shown.Palettes.clear();
   w.Backend.PushKey('x', 0x2D);
   DrawTrendGraph(w.Con, w.G.G, ComputeTrendData(TrendSummaries{}));
