@@ -1,5 +1,7 @@
 #include "tree/companion_writer.h"
 
+#include <thread>
+
 #include "platform/dos/dos_error.h"
 #include "platform/system.h"
 #include "tree/file_stamp.h"
@@ -89,11 +91,16 @@ int CompanionWriter::Finish(const std::string& treeMapName) {
   header.RecordCount = static_cast<uint64_t>(added_);
   header.StringBytes = stringBytes_;
   header.MapFlags = measure_ == SizeMeasure::Usage ? kMapSizesAreUsage : 0;
-  if (int err = StampOfFile(file_, kCompanionHeaderSize, header.BodyHash)) return err;
   DosFile tree;
   if (int err = tree.Open(sys_.Drives, sys_.Time, treeMapName, FileMode::Read, FileKind::Own)) return err;
-  if (int err = StampOfFile(tree, 0, header.Stamp)) return err;
+  // The finished files are hashed side by side, each through its own handle.
+  int treeErr = kDosOk;
+  std::thread stamping([&tree, &treeErr, &header] { treeErr = StampOfFile(tree, 0, header.Stamp); });
+  const int bodyErr = StampOfFile(file_, kCompanionHeaderSize, header.BodyHash);
+  stamping.join();
   (void)tree.Close();  // read only
+  if (bodyErr) return bodyErr;
+  if (treeErr) return treeErr;
   uint8_t bytes[kCompanionHeaderSize];
   EncodeCompanionHeader(header, bytes);
   if (int err = file_.Seek(0)) return err;
