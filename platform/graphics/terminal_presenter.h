@@ -15,7 +15,8 @@ namespace spw {
 // block symbols in the 16 colours; clicks come as pixel reports while graphics are shown when
 // the terminal knows them. The terminal is asked once, on the first Enter. A frame is
 // sent again only when it changed, the terminal's size did, or the terminal was taken again
-// after a stop.
+// after a stop. The first symbol picture of a run (frames not saved as PNGs) also says once
+// on the terminal's last row how to get full pictures.
 class TerminalPresenter : public Presenter {
  public:
   enum class ImageKind { Sixel, Symbols };
@@ -31,9 +32,12 @@ class TerminalPresenter : public Presenter {
  private:
   TerminalGeometry Geometry();
   std::string ImageBytes(const GraphicsFrame& frame) const;
+  std::string HintBytes(int terminalCols, int terminalRows);
 
   ConsoleBackend& backend_;
   bool tmux_;
+  bool hintDue_;  // the symbol picture's hint is yet to be shown
+  int hintRow_ = 0;  // the terminal row the hint is on (none: 0)
   std::optional<ImageKind> kind_;
   bool pixelMouse_ = false;  // the terminal knows SGR pixel mouse reports
   std::optional<TerminalGeometry> askedCellSize_;  // the cell size query's answer, when asked
