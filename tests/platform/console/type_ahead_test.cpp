@@ -53,10 +53,11 @@ TEST(TypeAhead, LaunchLineOfTheShellFunctions) {
 
 TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
   if (std::system("command -v bash > /dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
-  std::string dir = ::testing::TempDir() + "spw ta's dir";
+  ScratchFolder scratch("spw-type-ahead-script");
+  std::string dir = scratch.Path + "/spw ta's dir";
   ASSERT_EQ(std::system(("mkdir -p " + ShellQuote(dir)).c_str()), 0);
   std::string script = TypeAheadScript(dir, {"pwd > out.txt"});
-  std::string file = ::testing::TempDir() + "spw-ta-script";
+  std::string file = scratch.Path + "/spw-ta-script";
   FILE* f = std::fopen(file.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs(script.c_str(), f);
@@ -72,7 +73,8 @@ TEST(TypeAhead, ScriptRunsInBashToTheQuotedDirectory) {
 
 TEST(TypeAheadDeathTest, HandOffWritesTheScriptOrRunsTheLineInTheExitDirectory) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string dir = ::testing::TempDir() + "spw hand'off";
+  ScratchFolder scratch("spw-hand-off");
+  std::string dir = scratch.Path + "/spw hand'off";
   ASSERT_EQ(std::system(("rm -rf " + ShellQuote(dir) + " && mkdir -p " + ShellQuote(dir)).c_str()), 0);
   const std::string file = dir + "/typeahead.sh";
   auto run = [&](const std::string& keys, MapEnvironment env, int code) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "platform/dos/program_failure.h"
 #include "tests/tracker/engine/tracked_drive.h"
+#include "tracker/engine/generations.h"
 #include "tracker/engine/report_text.h"
 #include "tracker/engine/run_steps.h"
 
@@ -104,10 +106,12 @@ TEST(RunCommit, DataDirectoryOwnFilesAreLeftOut) {
                                           "spw32.tre.new", "SPWX.QRY"}));
 }
 
-// How many of the files of set n (0 the current set) are there: 4 or 0 when it is whole.
+constexpr int kWholeSet = static_cast<int>(std::size(kReportExtensions));
+
+// How many of the files of set n (0 the current set) are there: all or none when it is whole.
 int FilesOfSet(const TrackedDrive& d, int n) {
   int files = 0;
-  for (const char* ext : {"ADD", "CHG", "DEL", "SUM"})
+  for (const char* ext : kReportExtensions)
     files += fs::exists(d.DataHost("SPWX" + (n > 0 ? std::to_string(n) : std::string()) + "." + ext));
   return files;
 }
@@ -155,7 +159,7 @@ TEST(RunCommit, KillAtEveryStepOfTheCommitLeavesOneWholeState) {
     d.Time.Set(DosDateTime{2026, 3, 1 + run, 9, 0, 0});
     d.Run();
   }
-  ASSERT_EQ(FilesOfSet(d, 11), 4);
+  ASSERT_EQ(FilesOfSet(d, 11), kWholeSet);
   d.MakeFile("new.txt", 7);
   const std::string saved = d.Base() + "/saved";
   CopyFolder(d.DataHost(""), saved);
@@ -174,7 +178,7 @@ TEST(RunCommit, KillAtEveryStepOfTheCommitLeavesOneWholeState) {
     d.Run();
     d.Time.Set(DosDateTime{2026, 3, 22, 9, 0, 0});
     const std::vector<std::string> last = d.Run();
-    for (int n = 0; n <= 11; ++n) EXPECT_EQ(FilesOfSet(d, n), 4) << "set " << n;
+    for (int n = 0; n <= 11; ++n) EXPECT_EQ(FilesOfSet(d, n), kWholeSet) << "set " << n;
     const std::vector<int> sets = SetsReporting(d, "new.txt");
     EXPECT_EQ(sets.size(), 1u);
     EXPECT_EQ(last[2], "Prev Space in Use    :         128");
