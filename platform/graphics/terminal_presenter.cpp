@@ -86,12 +86,17 @@ std::string TerminalPresenter::ImageBytes(const GraphicsFrame& frame) const {
   return tmux_ ? TmuxPassthrough(sixel) : sixel;
 }
 
-std::string TerminalPresenter::HintBytes(int terminalCols, int terminalRows) {
-  if (!hintDue_ || Kind() != ImageKind::Symbols || terminalCols <= 0 || terminalRows <= 0) return "";
-  hintDue_ = false;
+std::string TerminalPresenter::HintLine(int terminalCols, int terminalRows) {
+  if (terminalCols <= 0 || terminalRows <= 0) return "";
   hintRow_ = terminalRows;
   const std::string_view text = kSymbolHint.substr(0, static_cast<size_t>(terminalCols));
   return CursorTo(1, terminalRows) + "\x1b[0;30;47m\x1b[2K" + std::string(text) + "\x1b[0m";
+}
+
+std::string TerminalPresenter::FirstHint(int terminalCols, int terminalRows) {
+  if (!hintDue_ || Kind() != ImageKind::Symbols) return "";
+  hintDue_ = false;
+  return HintLine(terminalCols, terminalRows);
 }
 
 void TerminalPresenter::Show(const GraphicsFrame& frame) {
@@ -105,10 +110,13 @@ void TerminalPresenter::Show(const GraphicsFrame& frame) {
   const bool moved = shown_ && (lost || !(placement == placement_));
   placement_ = placement;
   backend_.WriteGraphics((moved ? std::string("\x1b[0m\x1b[2J") : std::string()) + CursorTo(placement_.Col, placement_.Row));
-  // The hint's row is cleared under the next picture, which may not cover all of it.
+  // The hint's row is cleared under the next picture, which may not cover all of it; after a
+  // stop and continue the hint shown then comes back with the picture.
+  const bool hintAgain = lost && hintRow_ > 0;
   const std::string unhint = hintRow_ > 0 && !moved ? CursorTo(1, hintRow_) + "\x1b[0m\x1b[2K" : std::string();
   hintRow_ = 0;
-  backend_.WriteGraphics(unhint + ImageBytes(frame) + HintBytes(geometry.Cols, geometry.Rows));
+  const std::string hint = hintAgain ? HintLine(geometry.Cols, geometry.Rows) : FirstHint(geometry.Cols, geometry.Rows);
+  backend_.WriteGraphics(unhint + ImageBytes(frame) + hint);
   shown_ = true;
   shownVersion_ = frame.Version;
   shownContinues_ = backend_.Continues();

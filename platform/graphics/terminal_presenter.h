@@ -32,7 +32,9 @@ class TerminalPresenter : public Presenter {
  private:
   TerminalGeometry Geometry();
   std::string ImageBytes(const GraphicsFrame& frame) const;
-  std::string HintBytes(int terminalCols, int terminalRows);
+  // The hint on the last row; FirstHint gives it only for the run's first symbol picture.
+  std::string HintLine(int terminalCols, int terminalRows);
+  std::string FirstHint(int terminalCols, int terminalRows);
 
   ConsoleBackend& backend_;
   bool tmux_;
