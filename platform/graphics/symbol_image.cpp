@@ -15,10 +15,18 @@ namespace {
 
 constexpr int kBrightBase = 8;
 
-std::string Sgr(int fg, int bg) {
+std::string SgrColor(int color, int base, int brightBase, SymbolColors colors) {
+  if (colors == SymbolColors::True)
+    return ";" + std::to_string(base + 8) + ";2;" + std::to_string((color >> 16) & 0xFF) + ";" +
+           std::to_string((color >> 8) & 0xFF) + ";" + std::to_string(color & 0xFF);
+  if (colors == SymbolColors::Indexed256) return ";" + std::to_string(base + 8) + ";5;" + std::to_string(color);
+  return ";" + std::to_string(color < kBrightBase ? base + color : brightBase + color - kBrightBase);
+}
+
+std::string Sgr(int fg, int bg, SymbolColors colors) {
   std::string s = "\x1b[0";
-  if (fg >= 0) s += ";" + std::to_string(fg < kBrightBase ? 30 + fg : 90 + fg - kBrightBase);
-  if (bg >= 0) s += ";" + std::to_string(bg < kBrightBase ? 40 + bg : 100 + bg - kBrightBase);
+  if (fg >= 0) s += SgrColor(fg, 30, 90, colors);
+  if (bg >= 0) s += SgrColor(bg, 40, 100, colors);
   return s + "m";
 }
 
@@ -44,8 +52,10 @@ class CellGrid {
 
 // The terminal's colour number of a surface pixel value: the standard colour it shows, in
 // the terminal's order (red and blue change places against the PC's).
-int TerminalColorOf(uint8_t index, const Palette& palette) {
-  const auto it = std::find(kStandardColors.begin(), kStandardColors.end(), palette[index & (kColorCount - 1)]);
+int TerminalColorOf(uint8_t index, const Palette& palette, SymbolColors colors) {
+  const Rgb& rgb = palette[index & (kColorCount - 1)];
+  if (colors == SymbolColors::True) return (rgb.R << 16) | (rgb.G << 8) | rgb.B;
+  const auto it = std::find(kStandardColors.begin(), kStandardColors.end(), rgb);
   const int pc = it == kStandardColors.end() ? 0 : static_cast<int>(it - kStandardColors.begin());
   return (pc & 0b1010) | ((pc & 1) << 2) | ((pc & 4) >> 2);
 }
@@ -63,14 +73,23 @@ std::vector<uint8_t> RgbaPixels(const Surface& surface, const Palette& palette) 
   return rgba;
 }
 
-ChafaCanvas* NewCanvas(const ImagePlacement& placement) {
+ChafaCanvasMode CanvasMode(SymbolColors colors) {
+  switch (colors) {
+    case SymbolColors::True: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    case SymbolColors::Indexed256: return CHAFA_CANVAS_MODE_INDEXED_256;
+    case SymbolColors::Sixteen: break;
+  }
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+ChafaCanvas* NewCanvas(const ImagePlacement& placement, SymbolColors colors) {
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, placement.Cols, placement.Rows);
   if (placement.CellWidth > 0 && placement.CellHeight > 0)
     chafa_canvas_config_set_cell_geometry(config, placement.CellWidth, placement.CellHeight);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_INDEXED_16);
+  chafa_canvas_config_set_canvas_mode(config, CanvasMode(colors));
   chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
@@ -155,7 +174,7 @@ std::pair<int, int> FreeSpot(CellGrid& grid, int col, int row, int n) {
 
 // Writes each text the surface shows as characters from the cell its box starts in: across
 // (moved left where it would pass the right edge) or, turned text, upwards from its bottom.
-void LayTexts(CellGrid& grid, const Surface& surface, const Palette& palette) {
+void LayTexts(CellGrid& grid, const Surface& surface, const Palette& palette, SymbolColors colors) {
   const CellMap map(surface, grid);
   for (const SurfaceText& text : surface.Texts()) {
     if (text.Text.empty() || !StillShown(surface, text)) continue;
@@ -171,8 +190,8 @@ void LayTexts(CellGrid& grid, const Surface& surface, const Palette& palette) {
       const int x = text.Vertical ? col : col + i, y = text.Vertical ? row - i : row;
       if (x >= grid.Cols() || y < 0) break;
       Cell& cell = grid.At(x, y);
-      cell.Fg = TerminalColorOf(text.Color, palette);
-      cell.Bg = TerminalColorOf(map.BackgroundOf(x, y, text.Color), palette);
+      cell.Fg = TerminalColorOf(text.Color, palette, colors);
+      cell.Bg = TerminalColorOf(map.BackgroundOf(x, y, text.Color), palette, colors);
       cell.Symbol = UnicodeOf437(static_cast<uint8_t>(text.Text[static_cast<size_t>(i)]));
       if (cell.Symbol == 0) cell.Symbol = U' ';
       cell.Lettered = true;
@@ -180,14 +199,14 @@ void LayTexts(CellGrid& grid, const Surface& surface, const Palette& palette) {
   }
 }
 
-std::string CellsOf(CellGrid& grid, const ImagePlacement& placement) {
+std::string CellsOf(CellGrid& grid, const ImagePlacement& placement, SymbolColors colors) {
   std::string out;
   for (int y = 0; y < grid.Rows(); ++y) {
     out += "\x1b[" + std::to_string(placement.Row + y) + ";" + std::to_string(placement.Col) + "H";
     int lastFg = -2, lastBg = -2;
     for (int x = 0; x < grid.Cols(); ++x) {
       const Cell& cell = grid.At(x, y);
-      if (cell.Fg != lastFg || cell.Bg != lastBg) out += Sgr(cell.Fg, cell.Bg);
+      if (cell.Fg != lastFg || cell.Bg != lastBg) out += Sgr(cell.Fg, cell.Bg, colors);
       lastFg = cell.Fg;
       lastBg = cell.Bg;
       AppendUtf8(out, cell.Symbol);
@@ -198,17 +217,18 @@ std::string CellsOf(CellGrid& grid, const ImagePlacement& placement) {
 
 }  // namespace
 
-std::string SymbolImage(const Surface& surface, const Palette& palette, const ImagePlacement& placement) {
+std::string SymbolImage(const Surface& surface, const Palette& palette, const ImagePlacement& placement,
+                        SymbolColors colors) {
   if (placement.Cols <= 0 || placement.Rows <= 0) return "";
   const std::vector<uint8_t> rgba = RgbaPixels(surface, palette);
-  ChafaCanvas* canvas = NewCanvas(placement);
+  ChafaCanvas* canvas = NewCanvas(placement, colors);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), surface.Width(), surface.Height(),
                                surface.Width() * 4);
   CellGrid grid(placement);
   FillFromCanvas(grid, canvas);
   chafa_canvas_unref(canvas);
-  LayTexts(grid, surface, palette);
-  return CellsOf(grid, placement);
+  LayTexts(grid, surface, palette, colors);
+  return CellsOf(grid, placement, colors);
 }
 
 }  // namespace spw

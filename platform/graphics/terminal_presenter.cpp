@@ -22,12 +22,22 @@ constexpr int kAssumedCellWidth = 10, kAssumedCellHeight = 20;
 constexpr std::string_view kSymbolHint =
     "Block-symbol chart: full pictures with SPW_PNG_DIR=DIR or a sixel terminal";
 
+// The colours block symbols are drawn in: true colours where COLORTERM says so, 256 where
+// the terminal's name does, else the 16.
+SymbolColors SymbolColorsOf(const Environment& env) {
+  const std::string colorTerm = env.EnvValue("COLORTERM");
+  if (colorTerm == "truecolor" || colorTerm == "24bit") return SymbolColors::True;
+  if (env.EnvValue("TERM").find("256") != std::string::npos) return SymbolColors::Indexed256;
+  return SymbolColors::Sixteen;
+}
+
 std::string CursorTo(int col, int row) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
 
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(ConsoleBackend& backend, const Environment& env)
-    : backend_(backend), tmux_(!env.EnvValue("TMUX").empty()), hintDue_(env.EnvValue("SPW_PNG_DIR").empty()) {}
+    : backend_(backend), tmux_(!env.EnvValue("TMUX").empty()), hintDue_(env.EnvValue("SPW_PNG_DIR").empty()),
+      symbolColors_(SymbolColorsOf(env)) {}
 
 void TerminalPresenter::Enter() {
   backend_.BeginGraphics();
@@ -80,7 +90,7 @@ TerminalGeometry TerminalPresenter::Geometry() {
 }
 
 std::string TerminalPresenter::ImageBytes(const GraphicsFrame& frame) const {
-  if (Kind() == ImageKind::Symbols) return SymbolImage(*frame.Pixels, frame.Colors, placement_);
+  if (Kind() == ImageKind::Symbols) return SymbolImage(*frame.Pixels, frame.Colors, placement_, symbolColors_);
   const std::string sixel = SixelImage(*frame.Pixels, frame.Colors, placement_.Cols * placement_.CellWidth,
                                        placement_.Rows * placement_.CellHeight);
   return tmux_ ? TmuxPassthrough(sixel) : sixel;

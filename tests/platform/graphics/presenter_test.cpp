@@ -214,6 +214,35 @@ TEST(GraphicsPresenter, TheFirstSymbolPictureSaysOnceHowToGetFullPictures) {
   }
 }
 
+TEST(GraphicsPresenter, SymbolsUseTheColoursTheTerminalSaysItHas) {
+  // A light red screen with a yellow text on it.
+  struct Case {
+    const char* Name;
+    const char* Term;
+    const char* ColorTerm;
+    const char* Fill;
+    const char* Text;
+  };
+  for (const Case& c : {Case{"16", "xterm", "", ";101m", "\x1b[0;93;101mMusic"},
+                        Case{"256 by the name", "xterm-256color", "", "48;5;9m", "\x1b[0;38;5;11;48;5;9mMusic"},
+                        Case{"true colours", "xterm-256color", "truecolor", "48;2;255;85;85m",
+                             "\x1b[0;38;2;255;255;85;48;2;255;85;85mMusic"}}) {
+    TerminalFixture f;
+    f.Env.Set("TERM", c.Term);
+    f.Env.Set("COLORTERM", c.ColorTerm);
+    f.Open();
+    f.G->SetFill(1, 12);
+    f.G->FillBar(0, 0, 639, 479);
+    f.G->SetDrawColor(14);
+    f.G->DrawText(100, 100, "Music");
+    f.G->Present();
+    const std::string sent = f.Sent();
+    EXPECT_NE(sent.find(c.Fill), std::string::npos) << c.Name;
+    EXPECT_NE(sent.find(c.Text), std::string::npos) << c.Name;
+    f.G->CloseGraphics();
+  }
+}
+
 TEST(GraphicsPresenter, MouseReportsMapToSurfacePixels) {
   // An 80 x 34 terminal of 10 x 20 pixel cells: the 4:3 picture is 80 columns by 30 rows,
   // from row 3 on.
