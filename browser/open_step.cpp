@@ -69,8 +69,12 @@ void OpenStep(BrowserState& s) {
   BuildOptions options;
   options.Measure = SizeMeasureFromEnvironment(s.Sys.Env);
   TitleScreenProgress screen = TitleScreenFor(s);
+  // The printed report from a scheduler has no one to wait for: its build shows no title
+  // screen and no countdown (which, without a terminal, only spun).
+  NullBuildProgress quiet;
+  BuildProgress& progress = s.Attended == Attendance::Unattended ? static_cast<BuildProgress&>(quiet) : screen;
   s.Tree.NotSaved = WriteMapOrKeepInMemory(
-      s.Sys, s.Tree.Drive, [&] { OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, screen); });
+      s.Sys, s.Tree.Drive, [&] { OpenTreeMap(s.Sys, s.Tree.Drive, s.Tree.File, options, progress); });
   s.Tree.Facts.Attach();
   s.Browse.View.VisibleRows = VisibleRowsFor(s.Tree.Records.Count());
   DrawMapDateOf(s);

@@ -176,7 +176,10 @@ ProgramEnd RunSpwk(System& sys, TreeCommands& commands, const std::optional<std:
     return RunDiskMap(s);
   } catch (const TreeMapFailure& failure) {
     ShowFatalAndHandBack(s, failure.Message);
-    throw Fatal{{}, failure.ExitCode};  // shown: the program ends with its code
+    // shown: the program ends with its code; a scheduled report that could not even open
+    // its map has not gone out, and its exit code says so as a failed print does
+    const bool reportLost = s.Attended == Attendance::Unattended && failure.ExitCode == 0;
+    throw Fatal{{}, reportLost ? kPrintFailedExitCode : failure.ExitCode};
   }
 }
 

@@ -67,6 +67,20 @@ uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, Dir
   return count;
 }
 
+DirRecount RecountDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+                            const OwnFileIds& own, const LinkClaims& claims, int64_t record) {
+  std::vector<DirEntry> entries;
+  ReadScanEntries(drives, hostDir, kind, own, entries);
+  DirRecount count;
+  if (kind == DirKind::DriveRoot) count.Own.Usage = HostAllocatedBytes(hostDir);
+  std::unordered_set<uint64_t> seen;
+  for (const DirEntry& e : entries) {
+    if (!IsLinkedFile(e) || claims.Recount(e.Inode, record, seen)) count.Own += EntrySize(e);
+    if (CountsAsFile(e)) ++count.Files;
+  }
+  return count;
+}
+
 void SubdirectoriesInNameOrder(const std::vector<DirEntry>& entries, std::vector<const DirEntry*>& out) {
   out.clear();
   for (const DirEntry& e : entries)

@@ -42,6 +42,14 @@ SizePair RecountOwnSizes(const DriveSystem& drives, const std::string& hostDir, 
 uint64_t DirFileCount(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
                       const OwnFileIds& own);
 
+// The same own sizes and the file count from one reading of the directory.
+struct DirRecount {
+  SizePair Own;
+  uint64_t Files = 0;
+};
+DirRecount RecountDirectory(const DriveSystem& drives, const std::string& hostDir, DirKind kind,
+                            const OwnFileIds& own, const LinkClaims& claims, int64_t record);
+
 // The subdirectories among the entries, siblings in name order (name_order.h, by host name).
 void SubdirectoriesInNameOrder(const std::vector<DirEntry>& entries, std::vector<const DirEntry*>& out);
 

@@ -179,8 +179,24 @@ std::string HostPathOf(const BuildContext& ctx, const FlatDir& dir) {
   return ChildHostPath(ctx.RootHost, e);
 }
 
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// True when the directory may hold the files the build writes: the walk met the tree-map
+// there, or the tree-map's folder has its host path.
+bool HoldsBuildFiles(const BuildContext& ctx, const FlatDir& dir, const std::string& host) {
+  if (dir.Node->HoldsTreeFile) return true;
+  const std::string& map = ctx.Tree.HostPath();
+  const size_t cut = map.rfind('/');
+  return cut != std::string::npos && WithoutTrailingSlash(map.substr(0, cut == 0 ? 1 : cut)) == WithoutTrailingSlash(host);
+}
+
 // The data directory (else the root) is counted again with the finished files in it (the
 // companion written to its full size), and the root's branch fields follow from its new size.
+// A root that holds neither file the build writes (the data folder lives elsewhere) is as
+// the walk found it: it is not read again.
 void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, const BranchFigures& branches,
                           WrittenEntries& entries) {
   CompanionStep(ctx.Companion.Flush());
@@ -189,8 +205,12 @@ void RecountDataDirectory(BuildContext& ctx, const std::vector<FlatDir>& flat, c
   const int64_t dataRecord = entries.DataRecord;
   const size_t at = static_cast<size_t>(dataRecord);
   const std::string host = HostPathOf(ctx, flat[at]);
-  const SizePair own = RecountOwnSizes(ctx.Sys.Drives, host, DriveRootIf(dataRecord == 0), ctx.Own, ctx.Claims, dataRecord);
-  const uint64_t files = DirFileCount(ctx.Sys.Drives, host, DriveRootIf(dataRecord == 0), ctx.Own);
+  const DirRecount now =
+      HoldsBuildFiles(ctx, flat[at], host)
+          ? RecountDirectory(ctx.Sys.Drives, host, DriveRootIf(dataRecord == 0), ctx.Own, ctx.Claims, dataRecord)
+          : DirRecount{flat[at].Own, flat[at].Node->FileCount};
+  const SizePair own = now.Own;
+  const uint64_t files = now.Files;
   SizePair dataBranch = branches.Total[at];
   dataBranch.Usage = dataBranch.Usage - flat[at].Own.Usage + own.Usage;
   dataBranch.Length = dataBranch.Length - flat[at].Own.Length + own.Length;

@@ -133,5 +133,15 @@ status=$?
 [ "$message" = "Printer NOT ONLINE. Please try again!" ] || fail "spwk PRINT to a rejecting queue said \"$message\""
 [ -e "$OUT" ] && fail "something was printed to a rejecting queue"
 
+# A scheduled report whose tree-map cannot be opened (a folder in its place) has not gone
+# out: its message, and exit code 1 as a failed print.
+mkdir -p "$WORK/broken/drive" "$WORK/broken/data/SPW32.TRE"
+message=$(cd "$WORK/broken/drive" && SPW_DRIVES="C=$WORK/broken/drive,data=$WORK/broken/data" \
+          SPW_LPT1=$WORK/broken/lpt1.prn "$SPWK" PRINT < /dev/null 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "spwk PRINT without a map ended with $status"
+[ "$message" = "Fatal io error number 5 on open of Tree File" ] || fail "spwk PRINT without a map said \"$message\""
+[ -e "$WORK/broken/lpt1.prn" ] && fail "spwk PRINT without a map printed"
+
 [ "$failures" -eq 0 ] && echo "spwk_print: all checks passed"
 exit "$((failures > 0))"
