@@ -136,9 +136,12 @@ class CellMap {
 
 // A text still shows where some pixel of its box has its colour (else it was drawn over).
 bool StillShown(const Surface& surface, const SurfaceText& text) {
-  for (long long y = text.Y; y < static_cast<long long>(text.Y) + text.Height; ++y)
-    for (long long x = text.X; x < static_cast<long long>(text.X) + text.Width; ++x)
-      if (surface.Contains(x, y) && surface.At(static_cast<int>(x), static_cast<int>(y)) == text.Color) return true;
+  const int x0 = std::max(text.X, 0), y0 = std::max(text.Y, 0);
+  const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(text.X) + text.Width, surface.Width()));
+  const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(text.Y) + text.Height, surface.Height()));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (surface.At(x, y) == text.Color) return true;
   return false;
 }
 
