@@ -14,6 +14,7 @@ void FillRectangle(Surface& surface, Point a, Point b, const FillStyle& style) {
       surface.Put(x, y, FillPixel(style, static_cast<int>(x), static_cast<int>(y)));
     }
   }
+  surface.ForgetTextsWithin(left, top, right, bottom);
 }
 
 void DrawBar3D(Surface& surface, const Bar3D& bar, const FillStyle& style, uint8_t outline) {

@@ -124,7 +124,11 @@ void Graphics::SetTextFont(int font, int direction, int size) {
 }
 
 void Graphics::DrawText(int x, int y, const std::string& text) {
-  if (Drawing()) spw::DrawText(*surface_, *fonts_, state_.Text, {x, y}, text, Outline());
+  if (!Drawing()) return;
+  spw::DrawText(*surface_, *fonts_, state_.Text, {x, y}, text, Outline());
+  const bool vertical = state_.Text.Direction == kVertical;
+  const int along = TextWidth(text), across = TextHeight();
+  surface_->NoteText({x, y, vertical ? across : along, vertical ? along : across, vertical, Outline(), text});
 }
 
 int Graphics::TextWidth(const std::string& text) const {

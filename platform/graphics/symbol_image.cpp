@@ -2,24 +2,62 @@
 
 #include <chafa.h>
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "platform/dos/code_page.h"
 
 namespace spw {
 namespace {
 
 constexpr int kBrightBase = 8;
 
-std::string Sgr(int fg, int bg) {
+std::string SgrColor(int color, int base, int brightBase, SymbolColors colors) {
+  if (colors == SymbolColors::True)
+    return ";" + std::to_string(base + 8) + ";2;" + std::to_string((color >> 16) & 0xFF) + ";" +
+           std::to_string((color >> 8) & 0xFF) + ";" + std::to_string(color & 0xFF);
+  if (colors == SymbolColors::Indexed256) return ";" + std::to_string(base + 8) + ";5;" + std::to_string(color);
+  return ";" + std::to_string(color < kBrightBase ? base + color : brightBase + color - kBrightBase);
+}
+
+std::string Sgr(int fg, int bg, SymbolColors colors) {
   std::string s = "\x1b[0";
-  if (fg >= 0) s += ";" + std::to_string(fg < kBrightBase ? 30 + fg : 90 + fg - kBrightBase);
-  if (bg >= 0) s += ";" + std::to_string(bg < kBrightBase ? 40 + bg : 100 + bg - kBrightBase);
+  if (fg >= 0) s += SgrColor(fg, 30, 90, colors);
+  if (bg >= 0) s += SgrColor(bg, 40, 100, colors);
   return s + "m";
 }
 
-void AppendUtf8(std::string& out, gunichar c) {
-  char buf[8];
-  const gint n = g_unichar_to_utf8(c, buf);
-  out.append(buf, static_cast<size_t>(n));
+// One terminal cell of the picture: its colours in the terminal's numbering and its symbol.
+struct Cell {
+  int Fg = -1, Bg = -1;
+  char32_t Symbol = U' ';
+  bool Lettered = false;  // a character of a text
+};
+
+class CellGrid {
+ public:
+  explicit CellGrid(const ImagePlacement& placement)
+      : cols_(placement.Cols), rows_(placement.Rows), cells_(static_cast<size_t>(cols_) * static_cast<size_t>(rows_)) {}
+  int Cols() const { return cols_; }
+  int Rows() const { return rows_; }
+  Cell& At(int x, int y) { return cells_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)]; }
+
+ private:
+  int cols_, rows_;
+  std::vector<Cell> cells_;
+};
+
+// The terminal's colour number of a surface pixel value: the standard colour it shows, in
+// the terminal's order (red and blue change places against the PC's).
+int TerminalColorOf(uint8_t index, const Palette& palette, SymbolColors colors) {
+  const Rgb& rgb = palette[index & (kColorCount - 1)];
+  if (colors == SymbolColors::True) return (rgb.R << 16) | (rgb.G << 8) | rgb.B;
+  const auto it = std::find(kStandardColors.begin(), kStandardColors.end(), rgb);
+  const int pc = it == kStandardColors.end() ? 0 : static_cast<int>(it - kStandardColors.begin());
+  return (pc & 0b1010) | ((pc & 1) << 2) | ((pc & 4) >> 2);
 }
 
 std::vector<uint8_t> RgbaPixels(const Surface& surface, const Palette& palette) {
@@ -35,14 +73,23 @@ std::vector<uint8_t> RgbaPixels(const Surface& surface, const Palette& palette) 
   return rgba;
 }
 
-ChafaCanvas* NewCanvas(const ImagePlacement& placement) {
+ChafaCanvasMode CanvasMode(SymbolColors colors) {
+  switch (colors) {
+    case SymbolColors::True: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    case SymbolColors::Indexed256: return CHAFA_CANVAS_MODE_INDEXED_256;
+    case SymbolColors::Sixteen: break;
+  }
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+ChafaCanvas* NewCanvas(const ImagePlacement& placement, SymbolColors colors) {
   ChafaSymbolMap* symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, placement.Cols, placement.Rows);
   if (placement.CellWidth > 0 && placement.CellHeight > 0)
     chafa_canvas_config_set_cell_geometry(config, placement.CellWidth, placement.CellHeight);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_INDEXED_16);
+  chafa_canvas_config_set_canvas_mode(config, CanvasMode(colors));
   chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
@@ -53,18 +100,119 @@ ChafaCanvas* NewCanvas(const ImagePlacement& placement) {
   return canvas;
 }
 
-std::string CellsOf(ChafaCanvas* canvas, const ImagePlacement& placement) {
+void FillFromCanvas(CellGrid& grid, ChafaCanvas* canvas) {
+  for (int y = 0; y < grid.Rows(); ++y) {
+    for (int x = 0; x < grid.Cols(); ++x) {
+      Cell& cell = grid.At(x, y);
+      chafa_canvas_get_raw_colors_at(canvas, x, y, &cell.Fg, &cell.Bg);
+      cell.Symbol = static_cast<char32_t>(chafa_canvas_get_char_at(canvas, x, y));
+    }
+  }
+}
+
+// Maps pixels to the cells they fall in and back.
+class CellMap {
+ public:
+  CellMap(const Surface& surface, const CellGrid& grid) : surface_(surface), grid_(grid) {}
+  int ColOf(long long x) const { return Clamp(x * grid_.Cols() / surface_.Width(), grid_.Cols()); }
+  int RowOf(long long y) const { return Clamp(y * grid_.Rows() / surface_.Height(), grid_.Rows()); }
+  // The most frequent pixel value of the cell other than `except` (all of it `except`: 0).
+  uint8_t BackgroundOf(int col, int row, uint8_t except) const {
+    std::array<int, kColorCount> count{};
+    const int x0 = col * surface_.Width() / grid_.Cols(), x1 = (col + 1) * surface_.Width() / grid_.Cols();
+    const int y0 = row * surface_.Height() / grid_.Rows(), y1 = (row + 1) * surface_.Height() / grid_.Rows();
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) ++count[surface_.At(x, y) & (kColorCount - 1)];
+    count[except & (kColorCount - 1)] = 0;
+    const auto best = std::max_element(count.begin(), count.end());
+    return *best == 0 ? 0 : static_cast<uint8_t>(best - count.begin());
+  }
+
+ private:
+  static int Clamp(long long v, int n) { return static_cast<int>(std::clamp<long long>(v, 0, n - 1)); }
+  const Surface& surface_;
+  const CellGrid& grid_;
+};
+
+// A text still shows where some pixel of its box has its colour (else it was drawn over).
+bool StillShown(const Surface& surface, const SurfaceText& text) {
+  const int x0 = std::max(text.X, 0), y0 = std::max(text.Y, 0);
+  const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(text.X) + text.Width, surface.Width()));
+  const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(text.Y) + text.Height, surface.Height()));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (surface.At(x, y) == text.Color) return true;
+  return false;
+}
+
+// How far a text may move right past an earlier one on its row (the terminal's cells are
+// usually wider than the chart's letters, so texts drawn side by side run into each other).
+constexpr int kNudgeCells = 3;
+
+bool RowFree(CellGrid& grid, int col, int row, int n) {
+  if (col + n > grid.Cols()) return false;
+  for (int x = col; x < col + n; ++x)
+    if (grid.At(x, row).Lettered) return false;
+  return true;
+}
+
+// How far a text may move down below earlier ones (the terminal's rows are usually taller
+// than the chart's lines of text, as in the pie's legend).
+constexpr int kDropRows = 4;
+
+// Where an across text goes when its cells hold an earlier text: a few cells right, else a
+// few rows down (a single character, as of a name spelt downwards letter by letter: any
+// number of rows), else where it falls, over the earlier text.
+std::pair<int, int> FreeSpot(CellGrid& grid, int col, int row, int n) {
+  if (RowFree(grid, col, row, n)) return {col, row};
+  if (n > 1) {
+    for (int c = col + 1; c <= col + kNudgeCells; ++c)
+      if (RowFree(grid, c, row, n)) return {c, row};
+  }
+  const int lastRow = n > 1 ? std::min(grid.Rows() - 1, row + kDropRows) : grid.Rows() - 1;
+  for (int r = row + 1; r <= lastRow; ++r)
+    if (RowFree(grid, col, r, n)) return {col, r};
+  return {col, row};
+}
+
+// Writes each text the surface shows as characters from the cell its box starts in: across
+// (moved left where it would pass the right edge) or, turned text, upwards from its bottom.
+void LayTexts(CellGrid& grid, const Surface& surface, const Palette& palette, SymbolColors colors) {
+  const CellMap map(surface, grid);
+  for (const SurfaceText& text : surface.Texts()) {
+    if (text.Text.empty() || !StillShown(surface, text)) continue;
+    const int n = static_cast<int>(text.Text.size());
+    int col = map.ColOf(text.X), row = map.RowOf(static_cast<long long>(text.Y) + text.Height / 2);
+    if (text.Vertical) {
+      col = map.ColOf(static_cast<long long>(text.X) + text.Width / 2);
+      row = std::max(map.RowOf(static_cast<long long>(text.Y) + text.Height - 1), std::min(n, grid.Rows()) - 1);
+    } else {
+      std::tie(col, row) = FreeSpot(grid, std::max(0, std::min(col, grid.Cols() - n)), row, std::min(n, grid.Cols()));
+    }
+    for (int i = 0; i < n; ++i) {
+      const int x = text.Vertical ? col : col + i, y = text.Vertical ? row - i : row;
+      if (x >= grid.Cols() || y < 0) break;
+      Cell& cell = grid.At(x, y);
+      cell.Fg = TerminalColorOf(text.Color, palette, colors);
+      cell.Bg = TerminalColorOf(map.BackgroundOf(x, y, text.Color), palette, colors);
+      cell.Symbol = UnicodeOf437(static_cast<uint8_t>(text.Text[static_cast<size_t>(i)]));
+      if (cell.Symbol == 0) cell.Symbol = U' ';
+      cell.Lettered = true;
+    }
+  }
+}
+
+std::string CellsOf(CellGrid& grid, const ImagePlacement& placement, SymbolColors colors) {
   std::string out;
-  for (int y = 0; y < placement.Rows; ++y) {
+  for (int y = 0; y < grid.Rows(); ++y) {
     out += "\x1b[" + std::to_string(placement.Row + y) + ";" + std::to_string(placement.Col) + "H";
     int lastFg = -2, lastBg = -2;
-    for (int x = 0; x < placement.Cols; ++x) {
-      gint fg = -1, bg = -1;
-      chafa_canvas_get_raw_colors_at(canvas, x, y, &fg, &bg);
-      if (fg != lastFg || bg != lastBg) out += Sgr(fg, bg);
-      lastFg = fg;
-      lastBg = bg;
-      AppendUtf8(out, chafa_canvas_get_char_at(canvas, x, y));
+    for (int x = 0; x < grid.Cols(); ++x) {
+      const Cell& cell = grid.At(x, y);
+      if (cell.Fg != lastFg || cell.Bg != lastBg) out += Sgr(cell.Fg, cell.Bg, colors);
+      lastFg = cell.Fg;
+      lastBg = cell.Bg;
+      AppendUtf8(out, cell.Symbol);
     }
   }
   return out + "\x1b[0m";
@@ -72,15 +220,18 @@ std::string CellsOf(ChafaCanvas* canvas, const ImagePlacement& placement) {
 
 }  // namespace
 
-std::string SymbolImage(const Surface& surface, const Palette& palette, const ImagePlacement& placement) {
+std::string SymbolImage(const Surface& surface, const Palette& palette, const ImagePlacement& placement,
+                        SymbolColors colors) {
   if (placement.Cols <= 0 || placement.Rows <= 0) return "";
   const std::vector<uint8_t> rgba = RgbaPixels(surface, palette);
-  ChafaCanvas* canvas = NewCanvas(placement);
+  ChafaCanvas* canvas = NewCanvas(placement, colors);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), surface.Width(), surface.Height(),
                                surface.Width() * 4);
-  std::string out = CellsOf(canvas, placement);
+  CellGrid grid(placement);
+  FillFromCanvas(grid, canvas);
   chafa_canvas_unref(canvas);
-  return out;
+  LayTexts(grid, surface, palette, colors);
+  return CellsOf(grid, placement, colors);
 }
 
 }  // namespace spw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/sixel_image.h"
@@ -17,12 +18,26 @@ constexpr int kSixelReservedRows = 1;
 // The cell size a sixel image is made for when the terminal tells none.
 constexpr int kAssumedCellWidth = 10, kAssumedCellHeight = 20;
 
+// Said once under the first symbol picture of a run.
+constexpr std::string_view kSymbolHint =
+    "Block-symbol chart: full pictures with SPW_PNG_DIR=DIR or a sixel terminal";
+
+// The colours block symbols are drawn in: true colours where COLORTERM says so, 256 where
+// the terminal's name does, else the 16.
+SymbolColors SymbolColorsOf(const Environment& env) {
+  const std::string colorTerm = env.EnvValue("COLORTERM");
+  if (colorTerm == "truecolor" || colorTerm == "24bit") return SymbolColors::True;
+  if (env.EnvValue("TERM").find("256") != std::string::npos) return SymbolColors::Indexed256;
+  return SymbolColors::Sixteen;
+}
+
 std::string CursorTo(int col, int row) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
 
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(ConsoleBackend& backend, const Environment& env)
-    : backend_(backend), tmux_(!env.EnvValue("TMUX").empty()) {}
+    : backend_(backend), tmux_(!env.EnvValue("TMUX").empty()), hintDue_(env.EnvValue("SPW_PNG_DIR").empty()),
+      symbolColors_(SymbolColorsOf(env)) {}
 
 void TerminalPresenter::Enter() {
   backend_.BeginGraphics();
@@ -42,6 +57,7 @@ void TerminalPresenter::Leave() {
   if (pixelMouse_) backend_.SetPixelMouse(false);
   backend_.EndGraphics();
   shown_ = false;
+  hintRow_ = 0;
   placement_ = {};
 }
 
@@ -74,23 +90,43 @@ TerminalGeometry TerminalPresenter::Geometry() {
 }
 
 std::string TerminalPresenter::ImageBytes(const GraphicsFrame& frame) const {
-  if (Kind() == ImageKind::Symbols) return SymbolImage(*frame.Pixels, frame.Colors, placement_);
+  if (Kind() == ImageKind::Symbols) return SymbolImage(*frame.Pixels, frame.Colors, placement_, symbolColors_);
   const std::string sixel = SixelImage(*frame.Pixels, frame.Colors, placement_.Cols * placement_.CellWidth,
                                        placement_.Rows * placement_.CellHeight);
   return tmux_ ? TmuxPassthrough(sixel) : sixel;
 }
 
+std::string TerminalPresenter::HintLine(int terminalCols, int terminalRows) {
+  if (terminalCols <= 0 || terminalRows <= 0) return "";
+  hintRow_ = terminalRows;
+  const std::string_view text = kSymbolHint.substr(0, static_cast<size_t>(terminalCols));
+  return CursorTo(1, terminalRows) + "\x1b[0;30;47m\x1b[2K" + std::string(text) + "\x1b[0m";
+}
+
+std::string TerminalPresenter::FirstHint(int terminalCols, int terminalRows) {
+  if (!hintDue_ || Kind() != ImageKind::Symbols) return "";
+  hintDue_ = false;
+  return HintLine(terminalCols, terminalRows);
+}
+
 void TerminalPresenter::Show(const GraphicsFrame& frame) {
   if (frame.Pixels == nullptr) return;
   const int reserved = Kind() == ImageKind::Sixel ? kSixelReservedRows : 0;
-  const ImagePlacement placement = FitImage(Geometry(), frame.Pixels->Width(), frame.Pixels->Height(), reserved);
+  const TerminalGeometry geometry = Geometry();
+  const ImagePlacement placement = FitImage(geometry, frame.Pixels->Width(), frame.Pixels->Height(), reserved);
   // After a stop and continue the terminal shows nothing of the picture: it is sent again.
   const bool lost = backend_.Continues() != shownContinues_;
   if (shown_ && !lost && placement == placement_ && frame.Version == shownVersion_) return;
   const bool moved = shown_ && (lost || !(placement == placement_));
   placement_ = placement;
   backend_.WriteGraphics((moved ? std::string("\x1b[0m\x1b[2J") : std::string()) + CursorTo(placement_.Col, placement_.Row));
-  backend_.WriteGraphics(ImageBytes(frame));
+  // The hint's row is cleared under the next picture, which may not cover all of it; after a
+  // stop and continue the hint shown then comes back with the picture.
+  const bool hintAgain = lost && hintRow_ > 0;
+  const std::string unhint = hintRow_ > 0 && !moved ? CursorTo(1, hintRow_) + "\x1b[0m\x1b[2K" : std::string();
+  hintRow_ = 0;
+  const std::string hint = hintAgain ? HintLine(geometry.Cols, geometry.Rows) : FirstHint(geometry.Cols, geometry.Rows);
+  backend_.WriteGraphics(unhint + ImageBytes(frame) + hint);
   shown_ = true;
   shownVersion_ = frame.Version;
   shownContinues_ = backend_.Continues();

@@ -6,16 +6,19 @@
 #include "platform/dos/environment.h"
 #include "platform/graphics/image_placement.h"
 #include "platform/graphics/presenter.h"
+#include "platform/graphics/symbol_image.h"
 
 namespace spw {
 
 // Shows the graphics screen in the terminal of the console backend as one image filling as
 // much of it as a 4:3 picture can: a sixel image when the terminal's device attributes list
 // sixel graphics (inside tmux, named by TMUX, wrapped for its passthrough), otherwise Unicode
-// block symbols in the 16 colours; clicks come as pixel reports while graphics are shown when
+// block symbols in the 16 colours (256 or true colours where TERM or COLORTERM say the
+// terminal has them); clicks come as pixel reports while graphics are shown when
 // the terminal knows them. The terminal is asked once, on the first Enter. A frame is
 // sent again only when it changed, the terminal's size did, or the terminal was taken again
-// after a stop.
+// after a stop. The first symbol picture of a run (frames not saved as PNGs) also says once
+// on the terminal's last row how to get full pictures.
 class TerminalPresenter : public Presenter {
  public:
   enum class ImageKind { Sixel, Symbols };
@@ -31,9 +34,15 @@ class TerminalPresenter : public Presenter {
  private:
   TerminalGeometry Geometry();
   std::string ImageBytes(const GraphicsFrame& frame) const;
+  // The hint on the last row; FirstHint gives it only for the run's first symbol picture.
+  std::string HintLine(int terminalCols, int terminalRows);
+  std::string FirstHint(int terminalCols, int terminalRows);
 
   ConsoleBackend& backend_;
   bool tmux_;
+  bool hintDue_;  // the symbol picture's hint is yet to be shown
+  int hintRow_ = 0;  // the terminal row the hint is on (none: 0)
+  SymbolColors symbolColors_;
   std::optional<ImageKind> kind_;
   bool pixelMouse_ = false;  // the terminal knows SGR pixel mouse reports
   std::optional<TerminalGeometry> askedCellSize_;  // the cell size query's answer, when asked

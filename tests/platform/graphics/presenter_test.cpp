@@ -6,6 +6,7 @@
 
 #include "platform/console/headless_backend.h"
 #include "platform/console/terminal_answers.h"
+#include "platform/dos/code_page.h"
 #include "platform/graphics/graphics_presenter.h"
 #include "platform/graphics/image_placement.h"
 #include "platform/graphics/mouse_on_image.h"
@@ -81,7 +82,8 @@ TEST(GraphicsPresenter, AContinuedTerminalGetsThePictureAgain) {
     f.G->Present();
     const std::string again = f.Sent().substr(first.size());
     EXPECT_EQ(again.rfind("\x1b[0m\x1b[2J", 0), 0u) << "cleared first";
-    EXPECT_EQ(again.substr(again.find('H') + 1), first.substr(first.find('H') + 1)) << "the same picture";
+    const std::string picture = again.substr(again.find('H') + 1);
+    EXPECT_EQ(first.substr(first.find('H') + 1, picture.size()), picture) << "the same picture (the hint not again)";
     f.G->Present();
     EXPECT_EQ(f.Sent().size(), first.size() + again.size()) << "sent once";
     f.G->CloseGraphics();
@@ -118,6 +120,127 @@ TEST(GraphicsPresenter, SymbolsUseOnlyTheSixteenColours) {
   EXPECT_NE(sent.find("\x1b[0;101m "), std::string::npos) << "light red as SGR 101";
   EXPECT_EQ(sent.find("38;"), std::string::npos);
   EXPECT_EQ(sent.find("48;"), std::string::npos);
+}
+
+// The terminal a symbol picture leaves: each cell's character, SGR sequences dropped.
+std::vector<std::u32string> SymbolScreen(const std::string& sent, int cols, int rows) {
+  std::vector<std::u32string> screen(static_cast<size_t>(rows), std::u32string(static_cast<size_t>(cols), U' '));
+  int row = 1, col = 1;
+  for (size_t i = 0; i < sent.size();) {
+    if (sent[i] == '\x1b') {
+      const size_t end = sent.find_first_of("HmJK", i + 2);
+      if (sent[end] == 'H') std::sscanf(sent.c_str() + i, "\x1b[%d;%dH", &row, &col);
+      i = end + 1;
+      continue;
+    }
+    char32_t u = 0;
+    DecodeUtf8(sent, i, u);
+    if (row >= 1 && row <= rows && col >= 1 && col <= cols) screen[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)] = u;
+    ++col;
+  }
+  return screen;
+}
+
+TEST(GraphicsPresenter, SymbolsWriteTheDrawnTextsAsCharacters) {
+  // 80 x 25 cells of 10 x 20 pixels: the picture is 66 columns by 25 rows from column 8, a
+  // cell 9.7 pixels wide and 19.2 high.
+  struct Case {
+    const char* Name;
+    int Direction;
+    Point At;
+    bool DrawnOver;
+    int Row, Col;  // where the text's first character lands (0: nowhere)
+  };
+  for (const Case& c : {Case{"across", kHorizontal, {100, 100}, false, 6, 17},
+                        Case{"past the right edge moves left", kHorizontal, {620, 300}, false, 16, 69},
+                        Case{"drawn over", kHorizontal, {100, 100}, true, 0, 0},
+                        Case{"turned reads upwards", kVertical, {200, 200}, false, 13, 28}}) {
+    TerminalFixture f;
+    f.Backend.SetTerminalSize(80, 25, 800, 500);
+    f.Open();
+    f.G->SetFill(1, 1);
+    f.G->FillBar(0, 0, 639, 479);
+    f.G->SetDrawColor(14);
+    f.G->SetTextFont(kDefaultFont, c.Direction, 1);
+    f.G->DrawText(c.At.X, c.At.Y, "Music");
+    if (c.DrawnOver) f.G->FillBar(0, 0, 639, 479);
+    f.G->Present();
+    const std::string sent = f.Sent();
+    const auto screen = SymbolScreen(sent, 80, 25);
+    if (c.Row == 0) {
+      EXPECT_EQ(sent.find("Music"), std::string::npos) << c.Name;
+      for (const auto& line : screen) EXPECT_EQ(line.find(U'M'), std::u32string::npos) << c.Name;
+    } else if (c.Direction == kHorizontal) {
+      EXPECT_EQ(screen[static_cast<size_t>(c.Row - 1)].substr(static_cast<size_t>(c.Col - 1), 5), U"Music") << c.Name;
+      EXPECT_NE(sent.find("\x1b[0;93;44mMusic"), std::string::npos) << c.Name << ": yellow on the blue around it";
+    } else {
+      std::u32string upwards;
+      for (int i = 0; i < 5; ++i) upwards += screen[static_cast<size_t>(c.Row - 1 - i)][static_cast<size_t>(c.Col - 1)];
+      EXPECT_EQ(upwards, U"Music") << c.Name;
+    }
+    f.G->CloseGraphics();
+  }
+}
+
+TEST(GraphicsPresenter, TheFirstSymbolPictureSaysOnceHowToGetFullPictures) {
+  struct Case {
+    const char* Name;
+    const char* Reply;
+    const char* PngDir;
+    bool Hint;
+  };
+  const TempDir frames;
+  for (const Case& c : {Case{"symbols", "", "", true}, Case{"sixel", "\x1b[?62;4c", "", false},
+                        Case{"frames saved as PNGs", "", frames.Path().c_str(), false}}) {
+    TerminalFixture f(c.Reply);
+    f.Env.Set("SPW_PNG_DIR", c.PngDir);
+    f.Backend.SetTerminalSize(80, 25, 800, 500);
+    f.Open();
+    f.G->Present();
+    f.G->BackToText();
+    f.G->OpenGraphics();
+    f.G->SetDrawColor(4);
+    f.G->DrawLine(0, 0, 639, 479);
+    f.G->Present();
+    const std::string sent = f.Sent();
+    const size_t hint = sent.find("SPW_PNG_DIR=DIR");
+    EXPECT_EQ(hint != std::string::npos, c.Hint) << c.Name;
+    if (!c.Hint) continue;
+    EXPECT_EQ(sent.find("SPW_PNG_DIR", hint + 1), std::string::npos) << "once a run";
+    const std::string before = "\x1b[25;1H\x1b[0;30;47m\x1b[2K";
+    EXPECT_EQ(sent.compare(hint - before.size() - std::string("Block-symbol chart: full pictures with ").size(), before.size(), before), 0)
+        << "on the last row";
+    f.G->CloseGraphics();
+  }
+}
+
+TEST(GraphicsPresenter, SymbolsUseTheColoursTheTerminalSaysItHas) {
+  // A light red screen with a yellow text on it.
+  struct Case {
+    const char* Name;
+    const char* Term;
+    const char* ColorTerm;
+    const char* Fill;
+    const char* Text;
+  };
+  for (const Case& c : {Case{"16", "xterm", "", ";101m", "\x1b[0;93;101mMusic"},
+                        Case{"256 by the name", "xterm-256color", "", "48;5;9m", "\x1b[0;38;5;11;48;5;9mMusic"},
+                        Case{"true colours", "xterm-256color", "truecolor", "48;2;255;85;85m",
+                             "\x1b[0;38;2;255;255;85;48;2;255;85;85mMusic"}}) {
+    TerminalFixture f;
+    f.Env.Set("TERM", c.Term);
+    f.Env.Set("COLORTERM", c.ColorTerm);
+    f.Open();
+    f.G->SetFill(1, 12);
+    f.G->FillBar(0, 0, 639, 479);
+    f.G->SetDrawColor(14);
+    f.G->DrawText(100, 100, "Music");
+    f.G->Present();
+    const std::string sent = f.Sent();
+    EXPECT_NE(sent.find(c.Fill), std::string::npos) << c.Name;
+    EXPECT_NE(sent.find(c.Text), std::string::npos) << c.Name;
+    f.G->CloseGraphics();
+  }
 }
 
 TEST(GraphicsPresenter, MouseReportsMapToSurfacePixels) {
