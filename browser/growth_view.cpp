@@ -4,9 +4,9 @@
 
 #include "browser/browser_state.h"
 #include "browser/open_step.h"
+#include "browser/previous_map_pass.h"
 #include "browser/tree_screen.h"
 #include "platform/console/console.h"
-#include "textui/prompt_box.h"
 #include "tree/previous_map.h"
 #include "tree/tree_records.h"
 #include "tree/tree_row_text.h"
@@ -14,9 +14,6 @@
 namespace spw {
 
 namespace {
-
-constexpr BoxGeometry kNoPreviousBox{16, 5, 65, 12};
-constexpr BoxColors kNoPreviousColors{15, 4, 0, 2, 14};
 
 void ShowGrowthHeading(BrowserState& s, const GrowthTotals& totals) {
   DrawSinceDate(s.Sys.Con.Screen(), s.Colors, s.Tree.Previous.DosDate());
@@ -32,23 +29,13 @@ void ShowMapHeading(BrowserState& s) {
 
 GrowthTotals CountGrowth(TreeRecords& records, const PreviousMap& previous) {
   GrowthTotals totals;
-  std::vector<bool> matched(previous.Directories().size(), false);
-  TreeRecord rec;
-  DirectoryFacts facts;
   int64_t previousFiles = 0;
   for (const PreviousFigures& p : previous.Directories()) previousFiles += p.Files;
-  const int64_t count = records.Count();
-  for (int64_t n = 0; n < count; ++n) {
-    records.Read(n, rec, facts);
-    totals.Files += facts.FileCount;
-    const int64_t at = previous.IndexOf(facts);
-    if (at < 0) {
-      ++totals.New;
-    } else {
-      matched[static_cast<size_t>(at)] = true;
-    }
-    if (n == 0) totals.Bytes = facts.BranchTotal - (at < 0 ? 0 : previous.Directories()[static_cast<size_t>(at)].Branch);
-  }
+  const std::vector<bool> matched = ComparePreviousMap(records, previous, [&](const PreviousMatch& m) {
+    totals.Files += m.Facts->FileCount;
+    if (!m.Previous) ++totals.New;
+    if (m.Record == 0) totals.Bytes = m.BranchChange();
+  });
   totals.Files -= previousFiles;
   for (const bool m : matched)
     if (!m) ++totals.Removed;
@@ -61,12 +48,7 @@ void ToggleGrowthView(BrowserState& s) {
     LeaveGrowthView(s);
     return;
   }
-  if (!tree.Previous.Loaded() && !tree.Previous.Load(s.Sys, tree.File.Name())) {
-    PromptBox(s.Sys.Con, "There is no previous Tree File to compare with:", "each regeneration (F7) keeps the one",
-              "it replaces, for the growth view.", kNoPreviousBox, kNoPreviousColors);
-    s.Browse.View.PrevTopIndex = -1;
-    return;
-  }
+  if (!EnsurePreviousMap(s, "the growth view")) return;
   tree.Shown = OpenTree::Figures::Growth;
   ShowGrowthHeading(s, CountGrowth(tree.Records, tree.Previous));
   s.Browse.View.PrevTopIndex = -1;

@@ -4,10 +4,10 @@
 
 #include "browser/browser_state.h"
 #include "browser/place_on_directory.h"
+#include "browser/previous_map_pass.h"
 #include "browser/tree_screen.h"
 #include "platform/console/console.h"
 #include "textui/pick_list.h"
-#include "textui/prompt_box.h"
 #include "textui/saved_text_screen.h"
 #include "textui/screen_frame.h"
 #include "textui/screen_services.h"
@@ -21,25 +21,15 @@ namespace {
 
 constexpr int kChangeWidth = 15;
 constexpr int kGrowersTop = 8, kGrowersLeft = 8, kGrowersWidth = 64, kGrowersRows = 13;
-constexpr BoxGeometry kNoPreviousBox{16, 5, 65, 12};
-constexpr BoxColors kNoPreviousColors{15, 4, 0, 2, 14};
 constexpr int kRemovedHz = 111, kRemovedMs = 50;
 
 }  // namespace
 
 std::vector<Grower> TopGrowers(TreeRecords& records, const PreviousMap& previous) {
   std::vector<Grower> grown;
-  std::vector<bool> matched(previous.Directories().size(), false);
-  TreeRecord rec;
-  DirectoryFacts facts;
-  const int64_t count = records.Count();
-  for (int64_t n = 0; n < count; ++n) {
-    records.Read(n, rec, facts);
-    const int64_t at = previous.IndexOf(facts);
-    if (at >= 0) matched[static_cast<size_t>(at)] = true;
-    const int64_t change = facts.BranchTotal - (at < 0 ? 0 : previous.Directories()[static_cast<size_t>(at)].Branch);
-    if (change > 0) grown.push_back(Grower{n, change, facts.DosPath});
-  }
+  const std::vector<bool> matched = ComparePreviousMap(records, previous, [&](const PreviousMatch& m) {
+    if (const int64_t change = m.BranchChange(); change > 0) grown.push_back(Grower{m.Record, change, m.Facts->DosPath});
+  });
   const auto larger = [](const Grower& a, const Grower& b) {
     if (a.Change != b.Change) return a.Change > b.Change;
     return a.Record < b.Record;
@@ -73,12 +63,7 @@ std::string GrowerLine(const Grower& grower) {
 void ShowTopGrowers(BrowserState& s) {
   Console& con = s.Sys.Con;
   OpenTree& tree = s.Tree;
-  if (!tree.Previous.Loaded() && !tree.Previous.Load(s.Sys, tree.File.Name())) {
-    PromptBox(con, "There is no previous Tree File to compare with:", "each regeneration (F7) keeps the one",
-              "it replaces, for the top growers.", kNoPreviousBox, kNoPreviousColors);
-    s.Browse.View.PrevTopIndex = -1;
-    return;
-  }
+  if (!EnsurePreviousMap(s, "the top growers")) return;
   const std::vector<Grower> growers = TopGrowers(tree.Records, tree.Previous);
   std::vector<std::string> lines;
   lines.reserve(growers.size());
