@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kGlyphRows = 8;
 
-struct Replacement {
-  uint8_t Code;
-  char32_t Character;
-};
-// Where code page 865 differs from code page 437.
-constexpr Replacement kCodePage437Only[] = {{0x9B, U'\u00A2'}, {0x9D, U'\u00A5'}, {0xAF, U'\u00BB'}};
-
 bool LoadPsf(const std::string& path, PsfFont& font) {
   std::string bytes;
   return ReadGzipFile(path, bytes) && ParsePsf(bytes, font) && font.Width == 8 && font.Height == kGlyphRows;
@@ -33,7 +26,7 @@ bool LoadBitmapFont(const std::string& cp865Path, const std::string& unicodePath
   if (!LoadPsf(cp865Path, base) || base.Glyphs.size() < font.Glyphs.size() || !LoadPsf(unicodePath, unicode))
     return false;
   for (size_t c = 0; c < font.Glyphs.size(); ++c) CopyGlyph(base.Glyphs[c], font.Glyphs[c]);
-  for (const Replacement& r : kCodePage437Only) {
+  for (const CodePage437Glyph& r : kCodePage437Only) {
     const int g = GlyphOfCharacter(unicode, r.Character);
     if (g < 0) return false;
     CopyGlyph(unicode.Glyphs[static_cast<size_t>(g)], font.Glyphs[r.Code]);

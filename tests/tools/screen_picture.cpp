@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos/code_page.h"
+#include "platform/graphics/bitmap_font.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gzip_file.h"
 #include "platform/graphics/png_writer.h"
@@ -113,11 +114,7 @@ bool LoadFont(spw::PsfFont& font) {
       !spw::ParsePsf(unicodeBytes, unicode) || font.Width != kGlyphWidth || font.Height != kGlyphHeight ||
       unicode.Width != kGlyphWidth || unicode.Height != kGlyphHeight || font.Glyphs.size() < 256)
     return false;
-  struct Replacement {
-    uint8_t Code;
-    char32_t Character;
-  };
-  for (const Replacement r : {Replacement{0x9B, U'\u00A2'}, Replacement{0x9D, U'\u00A5'}, Replacement{0xAF, U'\u00BB'}}) {
+  for (const spw::CodePage437Glyph& r : spw::kCodePage437Only) {
     const int g = spw::GlyphOfCharacter(unicode, r.Character);
     if (g < 0) return false;
     font.Glyphs[r.Code] = unicode.Glyphs[static_cast<size_t>(g)];
